@@ -1,0 +1,74 @@
+#pragma once
+// The one small drawing interface every front end implements, and the scene drawer that turns the frame
+// (world sprites through the camera, then the interface canvases) into its calls.
+#include "platform/image.h"
+#include "platform/math.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+enum class FontStyle { Regular, Bold };
+
+// A textured quad in screen pixels (origin top-left, y down). Corners go top-left, top-right,
+// bottom-right, bottom-left; uv the same order in 0..1 of the image. No image draws a solid colour.
+struct QuadCmd {
+    const Image* image = nullptr;
+    Vec2 corners[4];
+    Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Color tint = Color::White();
+};
+
+// One run of text in one style and colour, drawn with its baseline-left at `origin` (screen pixels).
+struct TextCmd {
+    std::string utf8;
+    float sizePx = 16;
+    FontStyle style = FontStyle::Regular;
+    Color color = Color::White();
+    Vec2 origin;
+    float scale = 1.f;      // extra uniform scale (tweened labels)
+    float rotationDeg = 0;  // about origin
+};
+
+// Text measuring, shared by the layout of labels and by the drawer. The SDL backend measures with real
+// fonts (a fallback chain per glyph); the headless one with fixed proportions, so tests are repeatable.
+class FontProvider {
+public:
+    virtual ~FontProvider() = default;
+    virtual float Ascent(float sizePx, FontStyle style) = 0;
+    virtual float LineHeight(float sizePx, FontStyle style) = 0;
+    // The advance of each code point of a run, in pixels, as it will be drawn.
+    virtual void Advances(const std::u32string& text, float sizePx, FontStyle style, std::vector<float>& out) = 0;
+    // True when some font of the chain has a glyph for the code point.
+    virtual bool HasGlyph(char32_t codepoint) = 0;
+};
+
+class Renderer2D {
+public:
+    virtual ~Renderer2D() = default;
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void DrawQuad(const QuadCmd& quad) = 0;
+    virtual void DrawText(const TextCmd& text) = 0;
+    virtual void SetClip(const Rect* screenRect) = 0;  // none = no clipping
+    virtual void EndFrame() = 0;
+    // The last finished frame, for screenshots; false when the backend keeps no pixels.
+    virtual bool ReadFrame(Image& out) = 0;
+    virtual FontProvider& Fonts() = 0;
+};
+
+namespace Draw {
+// The backend of the run; a headless run without screenshots installs none and draws nothing.
+void InstallRenderer(std::unique_ptr<Renderer2D> renderer);
+Renderer2D* Renderer();
+// The font measuring of the run: the renderer's when one is installed, else the fixed-proportion one.
+FontProvider& Fonts();
+// Draws the current scene: camera background, world sprites and particles, then canvases by order.
+void DrawScene();
+}  // namespace Draw
+
+// Fixed proportions: advance 0.55 em (1.0 em for wide scripts), ascent 0.8 em, line height 1.2 em.
+std::unique_ptr<FontProvider> MakeFixedFontProvider();
+
+}  // namespace eng

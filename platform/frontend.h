@@ -1,0 +1,30 @@
+#pragma once
+// A front end: where frames are shown and input comes from. The desktop one is a window (or an offscreen
+// surface for --headless --screenshot); it feeds eng::Input and eng::Screen and installs the renderer, the
+// fonts and the audio device of the run.
+#include <memory>
+#include <string>
+
+namespace eng {
+
+struct FrontendOptions {
+    enum class Mode { Window, Offscreen };
+    Mode mode = Mode::Window;
+    int width = 1080, height = 2340;  // the game's screen in pixels (the window is scaled to fit the desktop)
+    std::string title = "Coral Blocks";
+    bool audio = true;
+};
+
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+    // Reads pending events into eng::Input (call once a frame, before the scene ticks). False once the
+    // player closed the window.
+    virtual bool PumpEvents() = 0;
+    // Shows the frame the scene drawer just drew.
+    virtual void Present() = 0;
+    // Focus lost or window minimised since the last call (the game pauses as for the host's pause).
+    virtual bool TakeFocusChange(bool& focused) = 0;
+};
+
+}  // namespace eng

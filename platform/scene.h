@@ -1,0 +1,370 @@
+#pragma once
+// Scene objects and components.
+//
+// The scene is a tree of GameObjects, each with a transform and a list of Components. Components receive
+// the lifecycle calls in this order: Awake (creation, once, when the object is first active), OnEnable,
+// Start (once, before the first Update), then every frame FixedUpdate (per fixed step), Update, LateUpdate;
+// OnDisable when the component or its object stops being active; OnDestroy when it is destroyed.
+//
+// Ownership: the scene owns every object; a parent owns its children; an object owns its components.
+// Anything that may be destroyed while someone remembers it is remembered through Ref<T>, a weak handle
+// that reads as none once its object is gone. Destroyed objects are detached at once but their memory is
+// kept until the end of the frame, so a raw pointer on the stack of the running frame stays safe.
+#include "platform/math.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+class GameObject;
+class Component;
+class Scene;
+class Routine;
+
+// Base of everything that can be destroyed while handles to it are still held.
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    Object() = default;
+    Object(const Object&) : std::enable_shared_from_this<Object>() {}
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() = default;
+    bool IsDestroyed() const { return destroyed_; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    bool destroyed_ = false;
+};
+
+// A weak handle to a GameObject or a Component.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) {
+        if (p) {
+            auto owner = p->weak_from_this().lock();
+            if (owner) ptr_ = std::shared_ptr<T>(owner, p);
+        }
+    }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+
+    // The object, or none once it is destroyed.
+    T* get() const {
+        auto s = ptr_.lock();
+        if (!s || s->IsDestroyed()) return nullptr;
+        return s.get();
+    }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* p) const { return get() == p; }
+    void reset() { ptr_.reset(); }
+
+private:
+    std::weak_ptr<T> ptr_;
+};
+
+// Maps the objects and components of a template tree to those of its copy during Instantiate.
+class CloneMap {
+public:
+    void Add(const Object* from, Object* to) { map_[from] = to; }
+    Object* Find(const Object* from) const {
+        auto it = map_.find(from);
+        return it == map_.end() ? nullptr : it->second;
+    }
+    // A handle into the copied tree is pointed at the copy; a handle to outside the tree stays.
+    template <class T>
+    void Remap(Ref<T>& ref) const {
+        if (T* p = ref.get()) {
+            if (Object* to = Find(p)) ref = Ref<T>(dynamic_cast<T*>(to));
+        }
+    }
+    template <class T>
+    void Remap(std::vector<Ref<T>>& refs) const {
+        for (auto& r : refs) Remap(r);
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> map_;
+};
+
+using RoutineId = std::uint64_t;
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return owner_; }
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy, and not destroyed.
+    bool isActiveAndEnabled() const;
+
+    // Lifecycle.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Timed routines run on this component and stop when its object is deactivated or destroyed.
+    // The routine runs at once up to its first wait. Starting one on an inactive object does nothing
+    // (and logs a warning), returning 0.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineId id) const;
+
+    // Named delayed and repeating calls. They survive deactivation (not destruction) of the object.
+    void Invoke(const std::string& name, float delaySeconds, std::function<void()> call);
+    void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds, std::function<void()> call);
+    void CancelInvoke(const std::string& name);
+    void CancelAllInvokes();
+    bool IsInvoking(const std::string& name) const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Copying for Instantiate. ComponentOf<T> supplies Clone; OnCloned remaps handles into the copied tree.
+    virtual std::shared_ptr<Component> Clone() const = 0;
+    virtual void OnCloned(const CloneMap&) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+};
+
+// Components derive from ComponentOf<Self> (or ComponentOf<Self, SomeBase>) to be copyable by Instantiate.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+    std::shared_ptr<Component> Clone() const override {
+        return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+enum class WorldPositionStays { No, Yes };
+enum class IncludeInactive { No, Yes };
+
+class GameObject final : public Object {
+public:
+    explicit GameObject(std::string name);
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    // Hierarchy.
+    GameObject* parent() const { return parent_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    GameObject* GetChild(int index) const;
+    // A direct child by name, or a path of names separated by '/'.
+    GameObject* FindChild(std::string_view path) const;
+    void SetParent(GameObject* parent, WorldPositionStays keep = WorldPositionStays::Yes);
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    bool IsDescendantOf(const GameObject* other) const;
+
+    // Transform. Positions are in world units (y up); rotation is about the screen axis in degrees.
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    float localRotationZ() const { return localRotationZ_; }
+    void SetLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(float s) { localScale_ = {s, s, s}; }
+
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    float rotationZ() const;
+    void SetRotationZ(float worldDegrees);
+    // The world scale, the product of the scales up the chain (exact without rotation).
+    Vec3 lossyScale() const;
+    Affine2 LocalToWorld() const;
+    Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
+    Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
+
+    // Components.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (!c->IsDestroyed())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (!c->IsDestroyed())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(IncludeInactive inactive = IncludeInactive::No) const {
+        if (inactive == IncludeInactive::No && !activeInHierarchy()) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (auto& ch : children_)
+            if (T* t = ch->GetComponentInChildren<T>(inactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(IncludeInactive inactive = IncludeInactive::No) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, inactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* g = this; g; g = g->parent_)
+            if (T* t = g->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Scene;
+    friend class Component;
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, IncludeInactive inactive) const {
+        if (inactive == IncludeInactive::No && !activeInHierarchy()) return;
+        for (auto& c : components_)
+            if (!c->IsDestroyed())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& ch : children_) ch->CollectInChildren<T>(out, inactive);
+    }
+    void Attach(std::shared_ptr<Component> c);
+
+    std::string name_;
+    std::string tag_;
+    bool activeSelf_ = true;
+    GameObject* parent_ = nullptr;
+    std::vector<std::shared_ptr<GameObject>> children_;
+    std::vector<std::shared_ptr<Component>> components_;
+    Vec3 localPosition_{};
+    float localRotationZ_ = 0;
+    Vec3 localScale_ = Vec3::One();
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+
+// The one scene. Frame order (Tick): posted messages, Start of new components, fixed steps, Update,
+// timed routines and named calls, tweens, LateUpdate, end-of-frame routines, deferred destruction.
+class Scene {
+public:
+    static Scene& Current();
+
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // A copy of the template's tree (objects, transforms, active flags and components) under parent.
+    GameObject* Instantiate(const GameObject* templ, GameObject* parent = nullptr,
+                            WorldPositionStays keep = WorldPositionStays::No);
+    // Deferred: the object is destroyed at the end of this frame (or after delaySeconds of game time).
+    void Destroy(GameObject* object, float delaySeconds = 0);
+    void Destroy(Component* component);
+    // At once: detached, OnDisable/OnDestroy called, handles read as none.
+    void DestroyImmediate(GameObject* object);
+
+    // The first live component of type T on an active object, in tree order.
+    template <class T>
+    T* FindFirst() const {
+        for (auto& r : roots_)
+            if (T* t = r->GetComponentInChildren<T>(IncludeInactive::No)) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* FindFirstIncludingInactive() const {
+        for (auto& r : roots_)
+            if (T* t = r->GetComponentInChildren<T>(IncludeInactive::Yes)) return t;
+        return nullptr;
+    }
+    // First object with this name anywhere (active or not), or none.
+    GameObject* Find(std::string_view name) const;
+    int rootCount() const { return static_cast<int>(roots_.size()); }
+    GameObject* GetRoot(int i) const { return roots_[static_cast<std::size_t>(i)].get(); }
+
+    // Runs a call at the start of the next frame (host messages, backend events).
+    void Post(std::function<void()> call);
+
+    // One frame of dtSeconds of real time (scaled by the time scale for game time).
+    void Tick(float dtSeconds);
+    bool InFrame() const { return inFrame_; }
+
+    // Destroys everything and resets game time, routines, named calls and tweens. For tests and shutdown.
+    void Clear();
+
+    // Engine internals.
+    void RegisterComponent(Component* c);
+    void UnregisterComponent(Component* c);
+    void KeepAliveUntilFrameEnd(std::shared_ptr<Object> o) { graveyard_.push_back(std::move(o)); }
+    void RemoveRoot(GameObject* g);
+    void AddRoot(std::shared_ptr<GameObject> g);
+    std::shared_ptr<GameObject> DetachRoot(GameObject* g);
+
+private:
+    Scene() = default;
+    void RunStarts();
+    void FlushDestroys();
+    std::vector<std::shared_ptr<GameObject>> roots_;
+    std::vector<Component*> registry_;
+    bool registryHasHoles_ = false;
+    std::vector<std::function<void()>> posted_;
+    struct PendingDestroy {
+        Ref<GameObject> object;
+        Ref<Component> component;
+        double atTime;
+    };
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<std::shared_ptr<Object>> graveyard_;
+    double fixedAccumulator_ = 0;
+    bool inFrame_ = false;
+};
+
+// Shorthands for the one scene.
+inline GameObject* CreateObject(std::string name, GameObject* parent = nullptr) {
+    return Scene::Current().CreateObject(std::move(name), parent);
+}
+inline GameObject* Instantiate(const GameObject* templ, GameObject* parent = nullptr,
+                               WorldPositionStays keep = WorldPositionStays::No) {
+    return Scene::Current().Instantiate(templ, parent, keep);
+}
+inline void Destroy(GameObject* object, float delaySeconds = 0) { Scene::Current().Destroy(object, delaySeconds); }
+inline void DestroyImmediate(GameObject* object) { Scene::Current().DestroyImmediate(object); }
+
+}  // namespace eng

@@ -1,0 +1,231 @@
+#pragma once
+// The interface toolkit: canvases scaled from a reference resolution, rectangle transforms, images, text
+// labels, buttons, canvas groups, input fields and layout groups.
+//
+// Coordinates: an interface object's transform is in canvas units with y up; its root canvas sits at the
+// origin and spans canvasSize() around it. A RectTransform adds anchors, pivot and size on top of the
+// object's transform: anchoredPosition() is the local position measured from the anchor point in the
+// parent's rectangle, so moving or tweening the transform moves the element.
+#include "platform/draw.h"
+#include "platform/math.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "platform/tween.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class RectTransform : public ComponentOf<RectTransform> {
+public:
+    Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeDelta{100, 100};  // size minus the anchored span of the parent
+
+    Vec2 anchoredPosition() const;
+    void SetAnchoredPosition(Vec2 p);
+    Vec2 size() const;  // the element's width and height in canvas units
+    void SetSize(Vec2 size);  // adjusts sizeDelta for the current parent
+    // The rectangle in the object's own space (pivot at 0,0).
+    Rect rect() const;
+    // The rectangle in root-canvas units.
+    Rect WorldRect() const;
+    bool ContainsCanvasPoint(Vec2 canvasPoint) const;
+    // Stretch to fill the parent.
+    void Stretch();
+};
+
+// A canvas draws its subtree over the world. The scale from canvas units to pixels follows the screen:
+// scaleFactor = screen / reference, blended in log space between width (match 0) and height (match 1).
+class Canvas : public ComponentOf<Canvas> {
+public:
+    Vec2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;
+
+    float scaleFactor() const;
+    Vec2 canvasSize() const;  // screen size in canvas units
+    Vec2 CanvasToScreen(Vec2 canvasPoint) const;
+    Vec2 ScreenToCanvas(Vec2 screenPx) const;
+    // Where a world point (seen by the main camera) lands in canvas units, and back.
+    Vec2 WorldToCanvas(Vec2 world) const;
+    Vec2 CanvasToWorld(Vec2 canvasPoint) const;
+    static Canvas* RootOf(const GameObject* object);
+};
+
+class CanvasGroup : public ComponentOf<CanvasGroup>, public GroupAlphaTarget {
+public:
+    float alpha = 1.f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    float GetGroupAlpha() const override { return alpha; }
+    void SetGroupAlpha(float a) override { alpha = a; }
+};
+
+// Base of the drawn interface elements. raycastTarget elements catch the pointer.
+class Graphic : public Component, public ColorTarget {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
+    // The alpha after the canvas groups above (0 hides).
+    float EffectiveAlpha() const;
+};
+
+class Image : public ComponentOf<Image, Graphic> {
+public:
+    enum class Type { Simple, Sliced, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    SpritePtr sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float fillAmount = 1.f;   // 0..1, for Filled
+    bool fillClockwise = true;
+    int fillOrigin = 0;        // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 bottom, 1 right, 2 top, 3 left
+    bool preserveAspect = false;
+    void SetNativeSize();      // size = the sprite's pixels
+};
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public ComponentOf<Text, Graphic> {
+public:
+    float fontSize = 40;
+    FontStyle fontStyle = FontStyle::Regular;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool richText = true;     // <color=#RRGGBB> and <b> tags
+    bool wrap = true;         // break lines at the rectangle's width
+    float lineSpacing = 1.f;
+    bool bestFit = false;     // shrink (down to minSize) until it fits the rectangle
+    float bestFitMinSize = 10;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string utf8);
+
+    // The width the text wants on one line (per line break, the widest), in canvas units.
+    float preferredWidth() const;
+    float preferredHeight() const;
+
+    // Four corners (canvas units, the object's own space) for each visible character in text order: none for
+    // spaces, line breaks and the characters of tags.
+    struct CharQuad {
+        Vec2 corners[4];  // top-left, top-right, bottom-right, bottom-left
+        std::size_t byteOffset;  // where the character starts in text()
+    };
+    const std::vector<CharQuad>& CharacterQuads() const;
+
+    // The laid-out runs, for the drawer: text, style, colour and baseline start in the object's space.
+    struct Run {
+        std::string utf8;
+        FontStyle style;
+        Color color;
+        Vec2 origin;
+        float sizePx;
+    };
+    const std::vector<Run>& Runs() const;
+
+private:
+    void Layout() const;
+    std::string text_;
+    mutable bool dirty_ = true;
+    mutable Vec2 laidOutFor_{-1, -1};
+    mutable float laidOutSize_ = -1;
+    mutable std::vector<CharQuad> quads_;
+    mutable std::vector<Run> runs_;
+};
+
+// Calls on click (press and release on the element), and on pointer down and up.
+class Button : public ComponentOf<Button> {
+public:
+    bool interactable = true;
+    std::vector<std::function<void()>> onClick;
+    std::vector<std::function<void()>> onPointerDown;
+    std::vector<std::function<void()>> onPointerUp;
+    // Tints the target graphic while pressed or not interactable.
+    bool tintOnPress = true;
+
+    void AddListener(std::function<void()> call) { onClick.push_back(std::move(call)); }
+    void RemoveAllListeners() { onClick.clear(); }
+    // Whether a click would be accepted now: interactable, active, and no canvas group above refuses it.
+    bool IsInteractable() const;
+    void Click();  // as if clicked (scripts and tests)
+};
+
+// A single-line field for typed text.
+class InputField : public ComponentOf<InputField> {
+public:
+    enum class ContentType { Standard, IntegerNumber, DecimalNumber, EmailAddress, Alphanumeric };
+    ContentType contentType = ContentType::Standard;
+    int characterLimit = 0;  // 0 = none; counted in code points
+    Ref<Text> textComponent;
+    Ref<Text> placeholder;
+    std::vector<std::function<void(const std::string&)>> onValueChanged;
+    std::vector<std::function<void(const std::string&)>> onEndEdit;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string utf8);  // filtered by content type and limit
+    bool isFocused() const { return focused_; }
+    void Focus();
+    void Unfocus();
+    void Update() override;
+    void OnCloned(const CloneMap& map) override {
+        map.Remap(textComponent);
+        map.Remap(placeholder);
+    }
+
+private:
+    std::string text_;
+    bool focused_ = false;
+};
+
+class LayoutElement : public ComponentOf<LayoutElement> {
+public:
+    float minWidth = -1, minHeight = -1, preferredWidth = -1, preferredHeight = -1;
+    float flexibleWidth = -1, flexibleHeight = -1;
+    bool ignoreLayout = false;
+};
+
+struct Padding {
+    float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// Lays out the active children in a row, a column or a grid, each frame before drawing.
+class LayoutGroup : public Component {
+public:
+    Padding padding;
+    float spacing = 0;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    bool childControlWidth = false, childControlHeight = false;
+    bool childForceExpandWidth = true, childForceExpandHeight = true;
+    virtual void ApplyLayout() = 0;
+};
+class HorizontalLayoutGroup : public ComponentOf<HorizontalLayoutGroup, LayoutGroup> {
+public:
+    void ApplyLayout() override;
+};
+class VerticalLayoutGroup : public ComponentOf<VerticalLayoutGroup, LayoutGroup> {
+public:
+    void ApplyLayout() override;
+};
+class GridLayoutGroup : public ComponentOf<GridLayoutGroup, LayoutGroup> {
+public:
+    Vec2 cellSize{100, 100};
+    Vec2 gridSpacing{0, 0};
+    int constraintCount = 0;  // columns; 0 = as many as fit
+    void ApplyLayout() override;
+};
+
+namespace UI {
+// Routes this frame's pointer to the interface: the top-most raycast target under the pointer gets it;
+// buttons on it or above it receive down, up and click. Called by the frame loop before Update.
+void DispatchPointer();
+// True when the pointer is over an interface element that catches it (so the world should not react).
+bool IsPointerOverUI();
+// Runs the layout groups of every active canvas (before drawing).
+void ApplyLayouts();
+}  // namespace UI
+
+}  // namespace eng
