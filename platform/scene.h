@@ -322,8 +322,13 @@ public:
     // Runs a call at the start of the next frame (host messages, backend events).
     void Post(std::function<void()> call);
 
-    // One frame of dtSeconds of real time (scaled by the time scale for game time).
-    void Tick(float dtSeconds);
+    // One frame of dtSeconds of real time (scaled by the time scale for game time). The hooks let the frame
+    // loop route input to the interface before Update and lay it out before the end of the frame.
+    struct FrameHooks {
+        std::function<void()> beforeUpdate;
+        std::function<void()> beforeEndOfFrame;
+    };
+    void Tick(float dtSeconds, const FrameHooks& hooks = {});
     bool InFrame() const { return inFrame_; }
 
     // Destroys everything and resets game time, routines, named calls and tweens. For tests and shutdown.
@@ -336,8 +341,14 @@ public:
     void RemoveRoot(GameObject* g);
     void AddRoot(std::shared_ptr<GameObject> g);
     std::shared_ptr<GameObject> DetachRoot(GameObject* g);
+    void PropagateActivation(GameObject* g, bool nowActive);
+    void CloneInto(const GameObject* from, GameObject* to, CloneMap& map, std::vector<Component*>& made);
 
 private:
+    void DestroyComponentNow(Component* c);
+    void DestroyTree(GameObject* g);
+    template <class F>
+    void ForEachLive(F&& f);
     Scene() = default;
     void RunStarts();
     void FlushDestroys();

@@ -1,0 +1,501 @@
+#include "platform/scene.h"
+
+#include "platform/log.h"
+#include "platform/routine.h"
+#include "platform/routine_scheduler.h"
+#include "platform/time.h"
+#include "platform/tween.h"
+
+#include <algorithm>
+
+namespace eng {
+
+// ---- Component ----
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!owner_ || IsDestroyed() || !owner_->activeInHierarchy()) return;
+    if (enabled && !enabledCalled_) {
+        enabledCalled_ = true;
+        OnEnable();
+    } else if (!enabled && enabledCalled_) {
+        enabledCalled_ = false;
+        OnDisable();
+    }
+}
+
+bool Component::isActiveAndEnabled() const {
+    return !IsDestroyed() && enabled_ && owner_ && owner_->activeInHierarchy();
+}
+
+RoutineId Component::StartRoutine(Routine routine) { return detail::StartRoutineOn(this, std::move(routine)); }
+void Component::StopRoutine(RoutineId id) { detail::StopRoutine(this, id); }
+void Component::StopAllRoutines() { detail::StopRoutinesOf(this); }
+bool Component::IsRoutineRunning(RoutineId id) const { return detail::IsRoutineRunning(this, id); }
+
+void Component::Invoke(const std::string& name, float delaySeconds, std::function<void()> call) {
+    detail::AddInvoke(this, name, delaySeconds, -1, std::move(call));
+}
+void Component::InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds,
+                                std::function<void()> call) {
+    if (repeatSeconds <= 0) {
+        Log::Warning("InvokeRepeating needs a positive repeat time; the call runs once.");
+        repeatSeconds = -1;
+    }
+    detail::AddInvoke(this, name, delaySeconds, repeatSeconds, std::move(call));
+}
+void Component::CancelInvoke(const std::string& name) { detail::CancelInvoke(this, &name); }
+void Component::CancelAllInvokes() { detail::CancelInvoke(this, nullptr); }
+bool Component::IsInvoking(const std::string& name) const { return detail::IsInvoking(this, name); }
+
+// ---- GameObject ----
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* g = this; g; g = g->parent_)
+        if (!g->activeSelf_ || g->IsDestroyed()) return false;
+    return true;
+}
+
+GameObject* GameObject::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)].get();
+}
+
+GameObject* GameObject::FindChild(std::string_view path) const {
+    const GameObject* at = this;
+    while (!path.empty() && at) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (auto& c : at->children_)
+            if (!c->IsDestroyed() && c->name_ == part) {
+                next = c.get();
+                break;
+            }
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(at == this ? nullptr : at);
+}
+
+bool GameObject::IsDescendantOf(const GameObject* other) const {
+    for (const GameObject* g = parent_; g; g = g->parent_)
+        if (g == other) return true;
+    return false;
+}
+
+Affine2 GameObject::LocalToWorld() const {
+    Affine2 local = Affine2::TRS(localPosition_.xy(), localRotationZ_, {localScale_.x, localScale_.y});
+    return parent_ ? parent_->LocalToWorld() * local : local;
+}
+
+Vec3 GameObject::position() const {
+    float z = localPosition_.z;
+    for (const GameObject* g = parent_; g; g = g->parent_) z += g->localPosition_.z;
+    Vec2 p = parent_ ? parent_->LocalToWorld().Apply(localPosition_.xy()) : localPosition_.xy();
+    return {p, z};
+}
+
+void GameObject::SetPosition(Vec3 world) {
+    float parentZ = 0;
+    for (const GameObject* g = parent_; g; g = g->parent_) parentZ += g->localPosition_.z;
+    Vec2 local = parent_ ? parent_->LocalToWorld().Inverse().Apply(world.xy()) : world.xy();
+    localPosition_ = {local, world.z - parentZ};
+}
+
+float GameObject::rotationZ() const {
+    float r = 0;
+    for (const GameObject* g = this; g; g = g->parent_) r += g->localRotationZ_;
+    return r;
+}
+
+void GameObject::SetRotationZ(float worldDegrees) {
+    localRotationZ_ = worldDegrees - (parent_ ? parent_->rotationZ() : 0.f);
+}
+
+Vec3 GameObject::lossyScale() const {
+    Vec3 s = localScale_;
+    for (const GameObject* g = parent_; g; g = g->parent_) s = {s.x * g->localScale_.x, s.y * g->localScale_.y, s.z * g->localScale_.z};
+    return s;
+}
+
+int GameObject::GetSiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : std::vector<std::shared_ptr<GameObject>>{};
+    if (!parent_) return 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& list = parent_->children_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
+    if (it == list.end()) return;
+    auto self = *it;
+    list.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, self);
+}
+
+void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+void GameObject::Attach(std::shared_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->owner_ = this;
+    components_.push_back(std::move(c));
+    Scene::Current().RegisterComponent(raw);
+    if (IsDestroyed() || !activeInHierarchy()) return;
+    raw->awoken_ = true;
+    raw->Awake();
+    if (!raw->IsDestroyed() && raw->enabled_ && !raw->enabledCalled_ && activeInHierarchy()) {
+        raw->enabledCalled_ = true;
+        raw->OnEnable();
+    }
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || IsDestroyed()) return;
+    bool was = activeInHierarchy();
+    activeSelf_ = active;
+    bool now = activeInHierarchy();
+    if (was != now) Scene::Current().PropagateActivation(this, now);
+}
+
+void GameObject::SetParent(GameObject* parent, WorldPositionStays keep) {
+    if (IsDestroyed() || parent == parent_) return;
+    if (parent == this || (parent && parent->IsDescendantOf(this))) {
+        Log::Error("An object cannot be put under itself or one of its children.");
+        return;
+    }
+    Vec3 worldPos = position();
+    float worldRot = rotationZ();
+    Vec3 worldScale = lossyScale();
+    bool was = activeInHierarchy();
+
+    std::shared_ptr<GameObject> self;
+    if (parent_) {
+        auto& list = parent_->children_;
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
+        self = *it;
+        list.erase(it);
+    } else {
+        self = Scene::Current().DetachRoot(this);
+    }
+    parent_ = parent;
+    if (parent) parent->children_.push_back(self);
+    else Scene::Current().AddRoot(self);
+
+    if (keep == WorldPositionStays::Yes) {
+        SetPosition(worldPos);
+        SetRotationZ(worldRot);
+        Vec3 ps = parent ? parent->lossyScale() : Vec3::One();
+        auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
+        localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+    }
+    bool now = activeInHierarchy();
+    if (was != now) Scene::Current().PropagateActivation(this, now);
+}
+
+// ---- Scene ----
+
+Scene& Scene::Current() {
+    static Scene scene;
+    return scene;
+}
+
+void Scene::PropagateActivation(GameObject* g, bool nowActive) {
+    auto comps = g->components_;  // callbacks may change the lists; walk copies
+    for (auto& c : comps) {
+        if (c->IsDestroyed()) continue;
+        if (nowActive) {
+            if (!g->activeInHierarchy()) return;
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->Awake();
+            }
+            if (!c->IsDestroyed() && c->enabled_ && !c->enabledCalled_ && g->activeInHierarchy()) {
+                c->enabledCalled_ = true;
+                c->OnEnable();
+            }
+        } else {
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+            detail::StopRoutinesOf(c.get());
+        }
+    }
+    auto children = g->children_;
+    for (auto& ch : children) {
+        if (ch->IsDestroyed() || ch->parent_ != g || !ch->activeSelf_) continue;
+        if (nowActive && !g->activeInHierarchy()) return;
+        PropagateActivation(ch.get(), nowActive);
+    }
+}
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+    auto g = std::make_shared<GameObject>(std::move(name));
+    GameObject* raw = g.get();
+    if (parent && !parent->IsDestroyed()) {
+        raw->parent_ = parent;
+        parent->children_.push_back(std::move(g));
+    } else {
+        roots_.push_back(std::move(g));
+    }
+    return raw;
+}
+
+namespace {
+std::shared_ptr<GameObject> CloneTree(const GameObject* from, CloneMap& map, std::vector<Component*>& made) {
+    auto to = std::make_shared<GameObject>(from->name());
+    to->SetTag(from->tag());
+    to->SetLocalPosition(from->localPosition());
+    to->SetLocalRotationZ(from->localRotationZ());
+    to->SetLocalScale(from->localScale());
+    map.Add(from, to.get());
+    Scene::Current().CloneInto(from, to.get(), map, made);
+    return to;
+}
+}  // namespace
+
+void Scene::CloneInto(const GameObject* from, GameObject* to, CloneMap& map, std::vector<Component*>& made) {
+    to->activeSelf_ = from->activeSelf_;
+    for (auto& c : from->components_) {
+        if (c->IsDestroyed()) continue;
+        auto copy = c->Clone();
+        copy->owner_ = to;
+        map.Add(c.get(), copy.get());
+        made.push_back(copy.get());
+        to->components_.push_back(std::move(copy));
+    }
+    for (auto& ch : from->children_) {
+        if (ch->IsDestroyed()) continue;
+        auto child = CloneTree(ch.get(), map, made);
+        child->parent_ = to;
+        to->children_.push_back(std::move(child));
+    }
+}
+
+GameObject* Scene::Instantiate(const GameObject* templ, GameObject* parent, WorldPositionStays keep) {
+    if (!templ || templ->IsDestroyed()) {
+        Log::Error("Instantiate was given no template.");
+        return nullptr;
+    }
+    CloneMap map;
+    std::vector<Component*> made;
+    auto root = CloneTree(templ, map, made);
+    GameObject* raw = root.get();
+    for (Component* c : made) c->OnCloned(map);
+    for (Component* c : made) RegisterComponent(c);
+    if (parent && !parent->IsDestroyed()) {
+        raw->parent_ = parent;
+        parent->children_.push_back(std::move(root));
+    } else {
+        roots_.push_back(std::move(root));
+    }
+    if (keep == WorldPositionStays::Yes) {
+        // The copy keeps the template's world placement under its new parent.
+        raw->SetPosition(templ->position());
+        raw->SetRotationZ(templ->rotationZ());
+    }
+    if (raw->activeInHierarchy()) PropagateActivation(raw, true);
+    return raw;
+}
+
+void Scene::Destroy(GameObject* object, float delaySeconds) {
+    if (!object || object->IsDestroyed()) return;
+    pendingDestroys_.push_back({Ref<GameObject>(object), {}, Time::time() + std::max(0.f, delaySeconds)});
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->IsDestroyed()) return;
+    pendingDestroys_.push_back({{}, Ref<Component>(component), Time::time()});
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+    if (c->IsDestroyed()) return;
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+    detail::StopRoutinesOf(c);
+    detail::CancelInvoke(c, nullptr);
+    if (c->awoken_) c->OnDestroy();
+    c->destroyed_ = true;
+    UnregisterComponent(c);
+}
+
+void Scene::DestroyTree(GameObject* g) {
+    g->destroyed_ = true;
+    auto comps = g->components_;
+    for (auto& c : comps) DestroyComponentNow(c.get());
+    auto children = g->children_;
+    for (auto& ch : children)
+        if (!ch->IsDestroyed()) DestroyTree(ch.get());
+}
+
+void Scene::DestroyImmediate(GameObject* object) {
+    if (!object || object->IsDestroyed()) return;
+    Tweens::Cancel(object);
+    DestroyTree(object);
+    std::shared_ptr<GameObject> self;
+    if (object->parent_) {
+        auto& list = object->parent_->children_;
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == object; });
+        if (it != list.end()) {
+            self = *it;
+            list.erase(it);
+        }
+    } else {
+        self = DetachRoot(object);
+    }
+    if (self) graveyard_.push_back(std::move(self));
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    std::vector<const GameObject*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        const GameObject* g = stack.back();
+        stack.pop_back();
+        if (g->IsDestroyed()) continue;
+        if (g->name() == name) return const_cast<GameObject*>(g);
+        for (int i = g->childCount() - 1; i >= 0; --i) stack.push_back(g->GetChild(i));
+    }
+    return nullptr;
+}
+
+void Scene::Post(std::function<void()> call) { posted_.push_back(std::move(call)); }
+
+void Scene::RegisterComponent(Component* c) {
+    if (c) registry_.push_back(c);
+}
+
+void Scene::UnregisterComponent(Component* c) {
+    auto it = std::find(registry_.begin(), registry_.end(), c);
+    if (it != registry_.end()) {
+        *it = nullptr;
+        registryHasHoles_ = true;
+    }
+}
+
+void Scene::AddRoot(std::shared_ptr<GameObject> g) { roots_.push_back(std::move(g)); }
+
+std::shared_ptr<GameObject> Scene::DetachRoot(GameObject* g) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == g; });
+    if (it == roots_.end()) return nullptr;
+    auto self = *it;
+    roots_.erase(it);
+    return self;
+}
+
+void Scene::RemoveRoot(GameObject* g) {
+    if (auto self = DetachRoot(g)) graveyard_.push_back(std::move(self));
+}
+
+template <class F>
+void Scene::ForEachLive(F&& f) {
+    // Components added during the walk join next frame; removed ones leave holes that are skipped.
+    std::size_t n = registry_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = registry_[i];
+        if (!c || !c->enabledCalled_ || c->IsDestroyed()) continue;
+        f(c);
+    }
+}
+
+void Scene::RunStarts() {
+    ForEachLive([](Component* c) {
+        if (!c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    });
+}
+
+void Scene::FlushDestroys() {
+    if (pendingDestroys_.empty()) return;
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& p : pendingDestroys_) (p.atTime <= Time::time() ? due : later).push_back(p);
+    pendingDestroys_ = std::move(later);
+    for (auto& p : due) {
+        if (GameObject* g = p.object.get()) DestroyImmediate(g);
+        if (Component* c = p.component.get()) {
+            GameObject* owner = c->gameObject();
+            DestroyComponentNow(c);
+            if (owner) {
+                auto& list = owner->components_;
+                auto it = std::find_if(list.begin(), list.end(), [&](auto& q) { return q.get() == c; });
+                if (it != list.end()) {
+                    graveyard_.push_back(*it);
+                    list.erase(it);
+                }
+            }
+        }
+    }
+}
+
+void Scene::Tick(float dtSeconds, const FrameHooks& hooks) {
+    inFrame_ = true;
+    Time::BeginFrame(dtSeconds);
+
+    auto posted = std::move(posted_);
+    posted_.clear();
+    for (auto& call : posted) call();
+
+    if (hooks.beforeUpdate) hooks.beforeUpdate();
+    RunStarts();
+
+    fixedAccumulator_ += Time::deltaTime();
+    int steps = 0;
+    while (fixedAccumulator_ >= Time::fixedDeltaTime() && steps < 8) {
+        fixedAccumulator_ -= Time::fixedDeltaTime();
+        ++steps;
+        ForEachLive([](Component* c) {
+            if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        });
+    }
+    if (steps == 8) fixedAccumulator_ = 0;  // a long stall does not replay seconds of physics
+
+    ForEachLive([](Component* c) {
+        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+    });
+    detail::RunInvokes();
+    detail::ResumeRoutines(false);
+    Tweens::Advance(Time::deltaTime(), Time::unscaledDeltaTime());
+    ForEachLive([](Component* c) {
+        if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    });
+    if (hooks.beforeEndOfFrame) hooks.beforeEndOfFrame();
+    detail::ResumeRoutines(true);
+    FlushDestroys();
+    graveyard_.clear();
+    if (registryHasHoles_) {
+        registry_.erase(std::remove(registry_.begin(), registry_.end(), nullptr), registry_.end());
+        registryHasHoles_ = false;
+    }
+    inFrame_ = false;
+}
+
+void Scene::Clear() {
+    auto roots = roots_;
+    for (auto& r : roots) DestroyImmediate(r.get());
+    roots_.clear();
+    registry_.clear();
+    registryHasHoles_ = false;
+    posted_.clear();
+    pendingDestroys_.clear();
+    detail::ResetRoutines();
+    Tweens::Reset();
+    Time::Reset();
+    fixedAccumulator_ = 0;
+    graveyard_.clear();
+}
+
+}  // namespace eng
