@@ -75,7 +75,8 @@ public:
     float EffectiveAlpha() const;
 };
 
-class Image : public ComponentOf<Image, Graphic> {
+// An interface image (the pixel buffer type eng::Image is a different thing: the picture a sprite shows).
+class UIImage : public ComponentOf<UIImage, Graphic> {
 public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
