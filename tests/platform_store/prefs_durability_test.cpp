@@ -1,0 +1,124 @@
+// The SQLite store never loses a completed write: not when the process is killed, and not when the disk
+// refuses a write for a while.
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Long enough that a torn write would show, and different for every key.
+std::string ValueFor(int i) { return std::to_string(i) + ":" + std::string(700 + i % 300, static_cast<char>('a' + i % 26)); }
+std::string KeyFor(int i) { return "key" + std::to_string(i); }
+
+TEST(PrefsDurability, KilledWriterLosesNoCompletedWrite) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        eng::Log::SetConsoleEnabled(false);
+        auto store = eng::OpenSqlitePrefStore(path);
+        if (!store) _exit(2);
+        for (int i = 0;; ++i) {
+            if (!store->SetString(KeyFor(i), ValueFor(i)) || !store->SetInt("written", i + 1)) _exit(3);
+            // Reported only after the set has returned: everything reported must survive.
+            if (write(fds[1], &i, sizeof i) != sizeof i) _exit(4);
+        }
+    }
+    close(fds[1]);
+    int last = -1, reported;
+    while (last < 1000 && read(fds[0], &reported, sizeof reported) == sizeof reported) last = reported;
+    kill(child, SIGKILL);
+    // Writes that completed between our last read and the kill count too.
+    while (read(fds[0], &reported, sizeof reported) == sizeof reported) last = reported;
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
+    ASSERT_GE(last, 1000);
+
+    auto store = eng::OpenSqlitePrefStore(path);
+    ASSERT_NE(store, nullptr);
+    for (int i = 0; i <= last; ++i) {
+        ASSERT_EQ(store->GetString(KeyFor(i), "<lost>"), ValueFor(i)) << "key " << i << " of " << last;
+    }
+    EXPECT_GE(store->GetInt("written"), last + 1);
+    // A write that was under way at the kill is either all there or not there at all.
+    if (store->HasKey(KeyFor(last + 1))) {
+        EXPECT_EQ(store->GetString(KeyFor(last + 1)), ValueFor(last + 1));
+    }
+}
+
+// Caps the size of any file this process writes, so the store's next growth fails like a full disk.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit capped = saved_;
+        capped.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    ~FileSizeCap() { Lift(); }
+    void Lift() {
+        if (lifted_) return;
+        lifted_ = true;
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+    bool lifted_ = false;
+};
+
+rlim_t LargestFile(const TempDir& dir) {
+    std::uintmax_t largest = 0;
+    for (const auto& f : std::filesystem::directory_iterator(dir.Path())) largest = std::max(largest, f.file_size());
+    return static_cast<rlim_t>(largest);
+}
+
+TEST(PrefsDurability, FailedWritesAreLoggedOnceKeptInMemoryAndRetried) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    const std::string big(1 << 20, 'q');
+    auto store = eng::OpenSqlitePrefStore(path);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->SetInt("Gold", 500));
+    eng::LogCapture log;
+    {
+        FileSizeCap cap(LargestFile(dir));
+        EXPECT_FALSE(store->SetString("DataInGame", big));
+        EXPECT_FALSE(store->SetInt("Gold", 380));  // still failing: the first value is retried with it
+        EXPECT_EQ(log.Count("Cannot write"), 1) << "one error per failure streak";
+        EXPECT_EQ(store->GetString("DataInGame"), big);
+        EXPECT_EQ(store->GetInt("Gold"), 380);
+        cap.Lift();
+        EXPECT_TRUE(store->SetInt("MaxLevel", 3));
+    }
+    // The writes that failed went to disk with the first one that succeeded.
+    store.reset();
+    store = eng::OpenSqlitePrefStore(path);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetString("DataInGame"), big);
+    EXPECT_EQ(store->GetInt("Gold"), 380);
+    EXPECT_EQ(store->GetInt("MaxLevel"), 3);
+
+    // A new failure streak is reported again.
+    FileSizeCap cap(LargestFile(dir));
+    EXPECT_FALSE(store->SetString("second streak", big + big));
+    EXPECT_EQ(log.Count("Cannot write"), 2);
+}
+
+}  // namespace
