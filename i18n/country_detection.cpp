@@ -1,0 +1,48 @@
+#include "i18n/country_detection.h"
+
+#include "i18n/countries.h"
+#include "platform/log.h"
+
+namespace {
+constexpr std::string_view kIndiaKey = "India";
+constexpr std::string_view kIndiaEnglishKey = "IndiaEnglish";
+constexpr std::string_view kHindiLanguageCode = "hi";
+}  // namespace
+
+std::string CountryKeyForHost(std::string_view countryCode, std::string_view languageCode) {
+    std::string_view key = kDefaultCountryKey;
+    if (!countryCode.empty()) {
+        for (const Country& c : Countries()) {
+            if (c.hostCode == countryCode) {
+                key = c.key;
+                break;
+            }
+        }
+    }
+    if (key == kIndiaKey && languageCode != kHindiLanguageCode) key = kIndiaEnglishKey;
+    return std::string(key);
+}
+
+std::optional<std::string> StoredCountryChoice(eng::PrefStore& prefs) {
+    const std::string prefKey(kCountryChoicePrefKey);
+    if (!prefs.HasKey(prefKey)) return std::nullopt;
+    std::string key = prefs.GetString(prefKey);
+    // A key this version does not know (an older version's, or a damaged store) still wins, as the player's
+    // choice; screens without a row for it keep the words they have.
+    if (!FindCountry(key)) eng::Log::Warning("Language: stored country key \"" + key + "\" is not a known key");
+    return key;
+}
+
+void StoreCountryChoice(eng::PrefStore& prefs, std::string_view key) {
+    prefs.SetString(std::string(kCountryChoicePrefKey), std::string(key));
+}
+
+std::string DetectCountryKey(eng::PrefStore& prefs, std::string_view countryCode, std::string_view languageCode) {
+    if (auto stored = StoredCountryChoice(prefs)) return *stored;
+    return CountryKeyForHost(countryCode, languageCode);
+}
+
+std::string StartupCountryKey(eng::PrefStore& prefs) {
+    if (auto stored = StoredCountryChoice(prefs)) return *stored;
+    return std::string(kDefaultCountryKey);
+}

@@ -1,0 +1,164 @@
+#include "i18n/arabic_shaper.h"
+#include "i18n/countries.h"
+#include "i18n/texts.h"
+#include "i18n/utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+bool HasUnshapedArabicLetter(const std::string& text) {
+    for (char32_t c : DecodeUtf8(text).codePoints)
+        if ((c >= 0x0621 && c <= 0x064A) || (c >= 0x0671 && c <= 0x06D3)) return true;
+    return false;
+}
+
+TEST(TextTables, EveryKeyHasACompleteRowOnce) {
+    for (const TextTable* table : AllTextTables()) {
+        SCOPED_TRACE(std::string(table->screen()));
+        std::map<std::string_view, int> listed;
+        for (const TextRow& row : table->rows()) {
+            EXPECT_EQ(row.texts.size(), table->slots().size());
+            for (std::string_view key : row.keys) {
+                SCOPED_TRACE(std::string(key));
+                EXPECT_NE(FindCountry(key), nullptr) << "a row lists a key of no country";
+                ++listed[key];
+            }
+        }
+        for (const Country& country : Countries()) {
+            SCOPED_TRACE(std::string(country.key));
+            // A key listed twice would leave its later row unreachable.
+            EXPECT_EQ(listed[country.key], 1);
+            const auto texts = table->Lookup(country.key);
+            ASSERT_TRUE(texts.has_value());
+            ASSERT_EQ(texts->texts.size(), table->slots().size());
+            for (const std::string& text : texts->texts) EXPECT_FALSE(text.empty());
+        }
+    }
+}
+
+TEST(TextTables, RightToLeftRowsGoThroughTheShaper) {
+    for (const TextTable* table : AllTextTables()) {
+        SCOPED_TRACE(std::string(table->screen()));
+        for (const Country& country : Countries()) {
+            SCOPED_TRACE(std::string(country.key));
+            const TextRow* row = table->FindRow(country.key);
+            ASSERT_NE(row, nullptr);
+            const auto texts = table->Lookup(country.key);
+            ASSERT_TRUE(texts.has_value());
+            EXPECT_EQ(texts->direction, country.direction);
+            if (country.direction == TextDirection::LeftToRight) {
+                EXPECT_EQ(row->shaping, Shaping::None);
+                for (std::size_t slot = 0; slot < row->texts.size(); ++slot) EXPECT_EQ((*texts)[slot], row->texts[slot]);
+                continue;
+            }
+            EXPECT_EQ(row->shaping, Shaping::Default);
+            for (std::size_t slot = 0; slot < row->texts.size(); ++slot) {
+                EXPECT_TRUE(HasUnshapedArabicLetter(std::string(row->texts[slot])));
+                EXPECT_FALSE(HasUnshapedArabicLetter((*texts)[slot]));
+                EXPECT_EQ((*texts)[slot], ShapeArabic(row->texts[slot]));
+            }
+        }
+    }
+}
+
+// Each language gets its own words: no other row repeats the English one wholesale.
+TEST(TextTables, OnlyEnglishKeysShowTheEnglishRow) {
+    for (const TextTable* table : AllTextTables()) {
+        SCOPED_TRACE(std::string(table->screen()));
+        const TextRow* english = table->FindRow("America");
+        ASSERT_NE(english, nullptr);
+        for (std::string_view key : EnglishKeys()) EXPECT_EQ(table->FindRow(key), english);
+        for (const TextRow& row : table->rows()) {
+            if (&row == english) continue;
+            SCOPED_TRACE(std::string(row.keys.front()));
+            EXPECT_NE(row.texts, english->texts);
+        }
+    }
+}
+
+TEST(TextTables, LookupByExactKey) {
+    const TextTable& table = GameOverTexts();
+    struct Case {
+        const char* key;
+        std::optional<std::vector<std::string>> texts;
+    };
+    const Case cases[] = {
+        {"America", std::vector<std::string>{"Receive", "Restart"}},
+        {"IndiaEnglish", std::vector<std::string>{"Receive", "Restart"}},
+        {"Colombia", std::vector<std::string>{"Recibir", "Reiniciar"}},
+        {"Germany", std::vector<std::string>{"Erhalten", "Neu starten"}},
+        {"Brazil", std::vector<std::string>{"receber", "Reiniciar"}},
+        // yeh initial, seen medial, teh medial, lam medial, meem final; reversed
+        {"Qatar", std::vector<std::string>{EncodeUtf8(U"\uFEE2\uFEE0\uFE98\uFEB4\uFEF3"),
+                                           ShapeArabic("إعادة تشغيل")}},
+        {"america", std::nullopt},
+        {"Atlantis", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const auto texts = table.Lookup(c.key);
+        ASSERT_EQ(texts.has_value(), c.texts.has_value());
+        if (texts) EXPECT_EQ(texts->texts, *c.texts);
+    }
+}
+
+TEST(TextTables, LanguagePopupTitleWords) {
+    struct Case {
+        const char* key;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"Russia", "язык"},
+        {"IndiaEnglish", "Language"},
+        {"Ghana", "Language"},
+        {"Argentina", "Idiomas"},
+        {"Greece", "Γλώσσα"},
+        // zain isolated (reh-like, joins nothing after), beh initial, alef final, noon isolated; reversed
+        {"Pakistan", EncodeUtf8(U"\uFEE5\uFE8E\uFE91\uFEAF")},
+        // lam initial, ghain medial, teh marbuta final; reversed
+        {"Egypt", EncodeUtf8(U"\uFE94\uFED0\uFEDF")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const auto texts = LanguagePopupTexts().Lookup(c.key);
+        ASSERT_TRUE(texts.has_value());
+        EXPECT_EQ((*texts)[LanguagePopupSlot::Title], c.title);
+    }
+}
+
+TEST(TextTables, TurntableChanceLineShowsTheCountInBold) {
+    struct Case {
+        const char* key;
+        int chances;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"America", 20, "Today's chance:<b>20</b>"},
+        {"Germany", 19, "Die heutige Chance: <b>19</b>"},
+        {"Korea", 7, "오늘의 기회:<b>7</b>"},
+        {"Spain", 0, "La oportunidad de hoy:<b>0</b>"},
+        // The count stands at the left end, where the right-to-left sentence ends.
+        {"Kuwait", 19,
+         "<b>19</b>" + EncodeUtf8(U":\uFEE1\uFEEE\uFEF4\uFEDF\uFE8D \uFE94\uFEBB\uFEAE\uFED3")},
+        {"Pakistan", 3, "<b>3</b>" + ShapeArabic("آج کا موقع: ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const auto texts = TurntableTexts().Lookup(c.key);
+        ASSERT_TRUE(texts.has_value());
+        EXPECT_EQ(TurntableChanceLine(*texts, c.chances), c.line);
+    }
+    // Every left-to-right label opens the bold count that the line closes.
+    for (const TextRow& row : TurntableTexts().rows()) {
+        if (row.shaping != Shaping::None) continue;
+        SCOPED_TRACE(std::string(row.keys.front()));
+        EXPECT_TRUE(row.texts[TurntableSlot::ChanceLabel].ends_with("<b>"));
+    }
+}
+
+}  // namespace
