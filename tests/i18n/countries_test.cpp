@@ -2,8 +2,6 @@
 #include "i18n/country_detection.h"
 #include "platform/log.h"
 
-#include "tests/i18n/memory_prefs.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -117,7 +115,8 @@ TEST(CountryDetection, StoredChoiceWins) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MemoryPrefs prefs;
+        auto store = eng::MakeMemoryPrefStore();
+        eng::PrefStore& prefs = *store;
         if (c.stored) prefs.SetString("Language", *c.stored);
         EXPECT_EQ(StartupCountryKey(prefs), c.atLaunch);
         EXPECT_EQ(DetectCountryKey(prefs, c.country, c.language), c.detected);
@@ -125,10 +124,11 @@ TEST(CountryDetection, StoredChoiceWins) {
 }
 
 TEST(CountryDetection, StoringAChoiceAndDamagedStoredKeys) {
-    MemoryPrefs prefs;
+    auto store = eng::MakeMemoryPrefStore();
+    eng::PrefStore& prefs = *store;
     EXPECT_EQ(StoredCountryChoice(prefs), std::nullopt);
     StoreCountryChoice(prefs, "Pakistan");
-    EXPECT_EQ(prefs.GetString("Language", ""), "Pakistan");
+    EXPECT_EQ(prefs.GetString("Language"), "Pakistan");
     EXPECT_EQ(StoredCountryChoice(prefs), "Pakistan");
 
     eng::LogCapture log;
