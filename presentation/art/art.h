@@ -1,0 +1,25 @@
+#pragma once
+// The game's pictures, drawn by code at start-up: blocks, board cells and panels, currency and reward items,
+// buttons, icons and effect particles. Each has a stable name under which the sprite manager loads it.
+#include <string>
+#include <vector>
+
+#include "platform/image.h"
+
+namespace art {
+
+// Every name MakeArt knows, in catalogue order.
+const std::vector<std::string>& ArtNames();
+
+// Draws the named picture; an empty image for an unknown name.
+eng::Image MakeArt(const std::string& name);
+
+// The nine-slice borders of a stretchable picture, in pixels of the picture: the corners outside them keep
+// their size while the middle stretches. All zero for a picture that is not meant to stretch.
+struct SliceBorders {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Sliced() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+};
+SliceBorders ArtSlices(const std::string& name);
+
+}  // namespace art

@@ -1,0 +1,103 @@
+// Interface icons, 96 x 96: white glyphs with a soft shadow (they sit on buttons of any colour), and the
+// hammer booster in full colour.
+#include "presentation/art/canvas.h"
+#include "presentation/art/catalogue.h"
+#include "presentation/art/palette.h"
+
+namespace art {
+namespace {
+
+constexpr int kIcon = 96;
+
+template <class S>
+eng::Image Glyph(const S& shape) {
+    Canvas c(kIcon, kIcon);
+    c.Soft(Moved(shape, {0, 3}), 2.5f, Hex(0x06173A, 0.45f));
+    c.Fill(shape, Vertical(8, 88, kWhite, Hex(0xDCE8FF)));
+    return c.ToImage();
+}
+
+// A triangular arrow head with softly rounded corners, its tip at `tip`, pointing along `dir`.
+auto ArrowHead(Vec2 tip, Vec2 dir, float length, float halfWidth) {
+    dir = dir * (1.f / Length(dir));
+    const Vec2 side{-dir.y * halfWidth, dir.x * halfWidth};
+    const Vec2 base = tip - dir * length;
+    constexpr float round = 2.f;
+    return Inflate(Polygon({tip - dir * round, base + side, base - side}), round);
+}
+
+auto Speaker() { return Inflate(Polygon({{15, 39}, {30, 39}, {48, 22}, {48, 74}, {30, 57}, {15, 57}}), 3); }
+
+eng::Image Home() {
+    const auto roof = Inflate(Polygon({{48, 14}, {83, 45}, {13, 45}}), 4);
+    const auto chimney = RoundRect({63, 16, 74, 38}, 2);
+    const auto body = RoundRect({22, 40, 74, 84}, 6);
+    const auto door = RoundRect({40, 60, 56, 92}, 5);
+    return Glyph(Subtract(Union(roof, chimney, body), door));
+}
+
+eng::Image Rotate() {
+    const Vec2 centre{48, 50};
+    constexpr float radius = 26, endDegrees = 215;
+    const Vec2 end = Polar(centre, radius, Radians(endDegrees));
+    const Vec2 along{-std::sin(Radians(endDegrees)), std::cos(Radians(endDegrees))};
+    return Glyph(Union(Arc(centre, radius, 10, -45, endDegrees - 8), ArrowHead(end + along * 12, along, 22, 15)));
+}
+
+eng::Image StepBack() {
+    const auto hook = Union(Arc({56, 52}, 20, 10, -90, 90), Capsule({56, 72}, {38, 72}, 5), Capsule({56, 32}, {34, 32}, 5));
+    return Glyph(Union(hook, ArrowHead({13, 32}, {-1, 0}, 22, 15)));
+}
+
+eng::Image Settings() {
+    const Vec2 centre{48, 48};
+    const auto teeth = Radiate(RoundRect({41, 9, 55, 28}, 3), centre, 8, Box{9, 9, 87, 87});
+    return Glyph(Subtract(Union(Circle(centre, 28), teeth), Circle(centre, 11)));
+}
+
+eng::Image SoundOn() {
+    return Glyph(Union(Speaker(), Arc({50, 48}, 13, 7, -50, 50), Arc({50, 48}, 27, 7, -52, 52)));
+}
+
+eng::Image SoundOff() {
+    return Glyph(Union(Speaker(), Capsule({62, 37}, {84, 59}, 4.5f), Capsule({84, 37}, {62, 59}, 4.5f)));
+}
+
+eng::Image Plus() { return Glyph(Union(Capsule({48, 18}, {48, 78}, 8), Capsule({18, 48}, {78, 48}, 8))); }
+
+eng::Image Close() { return Glyph(Union(Capsule({24, 24}, {72, 72}, 8), Capsule({72, 24}, {24, 72}, 8))); }
+
+// The hammer booster: steel head and wooden handle, tilted as if about to strike.
+eng::Image Hammer() {
+    Canvas c(kIcon, kIcon);
+    const Vec2 pivot{48, 48};
+    constexpr float tilt = -35;
+    const auto head = Turned(RoundRect({18, 14, 78, 38}, 7), pivot, tilt);
+    const auto handle = Turned(RoundRect({42, 34, 54, 88}, 6), pivot, tilt);
+    const auto whole = Union(head, handle);
+    c.Soft(Moved(whole, {1, 4}), 3, Hex(0x06173A, 0.45f));
+    c.Fill(Inflate(whole, 3), kInk);
+    c.Fill(handle, Linear{{42, 0}, {60, 10}, Ramp{{0, Hex(0xE9A25A)}, {1, Hex(0xA45A22)}}});
+    c.Fill(Turned(RoundRect({42, 66, 54, 76}, 2), pivot, tilt), Hex(0x7A3E16, 0.8f));
+    c.Fill(head, Vertical(6, 50, Hex(0xF2F6FB), Hex(0x7D8AA0)));
+    c.Bevel(head, 4, 0.6f, 0.35f);
+    c.Fill(Turned(RoundRect({18, 14, 28, 38}, 5), pivot, tilt), Hex(0x5E6B82, 0.55f), 1.f, Blend::Atop);
+    c.Fill(Turned(Capsule({30, 19}, {66, 19}, 2), pivot, tilt), Hex(0xFFFFFF, 0.8f));
+    return c.ToImage();
+}
+
+}  // namespace
+
+void AddIconArt(ArtList& list) {
+    list.push_back({"icon_home", Home});
+    list.push_back({"icon_rotate", Rotate});
+    list.push_back({"icon_hammer", Hammer});
+    list.push_back({"icon_step_back", StepBack});
+    list.push_back({"icon_settings", Settings});
+    list.push_back({"icon_sound_on", SoundOn});
+    list.push_back({"icon_sound_off", SoundOff});
+    list.push_back({"icon_plus", Plus});
+    list.push_back({"icon_close", Close});
+}
+
+}  // namespace art

@@ -1,0 +1,186 @@
+// Every picture of the art catalogue: drawn, sized, shaped and deterministic; and the catalogue as a whole
+// fast enough to draw at start-up. With CORAL_ART_SHEET=<path> it also writes a contact sheet of all of it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <set>
+
+#include "presentation/art/art.h"
+
+namespace {
+
+struct Stats {
+    int transparent = 0, opaque = 0, maxAlpha = 0;
+    bool strayColour = false;  // colour left in a pixel that has no coverage
+};
+
+Stats Measure(const eng::Image& image) {
+    Stats s;
+    for (const eng::Rgba8& p : image.pixels) {
+        if (p.a == 0) ++s.transparent;
+        if (p.a >= 250) ++s.opaque;
+        s.maxAlpha = std::max<int>(s.maxAlpha, p.a);
+        if (p.a == 0 && (p.r | p.g | p.b)) s.strayColour = true;
+    }
+    return s;
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+// The colour at the middle of a picture.
+eng::Rgba8 Middle(const eng::Image& image) { return image.At(image.width / 2, image.height / 2); }
+
+int Distance(eng::Rgba8 a, eng::Rgba8 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+class ArtCatalogue : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const auto start = std::chrono::steady_clock::now();
+        for (const std::string& name : art::ArtNames()) images_->emplace(name, art::MakeArt(name));
+        drawMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    static const eng::Image& Get(const std::string& name) { return images_->at(name); }
+
+    static inline std::map<std::string, eng::Image>* images_ = new std::map<std::string, eng::Image>;
+    static inline double drawMs_ = 0;
+};
+
+TEST_F(ArtCatalogue, EveryPictureIsDrawnWithItsShape) {
+    ASSERT_GE(art::ArtNames().size(), 40u);
+    // Pictures meant to be see-through everywhere: they dim or tint what lies under them.
+    const std::set<std::string> translucent = {"cell_empty", "tray_slot", "particle_glow"};
+    for (const std::string& name : art::ArtNames()) {
+        SCOPED_TRACE(name);
+        const eng::Image& image = Get(name);
+        ASSERT_FALSE(image.Empty());
+        ASSERT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width) * image.height);
+        EXPECT_LE(std::max(image.width, image.height), 1024);
+        if (StartsWith(name, "block_") || StartsWith(name, "cell_")) {
+            EXPECT_EQ(image.width, 128);
+            EXPECT_EQ(image.height, 128);
+        }
+        const Stats s = Measure(image);
+        EXPECT_FALSE(s.strayColour);
+        if (name == "background") {
+            EXPECT_EQ(s.opaque, static_cast<int>(image.pixels.size()));
+            continue;
+        }
+        EXPECT_GT(s.transparent, 0) << "a sprite needs clear pixels around its shape";
+        if (translucent.count(name)) {
+            EXPECT_GT(s.maxAlpha, 10);
+            EXPECT_LT(s.maxAlpha, 250);
+        } else {
+            EXPECT_GT(s.opaque, static_cast<int>(image.pixels.size()) / 50) << "too little solid colour";
+        }
+    }
+}
+
+TEST_F(ArtCatalogue, DrawingTwiceGivesTheSamePicture) {
+    for (const std::string& name : art::ArtNames()) {
+        SCOPED_TRACE(name);
+        const eng::Image again = art::MakeArt(name);
+        ASSERT_EQ(again.width, Get(name).width);
+        EXPECT_TRUE(std::equal(again.pixels.begin(), again.pixels.end(), Get(name).pixels.begin(),
+                               [](eng::Rgba8 a, eng::Rgba8 b) {
+                                   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+                               }));
+    }
+}
+
+TEST_F(ArtCatalogue, BlockColoursAreDistinctAndFlatMatchesShaded) {
+    std::vector<std::string> colours;
+    for (const std::string& name : art::ArtNames())
+        if (StartsWith(name, "block_3d_")) colours.push_back(name.substr(9));
+    ASSERT_GE(colours.size(), 7u);
+    colours.push_back("grey");
+    auto shaded = [](const std::string& c) { return c == "grey" ? "block_grey" : "block_3d_" + c; };
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        SCOPED_TRACE(colours[i]);
+        for (std::size_t j = i + 1; j < colours.size(); ++j)
+            EXPECT_GT(Distance(Middle(Get(shaded(colours[i]))), Middle(Get(shaded(colours[j])))), 60) << colours[j];
+        if (colours[i] == "grey") continue;
+        // The flat block is the same colour as the shaded one, closer to it than to any other.
+        const eng::Rgba8 flat = Middle(Get("block_2d_" + colours[i]));
+        for (std::size_t j = 0; j < colours.size(); ++j) {
+            if (j == i) continue;
+            EXPECT_LT(Distance(flat, Middle(Get(shaded(colours[i])))), Distance(flat, Middle(Get(shaded(colours[j])))))
+                << colours[j];
+        }
+    }
+}
+
+// The middle of a nine-slice picture is stretched, so it must hold no detail: along a row the middle columns
+// are one colour, and down a column the middle rows change only gently.
+TEST_F(ArtCatalogue, SlicedPicturesHaveNoDetailInTheirStretchedMiddle) {
+    int sliced = 0;
+    for (const std::string& name : art::ArtNames()) {
+        const art::SliceBorders b = art::ArtSlices(name);
+        if (!b.Sliced()) continue;
+        ++sliced;
+        SCOPED_TRACE(name);
+        const eng::Image& image = Get(name);
+        ASSERT_LT(b.left + b.right, image.width);
+        ASSERT_LT(b.top + b.bottom, image.height);
+        int worstAlongRow = 0, worstDownColumn = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = b.left + 1; x < image.width - b.right; ++x) {
+                const eng::Rgba8 p = image.At(x, y), q = image.At(b.left, y);
+                worstAlongRow = std::max({worstAlongRow, Distance(p, q), std::abs(p.a - q.a)});
+            }
+        for (int x = 0; x < image.width; ++x)
+            for (int y = b.top + 1; y < image.height - b.bottom; ++y) {
+                const eng::Rgba8 p = image.At(x, y), q = image.At(x, y - 1);
+                worstDownColumn = std::max({worstDownColumn, Distance(p, q), std::abs(p.a - q.a)});
+            }
+        EXPECT_LE(worstAlongRow, 9);
+        EXPECT_LE(worstDownColumn, 9);
+    }
+    EXPECT_GE(sliced, 4);
+}
+
+TEST_F(ArtCatalogue, UnknownNamesGiveNothing) {
+    for (const std::string name : {"", "block_3d_", "Block_3d_coral", "no_such_art"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(art::MakeArt(name).Empty());
+        EXPECT_FALSE(art::ArtSlices(name).Sliced());
+    }
+}
+
+TEST_F(ArtCatalogue, WholeCatalogueDrawsQuickly) {
+    std::cout << "[art] " << art::ArtNames().size() << " pictures drawn in " << drawMs_ << " ms\n";
+    RecordProperty("draw_ms", std::to_string(drawMs_));
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+    // The game draws all of it before its first frame; start-up has 300 ms in all.
+    EXPECT_LT(drawMs_, 150.0);
+#endif
+}
+
+// Lays every picture on a navy backdrop (the game's own colours) in a grid, at most 192 pixels a tile.
+TEST_F(ArtCatalogue, ContactSheetWhenAsked) {
+    const char* path = std::getenv("CORAL_ART_SHEET");
+    if (!path || !*path) GTEST_SKIP() << "set CORAL_ART_SHEET to a .png path to get a contact sheet";
+    constexpr int tile = 200, columns = 8;
+    const int count = static_cast<int>(art::ArtNames().size());
+    eng::Image sheet(tile * columns, tile * ((count + columns - 1) / columns), {18, 44, 88, 255});
+    for (int i = 0; i < count; ++i) {
+        eng::Image image = Get(art::ArtNames()[i]);
+        const int factor = (std::max(image.width, image.height) + tile - 9) / (tile - 8);
+        if (factor > 1) image = eng::Downsample(image, factor);
+        const int ox = (i % columns) * tile + (tile - image.width) / 2;
+        const int oy = (i / columns) * tile + (tile - image.height) / 2;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const eng::Rgba8 s = image.At(x, y);
+                eng::Rgba8& d = sheet.At(ox + x, oy + y);
+                auto mix = [&](int src, int dst) { return static_cast<std::uint8_t>((src * s.a + dst * (255 - s.a)) / 255); };
+                d = {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), 255};
+            }
+    }
+    ASSERT_TRUE(eng::WritePng(sheet, path));
+}
+
+}  // namespace

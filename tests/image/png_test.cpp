@@ -1,0 +1,166 @@
+// The PNG writer, read back by an independent little decoder (chunk CRCs, zlib framing, stored blocks,
+// Adler-32), and the box-filter downsample.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include "platform/image.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::uint32_t BigEndian32(const Bytes& b, std::size_t at) {
+    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+}
+
+// Bit by bit, the slow way, so that it shares nothing with the writer's table.
+std::uint32_t ReferenceCrc(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+struct Decoded {
+    std::uint32_t width = 0, height = 0;
+    Bytes header, raw;
+    int storedBlocks = 0;
+    std::string chunkOrder;
+};
+
+// Walks the chunks and undoes the zlib stream; any framing fault fails the calling test.
+Decoded Decode(const Bytes& png) {
+    Decoded out;
+    const Bytes signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    EXPECT_TRUE(std::equal(signature.begin(), signature.end(), png.begin()));
+    Bytes zlib;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::uint32_t len = BigEndian32(png, at);
+        const std::string type(png.begin() + at + 4, png.begin() + at + 8);
+        EXPECT_EQ(BigEndian32(png, at + 8 + len), ReferenceCrc(&png[at + 4], len + 4)) << type;
+        const Bytes body(png.begin() + at + 8, png.begin() + at + 8 + len);
+        out.chunkOrder += type + " ";
+        if (type == "IHDR") out.header = body;
+        if (type == "IDAT") zlib.insert(zlib.end(), body.begin(), body.end());
+        at += 12 + len;
+    }
+    if (out.header.size() != 13 || zlib.size() < 6) {
+        ADD_FAILURE() << "no header or no image data";
+        return out;
+    }
+    out.width = BigEndian32(out.header, 0);
+    out.height = BigEndian32(out.header, 4);
+    EXPECT_EQ((zlib[0] * 256 + zlib[1]) % 31, 0) << "zlib header check";
+    EXPECT_EQ(zlib[0] & 0x0F, 8) << "deflate";
+    std::size_t at = 2;
+    for (bool last = false; !last;) {
+        if (at + 5 > zlib.size()) {
+            ADD_FAILURE() << "stream ends inside a block header";
+            return out;
+        }
+        last = zlib[at] & 1;
+        EXPECT_EQ(zlib[at] >> 1, 0) << "stored block";
+        const unsigned len = zlib[at + 1] | (zlib[at + 2] << 8), nlen = zlib[at + 3] | (zlib[at + 4] << 8);
+        EXPECT_EQ(len ^ 0xFFFFu, nlen);
+        out.raw.insert(out.raw.end(), zlib.begin() + at + 5, zlib.begin() + at + 5 + len);
+        at += 5 + len;
+        ++out.storedBlocks;
+    }
+    std::uint32_t a = 1, b = 0;
+    for (std::uint8_t v : out.raw) {
+        a = (a + v) % 65521;
+        b = (b + a) % 65521;
+    }
+    EXPECT_EQ(at + 4, zlib.size());
+    EXPECT_EQ(BigEndian32(zlib, at), (b << 16) | a) << "Adler-32";
+    return out;
+}
+
+eng::Image Pattern(int w, int h) {
+    eng::Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.At(x, y) = {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 13),
+                              static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(255 - x - y)};
+    return image;
+}
+
+TEST(Png, DecodesBackToTheSamePixels) {
+    // Small, exactly one stored block, and large enough to need several.
+    for (const auto [w, h] : {std::pair{1, 1}, std::pair{5, 3}, std::pair{128, 128}, std::pair{300, 200}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const eng::Image image = Pattern(w, h);
+        const Decoded d = Decode(eng::EncodePng(image));
+        EXPECT_EQ(d.chunkOrder, "IHDR IDAT IEND ");
+        EXPECT_EQ(d.width, static_cast<std::uint32_t>(w));
+        EXPECT_EQ(d.height, static_cast<std::uint32_t>(h));
+        EXPECT_EQ(Bytes(d.header.begin() + 8, d.header.end()), (Bytes{8, 6, 0, 0, 0}));
+        const std::size_t rowBytes = 1 + 4 * static_cast<std::size_t>(w);
+        ASSERT_EQ(d.raw.size(), rowBytes * h);
+        EXPECT_EQ(d.storedBlocks, static_cast<int>((d.raw.size() + 65534) / 65535));
+        for (int y = 0; y < h; ++y) {
+            ASSERT_EQ(d.raw[y * rowBytes], 0) << "filter of row " << y;
+            for (int x = 0; x < w; ++x) {
+                const eng::Rgba8 p = image.At(x, y);
+                const std::uint8_t* q = &d.raw[y * rowBytes + 1 + 4 * x];
+                ASSERT_TRUE(q[0] == p.r && q[1] == p.g && q[2] == p.b && q[3] == p.a) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(Png, EndChunkCarriesTheWellKnownChecksum) {
+    const Bytes png = eng::EncodePng(Pattern(2, 2));
+    ASSERT_GE(png.size(), 12u);
+    EXPECT_EQ(Bytes(png.end() - 12, png.end()), (Bytes{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82}));
+}
+
+TEST(Png, WritesTheFileAndRefusesWhatItCannot) {
+    const auto dir = std::filesystem::temp_directory_path() / ("coral_png_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const eng::Image image = Pattern(9, 4);
+    const std::string path = (dir / "out.png").string();
+    ASSERT_TRUE(eng::WritePng(image, path));
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), eng::EncodePng(image));
+
+    EXPECT_FALSE(eng::WritePng(eng::Image{}, (dir / "empty.png").string()));
+    EXPECT_FALSE(std::filesystem::exists(dir / "empty.png"));
+    EXPECT_FALSE(eng::WritePng(image, (dir / "missing" / "out.png").string()));
+    eng::Image broken = image;
+    broken.pixels.pop_back();  // a size that does not match its pixels is refused, not read past
+    EXPECT_TRUE(eng::EncodePng(broken).empty());
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Downsample, AveragesByCoverageAndRoundsTheSizeDown) {
+    eng::Image image(5, 4);  // one odd column is dropped
+    // Top-left 2x2: two opaque whites and two fully transparent blacks -> a half-covered white, not grey.
+    image.At(0, 0) = {255, 255, 255, 255};
+    image.At(1, 1) = {255, 255, 255, 255};
+    // Top-right 2x2: four opaque colours -> their mean.
+    image.At(2, 0) = {100, 0, 0, 255};
+    image.At(3, 0) = {200, 0, 0, 255};
+    image.At(2, 1) = {0, 40, 0, 255};
+    image.At(3, 1) = {0, 80, 0, 255};
+    const eng::Image half = eng::Downsample(image, 2);
+    ASSERT_EQ(half.width, 2);
+    ASSERT_EQ(half.height, 2);
+    const eng::Rgba8 a = half.At(0, 0), b = half.At(1, 0), clear = half.At(0, 1);
+    EXPECT_TRUE(a.r == 255 && a.g == 255 && a.b == 255 && a.a == 128);
+    EXPECT_TRUE(b.r == 75 && b.g == 30 && b.b == 0 && b.a == 255);
+    EXPECT_TRUE(clear.r == 0 && clear.a == 0);
+
+    const eng::Image same = eng::Downsample(image, 1);
+    EXPECT_EQ(same.width, 5);
+    EXPECT_EQ(same.pixels.size(), image.pixels.size());
+}
+
+}  // namespace
