@@ -94,7 +94,7 @@ eng::Image Pattern(int w, int h) {
 
 TEST(Png, DecodesBackToTheSamePixels) {
     // Small, exactly one stored block, and large enough to need several.
-    for (const auto [w, h] : {std::pair{1, 1}, std::pair{5, 3}, std::pair{128, 128}, std::pair{300, 200}}) {
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{5, 3}, std::pair{128, 128}, std::pair{300, 200}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         const eng::Image image = Pattern(w, h);
         const Decoded d = Decode(eng::EncodePng(image));
