@@ -10,7 +10,10 @@ const ArtList& Catalogue() {
         ArtList l;
         AddBlockArt(l);
         AddBoardArt(l);
+        AddItemArt(l);
+        AddButtonArt(l);
         AddIconArt(l);
+        AddWidgetArt(l);
         return l;
     }();
     return list;

@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(ArtCatalogue, EveryPictureIsDrawnWithItsShape) {
-    ASSERT_GE(art::ArtNames().size(), 30u);
+    ASSERT_GE(art::ArtNames().size(), 50u);
     // Pictures meant to be see-through everywhere: they dim or tint what lies under them.
     const std::set<std::string> translucent = {"cell_empty", "cell_highlight", "tray_slot", "particle_glow"};
     for (const std::string& name : art::ArtNames()) {
@@ -139,7 +139,7 @@ TEST_F(ArtCatalogue, SlicedPicturesHaveNoDetailInTheirStretchedMiddle) {
         EXPECT_LE(worstAlongRow, 9);
         EXPECT_LE(worstDownColumn, 9);
     }
-    EXPECT_GE(sliced, 3);
+    EXPECT_GE(sliced, 8);
 }
 
 TEST_F(ArtCatalogue, UnknownNamesGiveNothing) {
