@@ -3,6 +3,7 @@
 #include "platform/audio_clip.h"
 #include "platform/scene.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,16 +17,47 @@ public:
     virtual int Play(const AudioClipPtr& clip, float volume, bool loop) = 0;
     virtual void Stop(int voice) = 0;
     virtual void SetVoiceVolume(int voice, float volume) = 0;
+    // Whether the voice still sounds (a clip played once ends by itself; a stopped voice has ended).
+    virtual bool IsPlaying(int voice) const = 0;
+    // Pausing holds every voice, including those started while paused, until resumed.
     virtual void SetPaused(bool paused) = 0;
 };
 
+// The device of a run without sound: it plays nothing, and keeps track of its voices on the real-time
+// clock so that a clip played once ends when it would have ended (a pause holds it).
+class NullAudioDevice final : public AudioDevice {
+public:
+    int Play(const AudioClipPtr& clip, float volume, bool loop) override;
+    void Stop(int voice) override;
+    void SetVoiceVolume(int voice, float volume) override;
+    bool IsPlaying(int voice) const override;
+    void SetPaused(bool paused) override;
+    float VoiceVolume(int voice) const;  // -1 when the voice has ended
+
+private:
+    struct Voice {
+        int id;
+        double endsAt;  // on the unpaused real-time clock; infinite when looped
+        float volume;
+    };
+    double Now() const;
+    void Forget() const;
+    mutable std::vector<Voice> voices_;
+    int nextId_ = 1;
+    bool paused_ = false;
+    double pausedAt_ = 0, pausedTotal_ = 0;
+};
+
 namespace Audio {
+// The device of the run; none installs a fresh null device (the default).
 void InstallDevice(std::unique_ptr<AudioDevice> device);
 AudioDevice& Device();
 void SetPaused(bool paused);
 bool Paused();
-// Every clip name asked to play since the last Reset, in order (tests).
+// Every clip name sent to the device to be heard since the last Reset, in order (muted sources send
+// nothing). For tests.
 const std::vector<std::string>& PlayedLog();
+// Clears the log and resumes from a pause; the device stays.
 void Reset();
 }  // namespace Audio
 
@@ -38,9 +70,11 @@ public:
 
     bool mute() const { return mute_; }
     void SetMute(bool mute);
-    void Play();   // the source's clip (looped when loop is set); replaces what the source played
+    // The source's clip (looped when loop is set); replaces what the source played. A muted source plays
+    // its clip silently, so that unmuting brings back a looped clip where it is.
+    void Play();
     void Stop();
-    bool isPlaying() const { return voice_ != 0; }
+    bool isPlaying() const;
     // Plays a clip once without stopping the source's own clip. Muted sources play nothing.
     void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1.f);
 

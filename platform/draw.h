@@ -13,23 +13,27 @@ namespace eng {
 enum class FontStyle { Regular, Bold };
 
 // A textured quad in screen pixels (origin top-left, y down). Corners go top-left, top-right,
-// bottom-right, bottom-left; uv the same order in 0..1 of the image. No image draws a solid colour.
+// bottom-right, bottom-left; uv the same order in 0..1 of the image. No image draws a solid colour; a quad
+// whose last two corners are equal is a triangle. The image is shared so that a backend can cache its
+// upload and notice when the picture is gone (an image's pixels must not change once it has been drawn).
 struct QuadCmd {
-    const Image* image = nullptr;
+    std::shared_ptr<const Image> image;
     Vec2 corners[4];
     Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     Color tint = Color::White();
 };
 
-// One run of text in one style and colour, drawn with its baseline-left at `origin` (screen pixels).
+// One run of text in one style and colour, drawn with its baseline-left at `origin` (screen pixels). The run
+// is laid out as the font provider measures it at sizePx, and shown magnified by scale: its glyphs are
+// sizePx × scale screen pixels tall and its width is the measured width × scale.
 struct TextCmd {
     std::string utf8;
     float sizePx = 16;
     FontStyle style = FontStyle::Regular;
     Color color = Color::White();
     Vec2 origin;
-    float scale = 1.f;      // extra uniform scale (tweened labels)
-    float rotationDeg = 0;  // about origin
+    float scale = 1.f;      // layout units to screen pixels (the canvas scale times tweened label scales)
+    float rotationDeg = 0;  // about origin, counter-clockwise as seen (like the scene's transforms)
 };
 
 // Text measuring, shared by the layout of labels and by the drawer. The SDL backend measures with real
@@ -66,9 +70,13 @@ Renderer2D* Renderer();
 FontProvider& Fonts();
 // Draws the current scene: camera background, world sprites and particles, then canvases by order.
 void DrawScene();
+// Writes the renderer's last finished frame to a PNG file; false (with a log line) when there is none.
+bool SaveScreenshot(const std::string& path);
 }  // namespace Draw
 
-// Fixed proportions: advance 0.55 em (1.0 em for wide scripts), ascent 0.8 em, line height 1.2 em.
+// Fixed proportions: advance 0.55 em, 1.0 em for the wide East Asian characters (CJK ideographs and
+// punctuation, kana, Hangul, Yi, full-width forms), 0 for control characters; ascent 0.8 em, line height
+// 1.2 em. Every code point but control characters, surrogates and values past U+10FFFF has a glyph.
 std::unique_ptr<FontProvider> MakeFixedFontProvider();
 
 }  // namespace eng

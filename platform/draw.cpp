@@ -1,0 +1,37 @@
+// The installed renderer, the font measuring of the run and screenshots.
+#include "platform/draw.h"
+#include "platform/log.h"
+
+namespace eng {
+namespace {
+std::unique_ptr<Renderer2D>& InstalledRenderer() {
+    static std::unique_ptr<Renderer2D> renderer;
+    return renderer;
+}
+}  // namespace
+
+namespace Draw {
+void InstallRenderer(std::unique_ptr<Renderer2D> renderer) { InstalledRenderer() = std::move(renderer); }
+Renderer2D* Renderer() { return InstalledRenderer().get(); }
+FontProvider& Fonts() {
+    if (Renderer2D* r = Renderer()) return r->Fonts();
+    static std::unique_ptr<FontProvider> fixed = MakeFixedFontProvider();
+    return *fixed;
+}
+bool SaveScreenshot(const std::string& path) {
+    Image frame;
+    Renderer2D* r = Renderer();
+    if (!r || !r->ReadFrame(frame) || frame.Empty()) {
+        Log::Error("screenshot: no frame to save to " + path);
+        return false;
+    }
+    if (!WritePng(frame, path)) {
+        Log::Error("screenshot: could not write " + path);
+        return false;
+    }
+    Log::Info("screenshot: wrote " + path);
+    return true;
+}
+}  // namespace Draw
+
+}  // namespace eng

@@ -1,0 +1,180 @@
+// The scene drawer: the camera's background, the world's sprites and particles in draw order, then every
+// root canvas by its sorting order.
+#include "platform/draw.h"
+#include "platform/draw_quads.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+using detail::AffineFrom;
+
+struct WorldItem {
+    int order;
+    float z;
+    int sequence;  // tree order
+    const SpriteRenderer* sprite;
+    const ParticleBurst* burst;
+};
+
+// Walks the active world in tree order; an object with a canvas starts an interface tree drawn later.
+void CollectWorld(GameObject* g, std::vector<WorldItem>& items, std::vector<Canvas*>& canvases) {
+    if (!g->activeSelf()) return;
+    if (Canvas* canvas = g->GetComponent<Canvas>()) {
+        if (canvas->enabled()) canvases.push_back(canvas);
+        return;
+    }
+    for (const auto& c : g->components()) {
+        if (c->IsDestroyed() || !c->enabled()) continue;
+        int sequence = static_cast<int>(items.size());
+        if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
+            if (s->color.a > 0) items.push_back({s->sortingOrder, g->position().z, sequence, s, nullptr});
+        } else if (auto* b = dynamic_cast<const ParticleBurst*>(c.get())) {
+            if (b->isPlaying()) items.push_back({b->sortingOrder, g->position().z, sequence, nullptr, b});
+        }
+    }
+    for (int i = 0; i < g->childCount(); ++i) CollectWorld(g->GetChild(i), items, canvases);
+}
+
+void DrawSpriteRenderer(Renderer2D& r, const Affine2& worldToScreen, const SpriteRenderer& s) {
+    const Sprite* sprite = s.sprite.get();
+    if (!sprite && !s.useSize) return;  // nothing gives it a size
+    float ppu = sprite && sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100.f;
+    Vec2 size = s.useSize ? s.size : Vec2{sprite->width() / ppu, sprite->height() / ppu};
+    Vec2 pivot = sprite ? sprite->pivot : Vec2{0.5f, 0.5f};
+    Rect local{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    Affine2 toScreen = worldToScreen * s.gameObject()->LocalToWorld();
+    if (s.flipX) toScreen = toScreen * Affine2{-1, 0, 0, 1, 2 * local.x + local.width, 0};  // mirror about the middle
+    detail::EmitSprite(r, toScreen, sprite, local, s.useSize ? detail::Slicing::NineSlice : detail::Slicing::None,
+                       1 / ppu, s.color);
+}
+
+void DrawBurst(Renderer2D& r, const Affine2& worldToScreen, const ParticleBurst& b) {
+    for (const auto& p : b.particles()) {
+        float f = p.life > 0 ? std::clamp(p.age / p.life, 0.f, 1.f) : 1.f;
+        float size = Lerp(b.sizeStart, b.sizeEnd, f);
+        if (size <= 0) continue;
+        Affine2 toScreen = worldToScreen * Affine2::TRS(p.pos, p.angle, {1, 1});
+        detail::EmitSprite(r, toScreen, b.sprite.get(), {-size / 2, -size / 2, size, size}, detail::Slicing::None, 0,
+                           Lerp(b.colorStart, b.colorEnd, f));
+    }
+}
+
+void DrawWorld(Renderer2D& r, const Camera* camera, std::vector<WorldItem>& items) {
+    if (!camera) return;
+    std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;  // farther first
+        return a.sequence < b.sequence;
+    });
+    Affine2 worldToScreen = AffineFrom([&](Vec2 p) { return camera->WorldToScreen(p); });
+    for (const WorldItem& item : items) {
+        if (item.sprite) DrawSpriteRenderer(r, worldToScreen, *item.sprite);
+        else DrawBurst(r, worldToScreen, *item.burst);
+    }
+}
+
+Rect ElementRect(const GameObject& g, const Sprite* sprite) {
+    if (const auto* rt = g.GetComponent<RectTransform>()) return rt->rect();
+    float w = sprite ? static_cast<float>(sprite->width()) : 100.f, h = sprite ? static_cast<float>(sprite->height()) : 100.f;
+    return {-w / 2, -h / 2, w, h};
+}
+
+// The largest rectangle of the sprite's shape centred in the element.
+Rect FitAspect(Rect rect, const Sprite* sprite) {
+    if (!sprite || sprite->width() <= 0 || sprite->height() <= 0 || rect.width <= 0 || rect.height <= 0) return rect;
+    float aspect = static_cast<float>(sprite->width()) / sprite->height();
+    Vec2 c = rect.center();
+    if (rect.width / rect.height > aspect) rect.width = rect.height * aspect;
+    else rect.height = rect.width / aspect;
+    return {c.x - rect.width / 2, c.y - rect.height / 2, rect.width, rect.height};
+}
+
+void DrawImage(Renderer2D& r, const Affine2& toScreen, const UIImage& image, float alpha) {
+    Color tint = image.color;
+    tint.a *= alpha;
+    if (tint.a <= 0) return;
+    const Sprite* sprite = image.sprite.get();
+    Rect rect = ElementRect(*image.gameObject(), sprite);
+    if (image.preserveAspect && image.type != UIImage::Type::Sliced) rect = FitAspect(rect, sprite);
+    switch (image.type) {
+        case UIImage::Type::Simple:
+            detail::EmitSprite(r, toScreen, sprite, rect, detail::Slicing::None, 1, tint);
+            break;
+        case UIImage::Type::Sliced:
+            detail::EmitSprite(r, toScreen, sprite, rect, detail::Slicing::NineSlice, 1, tint);
+            break;
+        case UIImage::Type::Filled: {
+            detail::FillKind kind = image.fillMethod == UIImage::FillMethod::Horizontal ? detail::FillKind::Horizontal
+                                    : image.fillMethod == UIImage::FillMethod::Vertical ? detail::FillKind::Vertical
+                                                                                          : detail::FillKind::Radial360;
+            detail::EmitFilled(r, toScreen, sprite, rect, kind, image.fillOrigin, image.fillAmount,
+                               image.fillClockwise ? detail::FillDirection::Clockwise : detail::FillDirection::CounterClockwise,
+                               tint);
+            break;
+        }
+    }
+}
+
+void DrawText(Renderer2D& r, const Affine2& toScreen, const Text& text, float alpha) {
+    float scale = std::sqrt(std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
+    if (scale <= 0) return;
+    float rotation = std::atan2(-toScreen.b, toScreen.a) * 180.f / 3.14159265358979f;  // screen y points down
+    for (const Text::Run& run : text.Runs()) {
+        if (run.utf8.empty()) continue;
+        TextCmd cmd;
+        cmd.utf8 = run.utf8;
+        cmd.sizePx = run.sizePx;
+        cmd.style = run.style;
+        cmd.color = run.color;
+        cmd.color.a *= alpha;
+        if (cmd.color.a <= 0) continue;
+        cmd.origin = toScreen.Apply(run.origin);
+        cmd.scale = scale;
+        cmd.rotationDeg = std::fabs(rotation) < 1e-3f ? 0.f : rotation;
+        r.DrawText(cmd);
+    }
+}
+
+void DrawInterface(Renderer2D& r, const Affine2& canvasToScreen, const Affine2& fromWorld, GameObject* g, float alpha) {
+    if (!g->activeSelf()) return;
+    for (CanvasGroup* group : g->GetComponents<CanvasGroup>())
+        if (group->enabled()) alpha *= std::clamp(group->alpha, 0.f, 1.f);
+    if (alpha <= 0) return;
+    Affine2 toScreen = canvasToScreen * fromWorld * g->LocalToWorld();
+    for (Graphic* graphic : g->GetComponents<Graphic>()) {
+        if (!graphic->enabled()) continue;
+        if (auto* image = dynamic_cast<const UIImage*>(graphic)) DrawImage(r, toScreen, *image, alpha);
+        else if (auto* text = dynamic_cast<const Text*>(graphic)) DrawText(r, toScreen, *text, alpha);
+    }
+    for (int i = 0; i < g->childCount(); ++i) DrawInterface(r, canvasToScreen, fromWorld, g->GetChild(i), alpha);
+}
+}  // namespace
+
+namespace Draw {
+void DrawScene() {
+    Renderer2D* r = Renderer();
+    if (!r) return;
+    const Camera* camera = Camera::Main();
+    r->BeginFrame(camera ? camera->backgroundColor : Color::Black());
+    std::vector<WorldItem> items;
+    std::vector<Canvas*> canvases;
+    Scene& scene = Scene::Current();
+    for (int i = 0; i < scene.rootCount(); ++i) CollectWorld(scene.GetRoot(i), items, canvases);
+    DrawWorld(*r, camera, items);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* canvas : canvases) {
+        // Interface transforms are measured from the canvas object, which spans canvasSize() around itself.
+        Affine2 canvasToScreen = AffineFrom([&](Vec2 p) { return canvas->CanvasToScreen(p); });
+        GameObject* root = canvas->gameObject();
+        DrawInterface(*r, canvasToScreen, root->LocalToWorld().Inverse(), root, 1.f);
+    }
+    r->EndFrame();
+}
+}  // namespace Draw
+
+}  // namespace eng

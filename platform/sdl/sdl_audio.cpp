@@ -1,0 +1,168 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include "platform/log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+namespace eng::sdl {
+namespace {
+constexpr int kChannels = 24;
+
+int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+
+class MixerAudio final : public AudioDevice {
+public:
+    MixerAudio(int frequency, Uint16 format, int channels) : frequency_(frequency), format_(format), channels_(channels) {
+        Mix_AllocateChannels(kChannels);
+        voiceOnChannel_.assign(kChannels, 0);
+    }
+    ~MixerAudio() override {
+        Mix_HaltChannel(-1);
+        for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk.chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    int Play(const AudioClipPtr& clip, float volume, bool loop) override {
+        if (!clip || clip->samples.empty()) return 0;
+        int id = nextId_++;
+        // While paused, a voice waits to start until the pause ends, so that nothing leaks out meanwhile.
+        if (paused_) pending_.push_back({id, clip, volume, loop});
+        else Start(id, clip, volume, loop);
+        return id;
+    }
+    void Stop(int voice) override {
+        pending_.erase(std::remove_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.id == voice; }),
+                       pending_.end());
+        int channel = ChannelOf(voice);
+        if (channel >= 0) {
+            Mix_HaltChannel(channel);
+            voiceOnChannel_[static_cast<std::size_t>(channel)] = 0;
+        }
+    }
+    void SetVoiceVolume(int voice, float volume) override {
+        for (Pending& p : pending_)
+            if (p.id == voice) p.volume = volume;
+        int channel = ChannelOf(voice);
+        if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    }
+    bool IsPlaying(int voice) const override {
+        for (const Pending& p : pending_)
+            if (p.id == voice) return true;
+        int channel = ChannelOf(voice);
+        return channel >= 0 && Mix_Playing(channel) != 0;  // a paused channel still counts
+    }
+    void SetPaused(bool paused) override {
+        if (paused == paused_) return;
+        paused_ = paused;
+        if (paused) {
+            Mix_Pause(-1);
+            return;
+        }
+        Mix_Resume(-1);
+        std::vector<Pending> waiting;
+        waiting.swap(pending_);
+        for (const Pending& p : waiting) Start(p.id, p.clip, p.volume, p.loop);
+    }
+
+private:
+    struct Pending {
+        int id;
+        AudioClipPtr clip;
+        float volume;
+        bool loop;
+    };
+    struct Chunk {
+        AudioClipPtr clip;  // kept so that the chunk's samples can never outlive their clip's entry
+        std::vector<Uint8> samples;
+        Mix_Chunk* chunk;
+    };
+
+    int ChannelOf(int voice) const {
+        if (voice == 0) return -1;
+        auto it = std::find(voiceOnChannel_.begin(), voiceOnChannel_.end(), voice);
+        return it == voiceOnChannel_.end() ? -1 : static_cast<int>(it - voiceOnChannel_.begin());
+    }
+
+    void Start(int id, const AudioClipPtr& clip, float volume, bool loop) {
+        Mix_Chunk* chunk = ChunkFor(clip);
+        if (!chunk) return;
+        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        if (channel < 0) {
+            if (!warnedBusy_) Log::Warning("audio: every channel is busy; a sound was dropped");
+            warnedBusy_ = true;
+            return;
+        }
+        Mix_Volume(channel, MixVolume(volume));
+        voiceOnChannel_[static_cast<std::size_t>(channel)] = id;
+    }
+
+    // The clip's samples in the device's format, made once.
+    Mix_Chunk* ChunkFor(const AudioClipPtr& clip) {
+        auto it = chunks_.find(clip.get());
+        if (it != chunks_.end()) return it->second.chunk;
+        if (clip->channels < 1 || clip->channels > 2 || clip->sampleRate <= 0) {
+            Log::Warning("audio: clip \"" + clip->name + "\" has an unusable format");
+            return nullptr;
+        }
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->sampleRate, format_,
+                              static_cast<Uint8>(channels_), frequency_) < 0) {
+            Log::Warning("audio: cannot convert clip \"" + clip->name + "\": " + SDL_GetError());
+            return nullptr;
+        }
+        Chunk entry{clip, {}, nullptr};
+        std::size_t bytes = clip->samples.size() * sizeof(std::int16_t);
+        cvt.len = static_cast<int>(bytes);
+        entry.samples.resize(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+        std::memcpy(entry.samples.data(), clip->samples.data(), bytes);
+        if (cvt.needed) {
+            cvt.buf = entry.samples.data();
+            if (SDL_ConvertAudio(&cvt) != 0) {
+                Log::Warning("audio: cannot convert clip \"" + clip->name + "\": " + SDL_GetError());
+                return nullptr;
+            }
+            entry.samples.resize(static_cast<std::size_t>(cvt.len_cvt));
+        }
+        entry.chunk = Mix_QuickLoad_RAW(entry.samples.data(), static_cast<Uint32>(entry.samples.size()));
+        if (!entry.chunk) return nullptr;
+        Mix_Chunk* chunk = entry.chunk;
+        chunks_.emplace(clip.get(), std::move(entry));
+        return chunk;
+    }
+
+    int frequency_;
+    Uint16 format_;
+    int channels_;
+    bool paused_ = false;
+    bool warnedBusy_ = false;
+    int nextId_ = 1;
+    std::vector<int> voiceOnChannel_;
+    std::vector<Pending> pending_;
+    std::unordered_map<const AudioClip*, Chunk> chunks_;
+};
+}  // namespace
+
+std::unique_ptr<AudioDevice> OpenMixerAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info(std::string("audio: no sound device (") + SDL_GetError() + "), playing silently");
+        return nullptr;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Info(std::string("audio: no sound device (") + Mix_GetError() + "), playing silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    return std::make_unique<MixerAudio>(frequency, format, channels);
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,239 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include "platform/log.h"
+#include "platform/utf8.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng::sdl {
+namespace {
+constexpr std::size_t kMaxRuns = 1024;
+constexpr std::size_t kMaxRunBytes = 64u << 20;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+bool Near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+
+// Corners and uv that make an upright rectangle (possibly mirrored): drawn by the faster blitter.
+bool IsUpright(const Vec2 c[4], const Vec2 uv[4]) {
+    return Near(c[0].y, c[1].y) && Near(c[2].y, c[3].y) && Near(c[0].x, c[3].x) && Near(c[1].x, c[2].x) &&
+           !Near(c[0].x, c[1].x) && !Near(c[0].y, c[3].y) && Near(uv[0].y, uv[1].y) && Near(uv[2].y, uv[3].y) &&
+           Near(uv[0].x, uv[3].x) && Near(uv[1].x, uv[2].x);
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [ptr, entry] : images_) SDL_DestroyTexture(entry.texture);
+    for (RunTexture& run : runs_) DropRun(run);
+    SDL_DestroyRenderer(renderer_);
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<const Image>& image) {
+    auto it = images_.find(image.get());
+    if (it != images_.end()) {
+        if (!it->second.image.expired()) return it->second.texture;
+        SDL_DestroyTexture(it->second.texture);  // another picture now lives at this address
+        images_.erase(it);
+    }
+    if (image->Empty() || image->pixels.size() < static_cast<std::size_t>(image->width) * image->height) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image->width, image->height);
+    if (!texture) {
+        Log::Warning(std::string("renderer: cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    // ARGB is what SDL's blitters and most GPUs take fastest.
+    std::vector<Uint32> argb(image->pixels.size());
+    SDL_ConvertPixels(image->width, image->height, SDL_PIXELFORMAT_RGBA32, image->pixels.data(), image->width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, argb.data(), image->width * 4);
+    SDL_UpdateTexture(texture, nullptr, argb.data(), image->width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    images_[image.get()] = {image, texture};
+    return texture;
+}
+
+void SdlRenderer::DrawQuad(const QuadCmd& quad) {
+    if (quad.tint.a <= 0) return;
+    SDL_Texture* texture = nullptr;
+    if (quad.image) {
+        texture = TextureFor(quad.image);
+        if (!texture) return;
+    }
+    Textured(texture, quad.corners, quad.uv, quad.tint, quad.image ? quad.image->width : 0, quad.image ? quad.image->height : 0);
+}
+
+void SdlRenderer::Textured(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4], Color tint, int texW, int texH) {
+    if (IsUpright(c, uv)) {
+        Flush();
+        SDL_FRect dst{std::min(c[0].x, c[1].x), std::min(c[0].y, c[3].y), std::fabs(c[1].x - c[0].x), std::fabs(c[3].y - c[0].y)};
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer_, Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a));
+            SDL_RenderFillRectF(renderer_, &dst);
+            return;
+        }
+        int x0 = static_cast<int>(std::lround(std::min(uv[0].x, uv[1].x) * texW));
+        int x1 = static_cast<int>(std::lround(std::max(uv[0].x, uv[1].x) * texW));
+        int y0 = static_cast<int>(std::lround(std::min(uv[0].y, uv[3].y) * texH));
+        int y1 = static_cast<int>(std::lround(std::max(uv[0].y, uv[3].y) * texH));
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+        int flip = SDL_FLIP_NONE;
+        if ((c[1].x < c[0].x) != (uv[1].x < uv[0].x)) flip |= SDL_FLIP_HORIZONTAL;
+        if ((c[3].y < c[0].y) != (uv[3].y < uv[0].y)) flip |= SDL_FLIP_VERTICAL;
+        SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+        SDL_SetTextureAlphaMod(texture, Byte(tint.a));
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    if (texture != batchTexture_) Flush();
+    batchTexture_ = texture;
+    SDL_Color color{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+    int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i) vertices_.push_back({{c[i].x, c[i].y}, color, {uv[i].x, uv[i].y}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void SdlRenderer::Flush() {
+    if (vertices_.empty()) return;
+    if (batchTexture_) {
+        SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(batchTexture_, 255);
+    }
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_ = nullptr;
+}
+
+void SdlRenderer::DropRun(RunTexture& run) {
+    for (RunPart& part : run.parts) SDL_DestroyTexture(part.texture);
+    run.parts.clear();
+}
+
+SdlRenderer::RunTexture SdlRenderer::BuildRun(const std::string& key, const TextCmd& text, int rasterPx) {
+    RunTexture run;
+    run.key = key;
+    std::u32string codepoints = Utf8::Decode(text.utf8);
+    std::vector<FacePiece> pieces;
+    fonts_.Split(codepoints, pieces);
+    float x = 0;
+    for (const FacePiece& piece : pieces) {
+        std::string pieceText = fonts_.PieceText(codepoints, piece);
+        if (pieceText.empty()) continue;
+        float width = fonts_.PieceWidth(pieceText, piece.face, text.sizePx, text.style);
+        TTF_Font* font = fonts_.Font(piece.face, text.style, rasterPx);
+        SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, pieceText.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            run.parts.push_back({texture, x, width, surface->w, surface->h, static_cast<float>(TTF_FontAscent(font))});
+            run.bytes += static_cast<std::size_t>(surface->w) * surface->h * 4;
+        }
+        if (surface) SDL_FreeSurface(surface);
+        x += width;
+    }
+    return run;
+}
+
+const SdlRenderer::RunTexture& SdlRenderer::RunFor(const TextCmd& text) {
+    int rasterPx = FontChain::RasterPx(text.sizePx * text.scale);
+    std::string key = std::to_string(static_cast<int>(text.style)) + '|' + std::to_string(text.sizePx) + '|' +
+                      std::to_string(rasterPx) + '|' + text.utf8;
+    auto found = runIndex_.find(key);
+    if (found != runIndex_.end()) {
+        runs_.splice(runs_.begin(), runs_, found->second);
+        return runs_.front();
+    }
+    runs_.push_front(BuildRun(key, text, rasterPx));
+    runIndex_[key] = runs_.begin();
+    runBytes_ += runs_.front().bytes;
+    while (runs_.size() > 1 && (runs_.size() > kMaxRuns || runBytes_ > kMaxRunBytes)) {
+        RunTexture& old = runs_.back();
+        runBytes_ -= old.bytes;
+        runIndex_.erase(old.key);
+        DropRun(old);
+        runs_.pop_back();
+    }
+    return runs_.front();
+}
+
+void SdlRenderer::DrawText(const TextCmd& text) {
+    if (text.color.a <= 0 || text.utf8.empty() || text.sizePx <= 0 || text.scale <= 0) return;
+    const RunTexture& run = RunFor(text);
+    int rasterPx = FontChain::RasterPx(text.sizePx * text.scale);
+    float toScreen = text.sizePx * text.scale / rasterPx;  // raster pixels to screen pixels
+    float a = text.rotationDeg * 3.14159265358979f / 180.f, cs = std::cos(a), sn = std::sin(a);
+    // Counter-clockwise as seen on a screen whose y points down.
+    auto place = [&](float x, float y) { return Vec2{text.origin.x + x * cs + y * sn, text.origin.y - x * sn + y * cs}; };
+    static const Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const RunPart& part : run.parts) {
+        float left = part.x * text.scale, right = (part.x + part.width) * text.scale;
+        float top = -part.ascent * toScreen, bottom = top + part.textureH * toScreen;
+        Vec2 corners[4] = {place(left, top), place(right, top), place(right, bottom), place(left, bottom)};
+        Textured(part.texture, corners, kUv, text.color, part.textureW, part.textureH);
+    }
+}
+
+void SdlRenderer::SetClip(const Rect* screenRect) {
+    Flush();
+    if (!screenRect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    int x0 = static_cast<int>(std::floor(screenRect->x)), y0 = static_cast<int>(std::floor(screenRect->y));
+    int x1 = static_cast<int>(std::ceil(screenRect->xMax())), y1 = static_cast<int>(std::ceil(screenRect->yMax()));
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::SweepImages() {
+    for (auto it = images_.begin(); it != images_.end();) {
+        if (it->second.image.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = images_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::EndFrame() {
+    Flush();
+    SDL_RenderFlush(renderer_);
+    SweepImages();
+}
+
+bool SdlRenderer::ReadFrame(Image& out) {
+    int w = 0, h = 0;
+    if (target_) {
+        w = target_->w;
+        h = target_->h;
+    } else if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+        return false;
+    }
+    if (w <= 0 || h <= 0) return false;
+    out = Image(w, h);
+    if (target_) {
+        SDL_LockSurface(target_);
+        int rc = SDL_ConvertPixels(w, h, target_->format->format, target_->pixels, target_->pitch, SDL_PIXELFORMAT_RGBA32,
+                                   out.pixels.data(), w * 4);
+        SDL_UnlockSurface(target_);
+        return rc == 0;
+    }
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), w * 4) == 0;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,75 @@
+#pragma once
+// The desktop renderer: textured, tinted quads through SDL's renderer and text through the font chain.
+#include "platform/draw.h"
+#include "platform/sdl/sdl_fonts.h"
+
+#include <SDL.h>
+
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace eng::sdl {
+
+class SdlRenderer final : public Renderer2D {
+public:
+    // Takes ownership of the renderer. With a target surface (offscreen), frames are read from it.
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void BeginFrame(Color clear) override;
+    void DrawQuad(const QuadCmd& quad) override;
+    void DrawText(const TextCmd& text) override;
+    void SetClip(const Rect* screenRect) override;
+    void EndFrame() override;
+    // Window mode: reads the frame not yet presented, so call it between drawing and Present.
+    bool ReadFrame(Image& out) override;
+    FontProvider& Fonts() override { return fonts_; }
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    std::size_t cachedImageCount() const { return images_.size(); }
+    std::size_t cachedRunCount() const { return runs_.size(); }
+
+private:
+    struct ImageTexture {
+        std::weak_ptr<const Image> image;  // expired: the picture is gone and the texture is stale
+        SDL_Texture* texture;
+    };
+    // A laid-out run: one texture per face piece, placed along the baseline.
+    struct RunPart {
+        SDL_Texture* texture;
+        float x, width;  // layout units from the run's start
+        int textureW, textureH;
+        float ascent;    // raster pixels from the texture's top to the baseline
+    };
+    struct RunTexture {
+        std::string key;
+        std::vector<RunPart> parts;
+        std::size_t bytes = 0;
+    };
+    SDL_Texture* TextureFor(const std::shared_ptr<const Image>& image);
+    const RunTexture& RunFor(const TextCmd& text);
+    RunTexture BuildRun(const std::string& key, const TextCmd& text, int rasterPx);
+    void DropRun(RunTexture& run);
+    void Textured(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4], Color tint, int texW, int texH);
+    void Flush();
+    void SweepImages();
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* target_;
+    FontChain fonts_;
+    std::unordered_map<const Image*, ImageTexture> images_;
+    std::list<RunTexture> runs_;  // most recently used first
+    std::unordered_map<std::string, std::list<RunTexture>::iterator> runIndex_;
+    std::size_t runBytes_ = 0;
+    // Consecutive geometry with one texture goes out in one call.
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace eng::sdl
