@@ -1,7 +1,7 @@
 #include "i18n/arabic_shaper.h"
 
-#include "i18n/utf8.h"
 #include "platform/log.h"
+#include "platform/utf8.h"
 
 #include <fribidi.h>
 
@@ -89,14 +89,15 @@ bool ShapeLine(std::u32string& line) {
 std::string ShapeArabic(std::string_view utf8) { return ShapeArabic(utf8, Diacritics::Remove, Digits::Eastern); }
 
 std::string ShapeArabic(std::string_view utf8, Diacritics diacritics, Digits digits) {
-    const DecodedText decoded = DecodeUtf8(utf8);
-    if (decoded.validity == Utf8Validity::HadInvalidBytes)
-        eng::Log::Warning("ShapeArabic: invalid UTF-8 replaced by U+FFFD in \"" + EncodeUtf8(decoded.codePoints) + "\"");
+    const std::u32string decoded = eng::Utf8::Decode(utf8);
+    // Decoding puts U+FFFD in place of each bad byte, so a text that does not survive the round trip had some.
+    if (const std::string repaired = eng::Utf8::Encode(decoded); repaired != utf8)
+        eng::Log::Warning("ShapeArabic: invalid UTF-8 replaced by U+FFFD in \"" + repaired + "\"");
 
     // Each line is shaped on its own and the lines keep their top-to-bottom order.
     std::u32string shaped;
-    shaped.reserve(decoded.codePoints.size());
-    std::u32string_view rest = decoded.codePoints;
+    shaped.reserve(decoded.size());
+    std::u32string_view rest = decoded;
     bool firstLine = true;
     while (true) {
         const std::size_t end = rest.find(U'\n');
@@ -111,5 +112,5 @@ std::string ShapeArabic(std::string_view utf8, Diacritics diacritics, Digits dig
         if (end == std::u32string_view::npos) break;
         rest.remove_prefix(end + 1);
     }
-    return EncodeUtf8(shaped);
+    return eng::Utf8::Encode(shaped);
 }

@@ -1,6 +1,6 @@
 #include "i18n/arabic_shaper.h"
-#include "i18n/utf8.h"
 #include "platform/log.h"
+#include "platform/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string U(std::u32string_view codePoints) { return EncodeUtf8(codePoints); }
+std::string U(std::u32string_view codePoints) { return eng::Utf8::Encode(codePoints); }
 
 struct ShapeCase {
     const char* name;
@@ -75,9 +75,9 @@ TEST(ArabicShaper, InvalidUtf8IsReplacedAndLoggedOnce) {
     const std::string salaam = U(U"\u0633\u0644\u0627\u0645");
     const BadCase cases[] = {
         {"stray byte before", "\xFF" + salaam, U"\uFEE1\uFEFC\uFEB3\uFFFD"},
-        {"two broken sequences", salaam + "\xC3" + " " + "\xE0\x80\x80", U"\uFFFD \uFFFD\uFEE1\uFEFC\uFEB3"},
+        {"two broken sequences", salaam + "\xC3" + " " + "\xE0\x80\x80", U"\uFFFD\uFFFD\uFFFD \uFFFD\uFEE1\uFEFC\uFEB3"},
         {"truncated at the end", salaam + "\xD8", U"\uFFFD\uFEE1\uFEFC\uFEB3"},
-        {"encoded surrogate", "\xED\xA0\x80", U"\uFFFD"},
+        {"encoded surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);

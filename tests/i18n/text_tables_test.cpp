@@ -1,7 +1,7 @@
 #include "i18n/arabic_shaper.h"
 #include "i18n/countries.h"
 #include "i18n/texts.h"
-#include "i18n/utf8.h"
+#include "platform/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace {
 
 bool HasUnshapedArabicLetter(const std::string& text) {
-    for (char32_t c : DecodeUtf8(text).codePoints)
+    for (char32_t c : eng::Utf8::Decode(text))
         if ((c >= 0x0621 && c <= 0x064A) || (c >= 0x0671 && c <= 0x06D3)) return true;
     return false;
 }
@@ -93,7 +93,7 @@ TEST(TextTables, LookupByExactKey) {
         {"Germany", std::vector<std::string>{"Erhalten", "Neu starten"}},
         {"Brazil", std::vector<std::string>{"receber", "Reiniciar"}},
         // yeh initial, seen medial, teh medial, lam medial, meem final; reversed
-        {"Qatar", std::vector<std::string>{EncodeUtf8(U"\uFEE2\uFEE0\uFE98\uFEB4\uFEF3"),
+        {"Qatar", std::vector<std::string>{eng::Utf8::Encode(U"\uFEE2\uFEE0\uFE98\uFEB4\uFEF3"),
                                            ShapeArabic("إعادة تشغيل")}},
         {"america", std::nullopt},
         {"Atlantis", std::nullopt},
@@ -119,9 +119,9 @@ TEST(TextTables, LanguagePopupTitleWords) {
         {"Argentina", "Idiomas"},
         {"Greece", "Γλώσσα"},
         // zain isolated (reh-like, joins nothing after), beh initial, alef final, noon isolated; reversed
-        {"Pakistan", EncodeUtf8(U"\uFEE5\uFE8E\uFE91\uFEAF")},
+        {"Pakistan", eng::Utf8::Encode(U"\uFEE5\uFE8E\uFE91\uFEAF")},
         // lam initial, ghain medial, teh marbuta final; reversed
-        {"Egypt", EncodeUtf8(U"\uFE94\uFED0\uFEDF")},
+        {"Egypt", eng::Utf8::Encode(U"\uFE94\uFED0\uFEDF")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -144,7 +144,7 @@ TEST(TextTables, TurntableChanceLineShowsTheCountInBold) {
         {"Spain", 0, "La oportunidad de hoy:<b>0</b>"},
         // The count stands at the left end, where the right-to-left sentence ends.
         {"Kuwait", 19,
-         "<b>19</b>" + EncodeUtf8(U":\uFEE1\uFEEE\uFEF4\uFEDF\uFE8D \uFE94\uFEBB\uFEAE\uFED3")},
+         "<b>19</b>" + eng::Utf8::Encode(U":\uFEE1\uFEEE\uFEF4\uFEDF\uFE8D \uFE94\uFEBB\uFEAE\uFED3")},
         {"Pakistan", 3, "<b>3</b>" + ShapeArabic("آج کا موقع: ")},
     };
     for (const Case& c : cases) {
