@@ -1,0 +1,28 @@
+#include "save/public.h"
+
+#include "platform/random.h"
+
+#include <algorithm>
+#include <cmath>
+
+Public& Public::Instance() {
+    static Public instance;
+    return instance;
+}
+
+float Public::GetRandom(float min, float max, int decimals) { return GetRandomAt(eng::Random::Value(), min, max, decimals); }
+
+float Public::GetRandomAt(float r, float min, float max, int decimals) {
+    // Past nine decimals a float has no digits left to step through.
+    const double scale = std::pow(10.0, std::clamp(decimals, 0, 9));
+    // Count in whole steps. A float bound such as 0.64f is a hair off 64 steps; the tolerance keeps it on
+    // its step instead of dropping to the one below.
+    auto tolerance = [](double steps) { return 1e-6 * std::max(1.0, std::abs(steps)); };
+    const double lowSteps = scale * min, highSteps = scale * max;
+    const double low = std::ceil(lowSteps - tolerance(lowSteps));
+    const double high = std::floor(highSteps + tolerance(highSteps));
+    if (high < low) return min;
+    // floor(low + r * count) reaches high + 1 when r is exactly 1: that draw belongs to the top step.
+    const double step = std::min(std::floor(low + static_cast<double>(r) * (high - low + 1)), high);
+    return static_cast<float>(step / scale);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The game's one global state: the stored counters, the country key, the cash-layer switch, the money tables
+// and amounts, the economy constants and a few flags of the start-up screens. Created on first use.
+#include "save/local_storage.h"
+#include "save/stored_money.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class Public {
+public:
+    static Public& Instance();
+    Public(const Public&) = delete;
+    Public& operator=(const Public&) = delete;
+
+    static constexpr std::size_t kTokenTableSize = 600;
+
+    LocalStorage localStorage;
+    std::string Language = "America";  // the country key
+    bool isWangzhuan = false;          // the cash layer is on; set by the host each launch
+    std::vector<MoreCountryMoney> MoneyInfo;              // currency reward table, empty until loaded
+    std::array<float, kTokenTableSize> TokenMoneyInfo{};  // token table, all 0 until loaded
+    cMoreIntMoney MoreIntMoney;
+    int hasShowScore = 0;         // the player has rated the game
+    std::string physicalAddTime;  // start of stamina regeneration; empty until it is known
+    std::array<int, 16> event_LevelPoi{1, 2, 3, 4, 5, 7, 10, 15, 20, 30, 50, 100, 150, 200, 250, 300};
+    std::array<int, 6> event_GameTime{1, 3, 5, 10, 20, 60};  // minutes
+
+    // Launch values; only loadingPolicyShow is copied from the store (by the loading screen).
+    static inline bool hasShowAgreement = false;
+    static inline bool isATTUser = false;
+    static inline int showScoreMark = 0;
+    static inline bool loadingPolicyAgree = true;
+    static inline int loadingPolicyShow = 0;
+
+    // Where the published documents live.
+    static inline const std::string privateStr = "https://coralblocks.example/privacy";
+    static inline const std::string teamStr = "https://coralblocks.example/terms";
+
+    static constexpr int maxPhysicalNumber = 200;  // stamina regenerates up to here
+    static constexpr int propReduceGold = 120;     // gold per placed rotated piece
+    static constexpr int levelPassGold = 200;      // gold paid by the free-props video
+
+    // A uniform value from min to max, both included, in steps of 10^-decimals (whole numbers when
+    // decimals < 1). A reversed range gives min.
+    static float GetRandom(float min, float max, int decimals);
+    // The same with the uniform draw r in [0, 1] given.
+    static float GetRandomAt(float r, float min, float max, int decimals);
+
+private:
+    Public() = default;
+};
