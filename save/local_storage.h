@@ -1,8 +1,9 @@
 #pragma once
-// The stored counters: ints in the preference store behind cached properties with defaults. Each reads like
-// an int and assigns like one: `int g = storage.Gold; storage.Gold += 30;`. Every set is stored at once.
+// The stored counters: ints in the preference store behind cached properties with defaults. A property reads
+// as Gold() and writes as SetGold(v); every set is stored at once and is not clamped.
 #include <string>
 
+// One counter: its key, its default when the key is absent, and its cache.
 class StoredCounter {
 public:
     enum class AbsentDefault { NotStored, StoredAtOnce };
@@ -14,19 +15,7 @@ public:
     StoredCounter& operator=(const StoredCounter&) = delete;
 
     int Get() const;
-    void Set(int value);  // not clamped
-    const char* Key() const { return key_; }
-
-    operator int() const { return Get(); }
-    StoredCounter& operator=(int value) {
-        Set(value);
-        return *this;
-    }
-    StoredCounter& operator+=(int delta) {
-        Set(Get() + delta);
-        return *this;
-    }
-    StoredCounter& operator-=(int delta) { return *this += -delta; }
+    void Set(int value);
 
 private:
     const char* key_;
@@ -41,10 +30,24 @@ class LocalStorage {
     using Negative = StoredCounter::NegativeValue;
 
 public:
-    StoredCounter MaxLevel{"MaxLevel", 0, -999, Absent::NotStored, Negative::Kept};  // cash rewards paid
-    StoredCounter Gold{"Gold", 500, -1, Absent::StoredAtOnce, Negative::Kept};
-    StoredCounter LostCount{"LostCount", 0, -999, Absent::NotStored, Negative::Kept};  // reward popups shown
-    StoredCounter GameTime{"GameTime", 0, -999, Absent::NotStored, Negative::Kept};    // play seconds
-    StoredCounter PhysicalNumber{"physicalNumber", 500, -1, Absent::NotStored, Negative::ReadAsZero};  // stamina
-    StoredCounter TurntableNumber{"turntableNumber", 20, -1, Absent::NotStored, Negative::ReadAsZero};  // wheel spins
+    int MaxLevel() const { return maxLevel_.Get(); }  // cash rewards paid: the row of both money tables
+    void SetMaxLevel(int value) { maxLevel_.Set(value); }
+    int Gold() const { return gold_.Get(); }
+    void SetGold(int value) { gold_.Set(value); }
+    int LostCount() const { return lostCount_.Get(); }  // reward popups shown
+    void SetLostCount(int value) { lostCount_.Set(value); }
+    int GameTime() const { return gameTime_.Get(); }  // play seconds
+    void SetGameTime(int value) { gameTime_.Set(value); }
+    int PhysicalNumber() const { return physicalNumber_.Get(); }  // stamina steps
+    void SetPhysicalNumber(int value) { physicalNumber_.Set(value); }
+    int TurntableNumber() const { return turntableNumber_.Get(); }  // lucky-wheel chances left
+    void SetTurntableNumber(int value) { turntableNumber_.Set(value); }
+
+private:
+    StoredCounter maxLevel_{"MaxLevel", 0, -999, Absent::NotStored, Negative::Kept};
+    StoredCounter gold_{"Gold", 500, -1, Absent::StoredAtOnce, Negative::Kept};
+    StoredCounter lostCount_{"LostCount", 0, -999, Absent::NotStored, Negative::Kept};
+    StoredCounter gameTime_{"GameTime", 0, -999, Absent::NotStored, Negative::Kept};
+    StoredCounter physicalNumber_{"physicalNumber", 500, -1, Absent::NotStored, Negative::ReadAsZero};
+    StoredCounter turntableNumber_{"turntableNumber", 20, -1, Absent::NotStored, Negative::ReadAsZero};
 };

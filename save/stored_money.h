@@ -1,7 +1,6 @@
 #pragma once
 // The money amounts kept in the preference store, and one row of the currency reward table. Both belong
 // to the global state (save/public.h); the reward economy fills and reads them.
-#include <string>
 
 // A float in the preference store: a read takes the stored value when there is one, else the last set.
 class StoredAmount {
@@ -12,17 +11,6 @@ public:
 
     float Get() const;
     void Set(float value);
-    const char* Key() const { return key_; }
-
-    operator float() const { return Get(); }
-    StoredAmount& operator=(float value) {
-        Set(value);
-        return *this;
-    }
-    StoredAmount& operator+=(float delta) {
-        Set(Get() + delta);
-        return *this;
-    }
 
 private:
     const char* key_;
@@ -32,19 +20,37 @@ private:
 // Token money and the running totals in real currencies. Nothing ever lowers them.
 class cMoreIntMoney {
 public:
-    StoredAmount TokenMoney{"TokenMoney"};
-    StoredAmount USD{"MoneyUSD"};
-    StoredAmount JPY{"MoneyJPY"};
-    StoredAmount KRW{"MoneyKRW"};
-    StoredAmount RUB{"MoneyRUB"};
-    StoredAmount BRL{"MoneyBRL"};
-    StoredAmount THB{"MoneyTHB"};
-    StoredAmount PHP{"MoneyPHP"};
-    StoredAmount IDR{"MoneyIDR"};
-    StoredAmount MXI{"MoneyMXI"};
-    StoredAmount VND{"MoneyVND"};
-    StoredAmount FRF{"MoneyFRF"};
-    StoredAmount DEM{"MoneyDEM"};
+    float TokenMoney() const { return tokenMoney_.Get(); }
+    void SetTokenMoney(float v) { tokenMoney_.Set(v); }
+    float USD() const { return usd_.Get(); }
+    void SetUSD(float v) { usd_.Set(v); }
+    float JPY() const { return jpy_.Get(); }
+    void SetJPY(float v) { jpy_.Set(v); }
+    float KRW() const { return krw_.Get(); }
+    void SetKRW(float v) { krw_.Set(v); }
+    float RUB() const { return rub_.Get(); }
+    void SetRUB(float v) { rub_.Set(v); }
+    float BRL() const { return brl_.Get(); }
+    void SetBRL(float v) { brl_.Set(v); }
+    float THB() const { return thb_.Get(); }
+    void SetTHB(float v) { thb_.Set(v); }
+    float PHP() const { return php_.Get(); }
+    void SetPHP(float v) { php_.Set(v); }
+    float IDR() const { return idr_.Get(); }
+    void SetIDR(float v) { idr_.Set(v); }
+    float MXI() const { return mxi_.Get(); }
+    void SetMXI(float v) { mxi_.Set(v); }
+    float VND() const { return vnd_.Get(); }
+    void SetVND(float v) { vnd_.Set(v); }
+    float FRF() const { return frf_.Get(); }
+    void SetFRF(float v) { frf_.Set(v); }
+    float DEM() const { return dem_.Get(); }
+    void SetDEM(float v) { dem_.Set(v); }
+
+private:
+    StoredAmount tokenMoney_{"TokenMoney"}, usd_{"MoneyUSD"}, jpy_{"MoneyJPY"}, krw_{"MoneyKRW"}, rub_{"MoneyRUB"},
+        brl_{"MoneyBRL"}, thb_{"MoneyTHB"}, php_{"MoneyPHP"}, idr_{"MoneyIDR"}, mxi_{"MoneyMXI"}, vnd_{"MoneyVND"},
+        frf_{"MoneyFRF"}, dem_{"MoneyDEM"};
 };
 
 // One row of the currency reward table: what the reward with that reward count pays in each currency.

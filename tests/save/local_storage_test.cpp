@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 // Passes everything to a memory store and counts what reaches it.
@@ -41,29 +43,27 @@ protected:
     LocalStorage counters;
 };
 
-StoredCounter& CounterByKey(LocalStorage& s, const std::string& key) {
-    for (StoredCounter* c : {&s.MaxLevel, &s.Gold, &s.LostCount, &s.GameTime, &s.PhysicalNumber, &s.TurntableNumber}) {
-        if (key == c->Key()) return *c;
-    }
-    throw std::invalid_argument(key);
-}
-
 struct CounterCase {
     const char* key;
+    int (LocalStorage::*get)() const;
+    void (LocalStorage::*set)(int);
     int absentValue;
     bool absentValueStored;
     int negativeFiveReadsAs;
 };
 const CounterCase kCounters[] = {
-    {"MaxLevel", 0, false, -5},     {"Gold", 500, true, -5},           {"LostCount", 0, false, -5},
-    {"GameTime", 0, false, -5},     {"physicalNumber", 500, false, 0}, {"turntableNumber", 20, false, 0},
+    {"MaxLevel", &LocalStorage::MaxLevel, &LocalStorage::SetMaxLevel, 0, false, -5},
+    {"Gold", &LocalStorage::Gold, &LocalStorage::SetGold, 500, true, -5},
+    {"LostCount", &LocalStorage::LostCount, &LocalStorage::SetLostCount, 0, false, -5},
+    {"GameTime", &LocalStorage::GameTime, &LocalStorage::SetGameTime, 0, false, -5},
+    {"physicalNumber", &LocalStorage::PhysicalNumber, &LocalStorage::SetPhysicalNumber, 500, false, 0},
+    {"turntableNumber", &LocalStorage::TurntableNumber, &LocalStorage::SetTurntableNumber, 20, false, 0},
 };
 
 TEST_F(LocalStorageTest, FreshInstallDefaults) {
     for (const CounterCase& c : kCounters) {
         SCOPED_TRACE(c.key);
-        StoredCounter& counter = CounterByKey(counters, c.key);
-        EXPECT_EQ(counter.Get(), c.absentValue);
+        EXPECT_EQ((counters.*c.get)(), c.absentValue);
         EXPECT_EQ(store->HasKey(c.key), c.absentValueStored);
         if (c.absentValueStored) {
             EXPECT_EQ(store->GetInt(c.key, -1), c.absentValue);
@@ -76,44 +76,47 @@ TEST_F(LocalStorageTest, NegativeStoredValues) {
         SCOPED_TRACE(c.key);
         store->SetInt(c.key, -5);
         LocalStorage fresh;
-        EXPECT_EQ(CounterByKey(fresh, c.key).Get(), c.negativeFiveReadsAs);
+        EXPECT_EQ((fresh.*c.get)(), c.negativeFiveReadsAs);
         // A set is not clamped, and the same read rule applies to it.
-        CounterByKey(counters, c.key).Set(-7);
+        (counters.*c.set)(-7);
         EXPECT_EQ(store->GetInt(c.key, 0), -7);
-        EXPECT_EQ(CounterByKey(counters, c.key).Get(), c.negativeFiveReadsAs == 0 ? 0 : -7);
+        EXPECT_EQ((counters.*c.get)(), c.negativeFiveReadsAs == 0 ? 0 : -7);
     }
 }
 
 TEST_F(LocalStorageTest, StoredValuesAreReadOnceThenServedFromTheCache) {
     store->SetInt("Gold", 1234);
-    EXPECT_EQ(counters.Gold.Get(), 1234);
-    counters.Gold = 380;
+    EXPECT_EQ(counters.Gold(), 1234);
+    counters.SetGold(380);
     EXPECT_EQ(store->GetInt("Gold", 0), 380) << "a set is stored at once";
     store->ResetCounts();
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(static_cast<int>(counters.Gold), 380);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(counters.Gold(), 380);
     // A get only asks whether the key is still there (an in-memory lookup); it never reads or writes it.
     EXPECT_EQ(store->reads, 0);
     EXPECT_EQ(store->writes, 0);
 }
 
-TEST_F(LocalStorageTest, CountersActLikeInts) {
-    counters.Gold += 30;
-    counters.Gold -= 120;
-    EXPECT_EQ(counters.Gold, 410);
-    EXPECT_EQ(store->GetInt("Gold", 0), 410);
-    counters.TurntableNumber = counters.TurntableNumber - 1;
-    EXPECT_EQ(store->GetInt("turntableNumber", 0), 19);
+TEST_F(LocalStorageTest, EachCounterHasItsOwnKey) {
+    for (const CounterCase& c : kCounters) (counters.*c.set)(static_cast<int>(std::strlen(c.key)));
+    for (const CounterCase& c : kCounters) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store->GetInt(c.key, -1), static_cast<int>(std::strlen(c.key)));
+        LocalStorage fresh;
+        EXPECT_EQ((fresh.*c.get)(), static_cast<int>(std::strlen(c.key)));
+    }
 }
 
 TEST_F(LocalStorageTest, StoredAmountsPreferTheStore) {
     cMoreIntMoney money;
-    EXPECT_EQ(money.TokenMoney.Get(), 0.0f);
+    EXPECT_EQ(money.TokenMoney(), 0.0f);
     EXPECT_FALSE(store->HasKey("TokenMoney"));
-    money.TokenMoney += 12.5f;
-    money.USD = 0.25f;
+    money.SetTokenMoney(money.TokenMoney() + 12.5f);
+    money.SetUSD(0.25f);
+    money.SetDEM(1.0f);
     EXPECT_EQ(store->GetFloat("TokenMoney", 0), 12.5f);
     EXPECT_EQ(store->GetFloat("MoneyUSD", 0), 0.25f);
+    EXPECT_EQ(store->GetFloat("MoneyDEM", 0), 1.0f);
     store->SetFloat("MoneyUSD", 3.0f);
-    EXPECT_EQ(money.USD.Get(), 3.0f);
+    EXPECT_EQ(money.USD(), 3.0f);
 }
 }  // namespace
