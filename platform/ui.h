@@ -35,6 +35,22 @@ public:
     bool ContainsCanvasPoint(Vec2 canvasPoint) const;
     // Stretch to fill the parent.
     void Stretch();
+    // The lower-left corner of the rectangle relative to the lower-left anchor, and the upper-right corner
+    // relative to the upper-right anchor. Setting one moves that edge only.
+    Vec2 offsetMin() const;
+    Vec2 offsetMax() const;
+    void SetOffsetMin(Vec2 offset);
+    void SetOffsetMax(Vec2 offset);
+    // When the parent's rectangle changed since this element last looked (the screen was resized), shifts the
+    // object so that its anchored position stays. Every query above does it; the frame loop does it for all.
+    void KeepAnchoredPosition() const;
+    void Awake() override { KeepAnchoredPosition(); }
+
+private:
+    Vec2 AnchorReference(const Rect& parentRect) const;
+    mutable const GameObject* seenParent_ = nullptr;
+    mutable Rect seenParentRect_{};
+    mutable bool seen_ = false;
 };
 
 // A canvas draws its subtree over the world. The scale from canvas units to pixels follows the screen:
@@ -73,6 +89,8 @@ public:
     void SetColor(Color c) override { color = c; }
     // The alpha after the canvas groups above (0 hides).
     float EffectiveAlpha() const;
+    // The colour to draw with: tinted while its button is pressed or switched off, with EffectiveAlpha.
+    Color DrawColor() const;
 };
 
 // An interface image (the pixel buffer type eng::Image is a different thing: the picture a sprite shows).
@@ -129,13 +147,28 @@ public:
     const std::vector<Run>& Runs() const;
 
 private:
+    // Everything the layout depends on besides the text; a change of any of them lays the text out again.
+    struct LayoutKey {
+        float fontSize = -1;
+        FontStyle fontStyle = FontStyle::Regular;
+        TextAnchor alignment = TextAnchor::MiddleCenter;
+        bool richText = true, wrap = true, bestFit = false;
+        float lineSpacing = 1, bestFitMinSize = 0;
+        Vec2 rectOrigin{}, rectSize{};
+        const FontProvider* fonts = nullptr;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    LayoutKey CurrentKey() const;
     void Layout() const;
+    void Recolor() const;
     std::string text_;
     mutable bool dirty_ = true;
-    mutable Vec2 laidOutFor_{-1, -1};
-    mutable float laidOutSize_ = -1;
+    mutable LayoutKey laidOutKey_;
     mutable std::vector<CharQuad> quads_;
     mutable std::vector<Run> runs_;
+    mutable std::vector<std::pair<bool, Color>> runTagColors_;  // per run: the colour of its tag, if any
+    mutable Color runsColoredWith_ = Color::Clear();
+    mutable float preferredWidth_ = 0, preferredHeight_ = 0;
 };
 
 // Calls on click (press and release on the element), and on pointer down and up.
@@ -152,10 +185,12 @@ public:
     void RemoveAllListeners() { onClick.clear(); }
     // Whether a click would be accepted now: interactable, active, and no canvas group above refuses it.
     bool IsInteractable() const;
+    bool IsPressed() const;  // the pointer went down on it and is still held
     void Click();  // as if clicked (scripts and tests)
 };
 
-// A single-line field for typed text.
+// A single-line field for typed text. Focused by a click on it, it takes the text typed each frame; a line
+// break in the typed text (Enter) or a press elsewhere ends editing.
 class InputField : public ComponentOf<InputField> {
 public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, EmailAddress, Alphanumeric };
@@ -170,14 +205,16 @@ public:
     void SetText(std::string utf8);  // filtered by content type and limit
     bool isFocused() const { return focused_; }
     void Focus();
-    void Unfocus();
+    void Unfocus();  // ends editing: onEndEdit runs when the field was focused
     void Update() override;
+    void OnDisable() override { Unfocus(); }
     void OnCloned(const CloneMap& map) override {
         map.Remap(textComponent);
         map.Remap(placeholder);
     }
 
 private:
+    void Refresh();  // the shown text, the caret and the placeholder
     std::string text_;
     bool focused_ = false;
 };
@@ -227,6 +264,8 @@ void DispatchPointer();
 bool IsPointerOverUI();
 // Runs the layout groups of every active canvas (before drawing).
 void ApplyLayouts();
+// The active root canvases in the order they are drawn: by sortingOrder, then in tree order.
+void CanvasesInDrawOrder(std::vector<Canvas*>& out);
 }  // namespace UI
 
 }  // namespace eng

@@ -1,0 +1,62 @@
+#include "platform/screen.h"
+#include "platform/ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+Vec2 ScreenSize() { return {float(Screen::width()), float(Screen::height())}; }
+
+void CollectRootCanvases(const GameObject* g, std::vector<Canvas*>& out) {
+    if (!g->activeSelf()) return;
+    if (auto* canvas = g->GetComponent<Canvas>()) {
+        // Canvases inside this one draw as part of it.
+        if (canvas->enabled()) out.push_back(canvas);
+        return;
+    }
+    for (int i = 0; i < g->childCount(); ++i) CollectRootCanvases(g->GetChild(i), out);
+}
+}  // namespace
+
+float Canvas::scaleFactor() const {
+    Vec2 screen = ScreenSize();
+    if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.f;
+    // Blending the logarithms keeps a 2x wider and 2x shorter screen at the same scale for match 0.5.
+    float logWidth = std::log2(screen.x / referenceResolution.x);
+    float logHeight = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(Lerp(logWidth, logHeight, std::clamp(matchWidthOrHeight, 0.f, 1.f)));
+}
+
+Vec2 Canvas::canvasSize() const { return ScreenSize() / scaleFactor(); }
+
+Vec2 Canvas::CanvasToScreen(Vec2 p) const {
+    Vec2 screen = ScreenSize();
+    float s = scaleFactor();
+    return {screen.x / 2 + p.x * s, screen.y / 2 - p.y * s};
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 px) const {
+    Vec2 screen = ScreenSize();
+    float s = scaleFactor();
+    return {(px.x - screen.x / 2) / s, (screen.y / 2 - px.y) / s};
+}
+
+Canvas* Canvas::RootOf(const GameObject* object) {
+    Canvas* root = nullptr;
+    for (const GameObject* g = object; g; g = g->parent())
+        if (auto* c = g->GetComponent<Canvas>()) root = c;
+    return root;
+}
+
+namespace UI {
+void CanvasesInDrawOrder(std::vector<Canvas*>& out) {
+    out.clear();
+    Scene& scene = Scene::Current();
+    for (int i = 0; i < scene.rootCount(); ++i) CollectRootCanvases(scene.GetRoot(i), out);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+}  // namespace UI
+
+}  // namespace eng

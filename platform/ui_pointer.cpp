@@ -1,0 +1,84 @@
+#include "platform/input.h"
+#include "platform/ui.h"
+#include "platform/ui_state.h"
+
+namespace eng {
+namespace {
+Ref<Button> g_pressedButton;
+Ref<InputField> g_pressedField;
+
+// The top-most raycast target of the subtree under the point: children draw after their parent and later
+// siblings after earlier ones, so they are asked first.
+Graphic* HitIn(const GameObject* g, Vec2 canvasPoint) {
+    if (!g->activeSelf()) return nullptr;
+    if (auto* canvas = g->GetComponent<Canvas>(); canvas && !canvas->enabled()) return nullptr;
+    if (auto* group = g->GetComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts) return nullptr;
+    for (int i = g->childCount() - 1; i >= 0; --i)
+        if (Graphic* hit = HitIn(g->GetChild(i), canvasPoint)) return hit;
+    auto* rt = g->GetComponent<RectTransform>();
+    if (!rt) return nullptr;
+    for (auto& c : g->components())
+        if (auto* graphic = dynamic_cast<Graphic*>(c.get()))
+            if (!graphic->IsDestroyed() && graphic->enabled() && graphic->raycastTarget && rt->ContainsCanvasPoint(canvasPoint))
+                return graphic;
+    return nullptr;
+}
+
+Graphic* Raycast(Vec2 screenPx) {
+    static std::vector<Canvas*> canvases;
+    UI::CanvasesInDrawOrder(canvases);
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (Graphic* hit = HitIn((*it)->gameObject(), (*it)->ScreenToCanvas(screenPx))) return hit;
+    return nullptr;
+}
+
+struct Target {
+    Button* button = nullptr;
+    InputField* field = nullptr;
+};
+// Events go to the nearest button and field on the hit element or above it.
+Target TargetAt(Vec2 screenPx) {
+    Graphic* hit = Raycast(screenPx);
+    if (!hit) return {};
+    return {hit->gameObject()->GetComponentInParent<Button>(), hit->gameObject()->GetComponentInParent<InputField>()};
+}
+}  // namespace
+
+namespace detail {
+Button* PressedButton() { return g_pressedButton.get(); }
+}  // namespace detail
+
+namespace UI {
+void DispatchPointer() {
+    const bool pressed = Input::PointerPressedThisFrame(), released = Input::PointerReleasedThisFrame();
+    if (!pressed && !released) return;
+    if (pressed) {
+        const Target target = TargetAt(Input::PointerPosition());
+        if (InputField* focused = detail::FocusedField(); focused && focused != target.field) focused->Unfocus();
+        g_pressedField = target.field;
+        g_pressedButton = nullptr;
+        if (target.button && target.button->IsInteractable()) {
+            g_pressedButton = target.button;
+            detail::Fire(target.button->onPointerDown);
+        }
+    }
+    if (released) {
+        // Asked again: the press may have changed what lies under the pointer.
+        const Target target = TargetAt(Input::PointerPosition());
+        if (Button* button = g_pressedButton.get()) {
+            g_pressedButton.reset();
+            if (button->isActiveAndEnabled()) detail::Fire(button->onPointerUp);
+            // A click is a press and a release on the same button.
+            if (button == target.button) button->Click();
+        }
+        if (InputField* field = g_pressedField.get()) {
+            g_pressedField.reset();
+            if (field == target.field) field->Focus();
+        }
+    }
+}
+
+bool IsPointerOverUI() { return Raycast(Input::PointerPosition()) != nullptr; }
+}  // namespace UI
+
+}  // namespace eng

@@ -1,0 +1,17 @@
+#pragma once
+// Where interface objects are: the rectangles of parents and canvases, and the map from an object's space
+// into its root canvas. Shared by the toolkit's components; game code uses RectTransform and Canvas.
+#include "platform/ui.h"
+
+namespace eng::detail {
+
+// The rectangle of an object in its own space: a root canvas spans its canvas size around its origin, a
+// rectangle transform its rect(), anything else is a point at the origin.
+Rect OwnRect(const GameObject* object);
+Rect ParentRect(const GameObject* object);
+// Maps the object's own space into its root canvas's units (the world when it is under no canvas).
+Affine2 ToCanvasSpace(const GameObject* object);
+// Brings the anchored positions of the object and everything above it up to date.
+void KeepAnchoredPositions(const GameObject* object);
+
+}  // namespace eng::detail

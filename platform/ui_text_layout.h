@@ -1,0 +1,39 @@
+#pragma once
+// The steps of laying out a label: rich-text tags to styled characters, their advances, and lines.
+#include "platform/draw.h"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace eng::detail {
+
+struct StyledChar {
+    char32_t codepoint;
+    std::size_t byteOffset;  // where it starts in the label's text
+    FontStyle style;
+    bool hasColor;  // inside a colour tag
+    Color color;
+};
+
+// The characters to show. With rich text, <b>, </b>, <color=#RRGGBB> (or #RRGGBBAA) and </color> change the
+// style and are not shown; anything else between angle brackets, and a closing tag with nothing open, is
+// shown as written.
+void ParseRichText(std::string_view utf8, bool richText, FontStyle baseStyle, std::vector<StyledChar>& out);
+
+// The advance of each character at this size (0 for line breaks).
+void MeasureAdvances(FontProvider& fonts, const std::vector<StyledChar>& chars, float sizePx,
+                     std::vector<float>& advances);
+
+struct TextLine {
+    std::size_t begin, end;  // the characters shown on the line
+    float width;
+};
+// Splits at line breaks and, when maxWidth > 0, wraps at spaces (dropping the space at the break) or after
+// CJK characters; a word longer than the line is broken between characters.
+void BreakLines(const std::vector<StyledChar>& chars, const std::vector<float>& advances, float maxWidth,
+                std::vector<TextLine>& lines);
+
+bool IsBlank(char32_t c);  // no ink: spaces, tabs and line breaks
+
+}  // namespace eng::detail

@@ -1,0 +1,102 @@
+#include "platform/ui_text_layout.h"
+
+#include <string>
+
+namespace eng::detail {
+namespace {
+bool IsLineBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
+// Spaces where a line may wrap (the no-break space is blank but holds its words together).
+bool IsBreakingSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+// Scripts written without spaces between words may wrap after any character.
+bool BreaksAfter(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+}  // namespace
+
+bool IsBlank(char32_t c) { return IsLineBreak(c) || IsBreakingSpace(c) || c == 0xA0; }
+
+void MeasureAdvances(FontProvider& fonts, const std::vector<StyledChar>& chars, float sizePx,
+                     std::vector<float>& advances) {
+    advances.assign(chars.size(), 0.f);
+    std::u32string run;
+    std::vector<float> runAdvances;
+    // One call per stretch of one style, so a real font can measure the stretch as it will be drawn.
+    for (std::size_t begin = 0; begin < chars.size();) {
+        std::size_t end = begin;
+        run.clear();
+        while (end < chars.size() && chars[end].style == chars[begin].style) {
+            run.push_back(IsLineBreak(chars[end].codepoint) ? U' ' : chars[end].codepoint);
+            ++end;
+        }
+        fonts.Advances(run, sizePx, chars[begin].style, runAdvances);
+        for (std::size_t i = begin; i < end; ++i) {
+            std::size_t k = i - begin;
+            advances[i] = IsLineBreak(chars[i].codepoint) || k >= runAdvances.size() ? 0.f : runAdvances[k];
+        }
+        begin = end;
+    }
+}
+
+void BreakLines(const std::vector<StyledChar>& chars, const std::vector<float>& advances, float maxWidth,
+                std::vector<TextLine>& lines) {
+    lines.clear();
+    const bool wrap = maxWidth > 0;
+    std::size_t start = 0;
+    float width = 0;
+    // The latest place the current line may end: the line stops at `breakEnd` and the next one starts at
+    // `breakResume` (past a space, which is dropped).
+    bool hasBreak = false;
+    std::size_t breakEnd = 0, breakResume = 0;
+
+    auto widthOf = [&](std::size_t from, std::size_t to) {
+        float w = 0;
+        for (std::size_t k = from; k < to; ++k) w += advances[k];
+        return w;
+    };
+    auto trimmedEnd = [&](std::size_t from, std::size_t to) {
+        while (to > from && IsBreakingSpace(chars[to - 1].codepoint)) --to;
+        return to;
+    };
+    auto endLine = [&](std::size_t end, std::size_t resume) {
+        lines.push_back({start, end, widthOf(start, end)});
+        start = resume;
+        width = widthOf(start, resume);
+        hasBreak = false;
+    };
+
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        char32_t c = chars[i].codepoint;
+        if (c == U'\n') {
+            endLine(i, i + 1);
+            continue;
+        }
+        // Only ink overflows a line; spaces may hang past its end.
+        while (wrap && !IsBlank(c) && i > start && width + advances[i] > maxWidth) {
+            if (hasBreak) {
+                std::size_t end = trimmedEnd(start, breakEnd);
+                if (end > start) {
+                    lines.push_back({start, end, widthOf(start, end)});
+                }
+                start = breakResume;
+                width = widthOf(start, i);
+                hasBreak = false;
+            } else {
+                endLine(trimmedEnd(start, i), i);
+            }
+        }
+        if (IsBreakingSpace(c)) {
+            hasBreak = true;
+            breakEnd = i;
+            breakResume = i + 1;
+        }
+        width += advances[i];
+        if (BreaksAfter(c)) {
+            hasBreak = true;
+            breakEnd = breakResume = i + 1;
+        }
+    }
+    lines.push_back({start, chars.size(), widthOf(start, chars.size())});
+}
+
+}  // namespace eng::detail
