@@ -38,10 +38,11 @@ eng::Image Home() {
 
 eng::Image Rotate() {
     const Vec2 centre{48, 50};
-    constexpr float radius = 26, endDegrees = 215;
+    // Clockwise round from the right to the top, where the head points on to the right: a turn to the right.
+    constexpr float radius = 27, endDegrees = 270;
     const Vec2 end = Polar(centre, radius, Radians(endDegrees));
     const Vec2 along{-std::sin(Radians(endDegrees)), std::cos(Radians(endDegrees))};
-    return Glyph(Union(Arc(centre, radius, 10, -45, endDegrees - 8), ArrowHead(end + along * 12, along, 22, 15)));
+    return Glyph(Union(Arc(centre, radius, 10, -25, endDegrees - 6), ArrowHead(end + along * 13, along, 22, 15)));
 }
 
 eng::Image StepBack() {

@@ -39,15 +39,16 @@ void GiftLid(Canvas& c, const S& lid, const S& band) {
     c.Bevel(lid, 4, 0.5f, 0.3f);
 }
 
+// The bow on top of the lid, two loops and a knot, turned with the lid by `tilt` degrees about the knot.
 void Bow(Canvas& c, Vec2 knot, float tilt) {
-    const auto left = Turned(Ellipse(knot + Vec2{-15, -7}, 16, 10), knot + Vec2{-15, -7}, -28 + tilt);
-    const auto right = Turned(Ellipse(knot + Vec2{15, -7}, 16, 10), knot + Vec2{15, -7}, 28 + tilt);
-    const auto loops = Union(left, right);
+    auto turn = [&](const auto& shape) { return Turned(shape, knot, tilt); };
+    const Vec2 l = knot + Vec2{-15, -7}, r = knot + Vec2{15, -7};
+    const auto loops = turn(Union(Turned(Ellipse(l, 16, 10), l, -28), Turned(Ellipse(r, 16, 10), r, 28)));
     c.Fill(Inflate(loops, 3), kInk);
     c.Fill(loops, Vertical(knot.y - 18, knot.y + 4, Lighter(kRibbon, 0.35f), Darker(kRibbon, 0.1f)));
-    c.Fill(Turned(Ellipse(knot + Vec2{-14, -7}, 7, 3.5f), knot + Vec2{-14, -7}, -28 + tilt), Hex(0xB86B00, 0.55f));
-    c.Fill(Turned(Ellipse(knot + Vec2{14, -7}, 7, 3.5f), knot + Vec2{14, -7}, 28 + tilt), Hex(0xB86B00, 0.55f));
-    const auto centre = Circle(knot + Vec2{0, -4}, 7.5f);
+    const auto holes = turn(Union(Turned(Ellipse(l + Vec2{1, 0}, 7, 3.5f), l, -28), Turned(Ellipse(r - Vec2{1, 0}, 7, 3.5f), r, 28)));
+    c.Fill(holes, Hex(0xB86B00, 0.55f));
+    const auto centre = turn(Circle(knot + Vec2{0, -4}, 7.5f));
     c.Fill(Inflate(centre, 2.5f), kInk);
     c.Fill(centre, Vertical(knot.y - 12, knot.y + 4, Lighter(kRibbon, 0.45f), kRibbon));
 }
@@ -75,10 +76,13 @@ eng::Image GiftOpen() {
     GroundShadow(c, {64, 118}, 50, 8);
     GiftBody(c);
     c.Fill(RoundRect({26, 60, 102, 66}, 3), Hex(0x5A1030, 0.8f));
-    const Vec2 hinge{20, 40};
-    const auto lid = Turned(RoundRect({8, 22, 106, 44}, 7), hinge, -24);
-    const auto band = Turned(RoundRect({48, 22, 66, 44}, 0), hinge, -24);
+    // The lid hangs open from the box's left edge, its bow still on it.
+    const Vec2 hinge{16, 62};
+    constexpr float tilt = -20;
+    const auto lid = Turned(RoundRect({15, 40, 113, 62}, 7), hinge, tilt);
+    const auto band = Turned(RoundRect({55, 40, 73, 62}, 0), hinge, tilt);
     GiftLid(c, lid, band);
+    Bow(c, hinge + Rotated(Vec2{48, -22}, Radians(tilt)), tilt);
     for (const auto& [at, size] : {std::pair{Vec2{98, 30}, 9.f}, std::pair{Vec2{80, 14}, 6.f}, std::pair{Vec2{110, 58}, 5.f}}) {
         c.Soft(Twinkle(at, size), 1.5f, Hex(0xFFF8D0, 0.9f));
         c.Fill(Twinkle(at, size * 0.8f), kWhite);

@@ -154,6 +154,17 @@ template <class A, class B, class... More>
 auto Union(const Shape<A>& a, const Shape<B>& b, const More&... more) {
     return Union(Union(a, b), more...);
 }
+// A union whose seams are filled in with a round fillet about `k` pixels wide.
+template <class A, class B>
+auto SmoothUnion(const Shape<A>& a, const Shape<B>& b, float k) {
+    return MakeShape(
+        [=](Vec2 p) {
+            const float da = a(p), db = b(p);
+            const float h = std::clamp(0.5f + 0.5f * (db - da) / k, 0.f, 1.f);
+            return db + (da - db) * h - k * h * (1.f - h);
+        },
+        Hull(a.box, b.box).Grown(k * 0.25f));
+}
 template <class A, class B>
 auto Intersect(const Shape<A>& a, const Shape<B>& b) {
     return MakeShape([=](Vec2 p) { return std::max(a(p), b(p)); }, Overlap(a.box, b.box));

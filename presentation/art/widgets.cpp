@@ -31,7 +31,7 @@ eng::Image WheelDisc() {
     });
     const auto spokes = Radiate(Capsule({128, 26}, {128, 118}, 2.f), centre, 6, disc.box);
     c.Fill(Turned(spokes, centre, 30), Hex(0xFFFFFF, 0.9f), 1.f, Blend::Atop);
-    c.Fill(Intersect(disc, Ellipse({104, 84}, 96, 62)), Hex(0xFFFFFF, 0.12f), 1.f, Blend::Atop);
+    c.Soft(Intersect(disc, Ellipse({104, 80}, 92, 58)), 14, Hex(0xFFFFFF, 0.14f), 1.f, Blend::Atop);
     for (int i = 0; i < 12; ++i) {
         const Vec2 at = Polar(centre, 115, Radians(-90.f + i * 30.f));
         const bool lit = i % 2 == 0;
@@ -48,7 +48,7 @@ eng::Image WheelDisc() {
 // The wheel's pointer: a red drop pointing down at the sector that wins.
 eng::Image WheelPointer() {
     Canvas c(64, 88);
-    const auto drop = Union(Circle({32, 28}, 22), Inflate(Polygon({{14, 38}, {50, 38}, {32, 80}}), 2));
+    const auto drop = SmoothUnion(Circle({32, 28}, 22), Inflate(Polygon({{14, 38}, {50, 38}, {32, 80}}), 2), 8);
     c.Soft(Moved(drop, {0, 3}), 3, Hex(0x000814, 0.4f));
     c.Fill(Inflate(drop, 4), Vertical(0, 88, Hex(0xFFE27A), Hex(0xD98300)));
     c.Fill(drop, Vertical(6, 82, Hex(0xFF6B6B), Hex(0xD3263A)));
@@ -58,24 +58,26 @@ eng::Image WheelPointer() {
     return c.ToImage();
 }
 
-// The tutorial's hand, index finger up, tilted a little; its fingertip is at about (50, 14) of 128 x 128.
+// The tutorial's hand seen from the back: index finger up, the other three folded, the thumb along the
+// side; tilted a little. Its fingertip is at about (48, 12) of 128 x 128.
 eng::Image PointingHand() {
     Canvas c(128, 128);
     const Vec2 pivot{64, 64};
     constexpr float tilt = -12;
-    const auto finger = Capsule({54, 20}, {54, 66}, 11);
-    const auto palm = RoundRect({40, 56, 100, 116}, 20);
-    const auto knuckles = Union(Capsule({70, 62}, {70, 72}, 10), Capsule({86, 66}, {86, 76}, 9.5f));
-    const auto thumb = Capsule({46, 86}, {28, 68}, 10);
-    const auto hand = Turned(Union(finger, palm, knuckles, thumb), pivot, tilt);
+    auto turn = [&](const auto& shape) { return Turned(shape, pivot, tilt); };
+    const auto finger = Capsule({52, 20}, {52, 70}, 11);
+    const auto folded = Union(Capsule({58, 66}, {88, 66}, 10), Capsule({58, 84}, {90, 84}, 10), Capsule({58, 101}, {86, 101}, 9.5f));
+    const auto palm = RoundRect({40, 60, 86, 118}, 14);
+    const auto thumb = Capsule({44, 96}, {30, 74}, 9.5f);
+    const auto hand = turn(SmoothUnion(Union(finger, palm, thumb), folded, 3));
     c.Soft(Moved(hand, {2, 5}), 4, Hex(0x000814, 0.35f));
     c.Fill(Inflate(hand, 4.5f), kInk);
-    c.Fill(hand, Linear{{30, 20}, {100, 116}, Ramp{{0, Hex(0xFFFFFF)}, {1, Hex(0xDCE4F2)}}});
-    const auto creases = Union(Capsule({62, 74}, {62, 84}, 1.6f), Capsule({78, 78}, {78, 88}, 1.6f),
-                               Capsule({48, 78}, {40, 72}, 1.6f));
-    c.Fill(Turned(creases, pivot, tilt), Hex(0x9AA6BF, 0.9f), 1.f, Blend::Atop);
-    c.Fill(Turned(Capsule({49, 24}, {49, 46}, 3), pivot, tilt), Hex(0xFFFFFF, 0.9f));
-    c.Fill(Turned(RoundRect({40, 108, 100, 128}, 6), pivot, tilt), Vertical(104, 128, Hex(0x3A8DFF), Hex(0x2563C9)));
+    c.Fill(hand, Linear{{30, 20}, {100, 116}, Ramp{{0, Hex(0xFFFFFF)}, {1, Hex(0xD6DEEE)}}});
+    // The seams between the folded fingers, and a soft shade where they meet the palm.
+    c.Fill(turn(Union(Capsule({62, 75}, {90, 75}, 1.4f), Capsule({62, 92}, {90, 92}, 1.4f))), Hex(0x7C88A6, 0.9f), 1.f, Blend::Atop);
+    c.Fill(turn(Capsule({44, 80}, {52, 92}, 1.4f)), Hex(0x7C88A6, 0.8f), 1.f, Blend::Atop);
+    c.Fill(turn(Capsule({47, 24}, {47, 50}, 3)), Hex(0xFFFFFF, 0.95f));
+    c.Fill(turn(RoundRect({36, 110, 92, 128}, 6)), Vertical(104, 128, Hex(0x3A8DFF), Hex(0x2563C9)));
     return c.ToImage();
 }
 
