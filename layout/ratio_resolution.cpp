@@ -1,0 +1,18 @@
+#include "layout/ratio_resolution.h"
+
+#include "platform/screen.h"
+
+#include <algorithm>
+
+float RatioResolution::GetResolution() {
+    const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
+    const float shorter = std::min(w, h);
+    return shorter > 0 ? std::max(w, h) / shorter : 0.f;
+}
+
+RatioClass RatioResolution::Classify(float r, float tabletBound) {
+    if (r > 2) return RatioClass::Large2;
+    if (int(r) == 2) return RatioClass::Equal2;  // r is at most 2 here, so exactly 2
+    if (r <= tabletBound) return RatioClass::Tablet;
+    return RatioClass::Normal;
+}
