@@ -47,7 +47,7 @@ eng::Image EmptyCell() {
     Canvas c(kSize, kSize);
     const auto cell = RoundRect({5, 5, 123, 123}, 18);
     c.Fill(cell, Vertical(5, 123, Hex(0x04132E, 0.55f), Hex(0x0A2148, 0.45f)));
-    c.Bevel(cell, 7, 0.10f, 0.35f, Relief::Sunken);
+    c.Bevel(cell, 7, 0.16f, 0.35f, Relief::Sunken);
     return c.ToImage();
 }
 

@@ -59,13 +59,16 @@ private:
     std::size_t count_ = 0;
 };
 
-struct Linear {
-    Vec2 from, to;
-    Ramp ramp;
-    Color operator()(Vec2 p) const {
-        const Vec2 d = to - from;
-        return ramp.At(Dot(p - from, d) / std::max(Dot(d, d), 1e-6f));
-    }
+// Linear gradient: 0 at `from`, 1 at `to`, constant across.
+class Linear {
+public:
+    Linear(Vec2 from, Vec2 to, Ramp ramp)
+        : from_(from), axis_((to - from) * (1.f / std::max(Dot(to - from, to - from), 1e-6f))), ramp_(ramp) {}
+    Color operator()(Vec2 p) const { return ramp_.At(Dot(p - from_, axis_)); }
+
+private:
+    Vec2 from_, axis_;  // axis_ is scaled so that the dot product gives 0..1
+    Ramp ramp_;
 };
 
 // Two-colour vertical gradient from `top` at y0 to `bottom` at y1, the commonest fill of all.
@@ -74,14 +77,18 @@ inline Linear Vertical(float y0, float y1, Color top, Color bottom) {
 }
 
 // Elliptical radial gradient: 0 at the centre, 1 at the radii.
-struct Radial {
-    Vec2 centre;
-    float rx, ry;
-    Ramp ramp;
+class Radial {
+public:
+    Radial(Vec2 centre, float rx, float ry, Ramp ramp) : centre_(centre), invX_(1.f / rx), invY_(1.f / ry), ramp_(ramp) {}
     Color operator()(Vec2 p) const {
-        const float dx = (p.x - centre.x) / rx, dy = (p.y - centre.y) / ry;
-        return ramp.At(std::sqrt(dx * dx + dy * dy));
+        const float dx = (p.x - centre_.x) * invX_, dy = (p.y - centre_.y) * invY_;
+        return ramp_.At(std::sqrt(dx * dx + dy * dy));
     }
+
+private:
+    Vec2 centre_;
+    float invX_, invY_;
+    Ramp ramp_;
 };
 
 }  // namespace art
