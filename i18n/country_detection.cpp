@@ -2,6 +2,7 @@
 
 #include "i18n/countries.h"
 #include "platform/log.h"
+#include "save/public.h"
 
 namespace {
 constexpr std::string_view kIndiaKey = "India";
@@ -40,6 +41,10 @@ void StoreCountryChoice(eng::PrefStore& prefs, std::string_view key) {
 std::string DetectCountryKey(eng::PrefStore& prefs, std::string_view countryCode, std::string_view languageCode) {
     if (auto stored = StoredCountryChoice(prefs)) return *stored;
     return CountryKeyForHost(countryCode, languageCode);
+}
+
+void DetectCountry(std::string_view countryCode, std::string_view languageCode) {
+    Public::Instance().Language = DetectCountryKey(eng::Prefs::Get(), countryCode, languageCode);
 }
 
 std::string StartupCountryKey(eng::PrefStore& prefs) {

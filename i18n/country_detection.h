@@ -19,5 +19,8 @@ void StoreCountryChoice(eng::PrefStore& prefs, std::string_view key);
 
 // The key a launch with a host uses: the stored choice when there is one, else the host's report.
 std::string DetectCountryKey(eng::PrefStore& prefs, std::string_view countryCode, std::string_view languageCode);
+// Start-up detection with a host: sets Public.Language from the host's answers and the stored choice.
+void DetectCountry(std::string_view countryCode, std::string_view languageCode);
+
 // The key before the host has answered, or for a run without a host: the stored choice or "America".
 std::string StartupCountryKey(eng::PrefStore& prefs);
