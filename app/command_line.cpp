@@ -1,0 +1,87 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    // Below this nothing can be laid out; above it no screen or offscreen surface is reasonable.
+    return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+const char* CommandLineUsage() {
+    return "usage: coral [--headless] [--frames N] [--data-dir DIR] [--seed N] [--size WxH] [--host none|sim]\n"
+           "             [--autoplay] [--script FILE] [--screenshot FILE.png] [--bench] [--dump-state]\n"
+           "             [--dump-pieces] [--dump-prefs]\n";
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine o;
+    auto fail = [](std::string message) { return CommandLineResult{std::nullopt, std::move(message)}; };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--bench") o.bench = true;
+        else if (a == "--dump-state") o.dumpState = true;
+        else if (a == "--dump-pieces") o.dumpPieces = true;
+        else if (a == "--dump-prefs") o.dumpPrefs = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--frames") {
+            long long n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number of frames, 0 or more");
+            o.frames = n;
+        } else if (a == "--data-dir") {
+            if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+            o.dataDir = v;
+        } else if (a == "--seed") {
+            std::uint64_t n = 0;
+            if (!value(v) || !ParseNumber(v, n)) return fail("--seed needs a whole number, 0 or more");
+            o.seed = n;
+        } else if (a == "--size") {
+            if (!value(v) || !ParseSize(v, o.width, o.height))
+                return fail("--size needs WIDTHxHEIGHT in pixels, each from 64 to 8192 (for example 1080x2340)");
+            o.sizeGiven = true;
+        } else if (a == "--host") {
+            if (!value(v)) return fail("--host needs none or sim");
+            if (v == "none") o.host = CommandLine::HostKind::None;
+            else if (v == "sim") o.host = CommandLine::HostKind::Simulator;
+            else return fail("--host needs none or sim, not '" + v + "'");
+        } else if (a == "--script") {
+            if (!value(v) || v.empty()) return fail("--script needs a file");
+            o.scriptFile = v;
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a .png file");
+            if (v.size() < 4 || v.substr(v.size() - 4) != ".png") return fail("--screenshot needs a file ending in .png");
+            o.screenshotFile = v;
+        } else {
+            return fail("unknown option '" + a + "'");
+        }
+    }
+    return {o, ""};
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/coral-blocks";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/coral-blocks";
+    return "coral-data";
+}

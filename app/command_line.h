@@ -1,0 +1,41 @@
+#pragma once
+// The command line of the game. Kept stable: tests, scripts and players rely on it.
+//
+//   coral [--headless] [--frames N] [--data-dir DIR] [--seed N] [--size WxH] [--host none|sim]
+//         [--autoplay] [--script FILE] [--screenshot FILE.png] [--bench] [--dump-state] [--dump-pieces]
+//         [--dump-prefs]
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    enum class HostKind { None, Simulator };
+
+    bool headless = false;
+    std::optional<long long> frames;  // frames to run before exiting; none = until the window closes
+    std::string dataDir;               // empty = the per-user data folder
+    std::optional<std::uint64_t> seed;
+    int width = 1080, height = 2340;
+    bool sizeGiven = false;
+    HostKind host = HostKind::None;
+    bool autoplay = false;
+    std::string scriptFile;
+    std::string screenshotFile;
+    bool bench = false;
+    bool dumpState = false;
+    bool dumpPieces = false;
+    bool dumpPrefs = false;
+    bool help = false;
+};
+
+struct CommandLineResult {
+    std::optional<CommandLine> options;
+    std::string error;  // one line naming the option, when options is none
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+const char* CommandLineUsage();
+
+// The folder the game keeps its store in when --data-dir is not given.
+std::string DefaultDataDir();

@@ -1,0 +1,141 @@
+#include "app/game_app.h"
+
+#include "platform/clock.h"
+#include "platform/draw.h"
+#include "platform/frame.h"
+#include "platform/frontend.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/screen.h"
+#include "scene/scene.h"
+
+#ifdef CORAL_HAVE_SDL
+#include "platform/sdl/sdl_frontend.h"
+#endif
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+constexpr float kFixedStep = 1.f / 60.f;
+
+int NotAvailableYet(const char* option) {
+    std::fprintf(stderr, "coral: %s is not available yet\n", option);
+    return 2;
+}
+
+// Opens the player's store in the data folder. When that is impossible the game still runs, on a store
+// kept in memory, and says plainly that progress will not be kept.
+void OpenStore(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        eng::Log::Error("The data folder '" + dir + "' cannot be created (" + ec.message() +
+                        "); this run keeps no progress.");
+        eng::Prefs::Install(eng::MakeMemoryPrefStore());
+        return;
+    }
+    auto store = eng::OpenSqlitePrefStore(dir + "/prefs.sqlite");
+    if (!store) {
+        eng::Log::Error("The store in '" + dir + "' cannot be opened; this run keeps no progress.");
+        eng::Prefs::Install(eng::MakeMemoryPrefStore());
+        return;
+    }
+    eng::Prefs::Install(std::move(store));
+}
+
+std::string PrefsAsJson() {
+    eng::Json out = eng::Json::object();
+    for (const eng::PrefEntry& e : eng::Prefs::Get().AllEntries()) {
+        switch (e.type) {
+            case eng::PrefType::Int: out[e.key] = e.intValue; break;
+            case eng::PrefType::Float: out[e.key] = e.floatValue; break;
+            case eng::PrefType::String: out[e.key] = e.stringValue; break;
+        }
+    }
+    return out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::uint64_t SeedFromClock() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& o) {
+    if (o.help) {
+        std::fputs(CommandLineUsage(), stdout);
+        return 0;
+    }
+    if (o.host == CommandLine::HostKind::Simulator) return NotAvailableYet("--host sim");
+    if (o.autoplay) return NotAvailableYet("--autoplay");
+    if (!o.scriptFile.empty()) return NotAvailableYet("--script");
+    if (o.bench) return NotAvailableYet("--bench");
+    if (o.dumpState) return NotAvailableYet("--dump-state");
+    if (o.dumpPieces) return NotAvailableYet("--dump-pieces");
+    if (!o.screenshotFile.empty()) return NotAvailableYet("--screenshot");
+#ifndef CORAL_HAVE_SDL
+    if (!o.headless) return NotAvailableYet("a window (this build has no desktop front end)");
+#endif
+
+    eng::Random::Seed(o.seed.value_or(SeedFromClock()));
+    OpenStore(o.dataDir.empty() ? DefaultDataDir() : o.dataDir);
+    if (o.dumpPrefs) {
+        std::puts(PrefsAsJson().c_str());
+        return 0;
+    }
+    eng::Clock::UseSource(o.headless ? eng::Clock::Source::GameTime : eng::Clock::Source::RealTime);
+
+    std::unique_ptr<eng::Frontend> frontend;
+#ifdef CORAL_HAVE_SDL
+    if (!o.headless || !o.screenshotFile.empty()) {
+        eng::FrontendOptions fo;
+        fo.mode = o.headless ? eng::FrontendOptions::Mode::Offscreen : eng::FrontendOptions::Mode::Window;
+        fo.width = o.width;
+        fo.height = o.height;
+        fo.audio = !o.headless;
+        frontend = MakeSdlFrontend(fo);
+        if (!frontend) {
+            std::fprintf(stderr, "coral: the display cannot be opened (see the log above)\n");
+            return 1;
+        }
+    }
+#endif
+    if (!frontend) eng::Screen::Set(o.width, o.height, eng::Rect(0, 0, static_cast<float>(o.width), static_cast<float>(o.height)));
+
+    BuildScene();
+
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    for (long long frame = 0; !o.frames || frame < *o.frames; ++frame) {
+        if (frontend && !frontend->PumpEvents()) break;
+        float dt = kFixedStep;
+        if (!o.headless) {
+            // The desktop follows the wall clock, but a stall (a dragged window) never jumps the game far.
+            auto now = clock::now();
+            dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+            last = now;
+        }
+        eng::RunFrame(dt);
+        if (frontend) {
+            bool focused = true;
+            if (frontend->TakeFocusChange(focused)) OnFocusChanged(focused);
+            eng::Draw::DrawScene();
+            frontend->Present();
+        }
+        if (!o.headless) {
+            auto target = last + std::chrono::microseconds(16'000);
+            std::this_thread::sleep_until(target);
+        }
+    }
+
+    int status = 0;
+    eng::Scene::Current().Clear();
+    return status;
+}
