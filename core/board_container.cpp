@@ -1,0 +1,58 @@
+#include "core/board_container.h"
+
+#include "core/game_manager.h"
+#include "presentation/sprite_manager.h"
+#include "save/my_extensions.h"
+#include "platform/log.h"
+#include "platform/timer.h"
+
+#include <string>
+
+void BoardContainer::Reset() {
+    StartRoutine(SetBlockScale());
+    eng::SpritePtr filled = SpriteManager::Show2D(0);
+    for (auto& cell : blocks) {
+        if (!cell) continue;
+        cell->VisibleBlock(false);
+        cell->VisibleHightLight(false);
+        if (cell->block) cell->block->sprite = filled;  // undoes the grey of the last game-over sweep
+    }
+}
+
+eng::Routine BoardContainer::SetBlockScale() {
+    co_await eng::WaitSeconds{0.04f};
+    if (!blockPrefab || !placeBlockPoint) co_return;
+    blockPrefab->SetParent(placeBlockPoint.get(), eng::WorldPositionStays::Yes);
+    blockScale = blockPrefab->localScale().x * gameObject()->localScale().x;
+}
+
+BlockBoard* BoardContainer::VisibleBlock(int index, bool visible) {
+    if (index < 0 || index >= static_cast<int>(allBlocksInBoard.size()) || !allBlocksInBoard[index]) {
+        eng::Log::Warning("Board " + gameObject()->name() + " has no cell " + std::to_string(index));
+        return nullptr;
+    }
+    BlockBoard* cell = allBlocksInBoard[static_cast<std::size_t>(index)].get();
+    cell->VisibleBlock(visible);
+    if (visible)
+        cell->ShowPlaceBlock(true);
+    else
+        eng::Log::Info("Hide 4");
+    return cell;
+}
+
+eng::Routine BoardContainer::GameOver() {
+    std::vector<eng::Ref<BlockBoard>> order = blocks;
+    MyExtensions::Shuffle(order);
+    GameManager::Instance()->VisibleButton(false);
+    eng::SpritePtr grey = SpriteManager::Show2D(1);
+    for (auto& cell : order) {
+        if (!cell || cell->CanPlace()) continue;
+        if (cell->block) cell->block->sprite = grey;
+        co_await eng::WaitSeconds{0.02f};
+    }
+    Timer::Schedule(this, 0.2f, [] { GameManager::Instance()->GameOver(); });
+}
+
+void BoardContainer::ShakeBoard() {
+    if (shake) shake->PlayDefault();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A board: its cells, the reset at game start and the grey sweep at game over.
+#include "core/block_board.h"
+#include "platform/render.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+
+#include <vector>
+
+class BoardContainer : public eng::ComponentOf<BoardContainer> {
+public:
+    std::vector<eng::Ref<BlockBoard>> blocks;            // every cell, in a fixed order
+    std::vector<eng::Ref<BlockBoard>> allBlocksInBoard;  // every cell at the place given by its blockIndex
+    float blockScale = 1.f;                              // world scale of one board block, measured at reset
+    eng::Ref<eng::GameObject> placeBlockPoint;           // parent under which the measuring block is placed
+    eng::Ref<eng::GameObject> blockPrefab;               // one board block, used only for measuring
+    eng::Ref<eng::ClipAnimator> shake;                   // optional
+
+    const std::vector<eng::Ref<BlockBoard>>& GetBlocks() const { return blocks; }
+    const std::vector<eng::Ref<BlockBoard>>& GetAllBlocks() const { return allBlocksInBoard; }
+    float GetBlockScale() const { return blockScale; }
+
+    void Reset();
+    // Shows or hides the cell with this blockIndex; none when the index is not a cell of the board.
+    BlockBoard* VisibleBlock(int index, bool visible);
+    eng::Routine GameOver();
+    void ShakeBoard();
+    eng::Routine SetBlockScale();
+
+    void OnCloned(const eng::CloneMap& map) override {
+        map.Remap(blocks);
+        map.Remap(allBlocksInBoard);
+        map.Remap(placeBlockPoint);
+        map.Remap(blockPrefab);
+        map.Remap(shake);
+    }
+};

@@ -1,0 +1,318 @@
+#include "core/piece.h"
+
+#include "core/board_container.h"
+#include "core/game_manager.h"
+#include "core/piece_manager.h"
+#include "core/playing_manager.h"
+#include "presentation/sound_manager.h"
+#include "presentation/sprite_manager.h"
+#include "platform/tween.h"
+
+#include <algorithm>
+
+namespace {
+BoardContainer* CurrentBoard() {
+    PlayingManager* playing = PlayingManager::Instance();
+    return playing ? playing->GetCurrentBoard() : nullptr;
+}
+
+bool InRotationMode() {
+    PlayingManager* playing = PlayingManager::Instance();
+    return playing && playing->isRotating;
+}
+
+// The board's empty cells with their centres, gathered once per test.
+struct EmptyCell {
+    BlockBoard* cell;
+    eng::Vec2 centre;
+};
+std::vector<EmptyCell> EmptyCells(const BoardContainer& board) {
+    std::vector<EmptyCell> out;
+    out.reserve(board.blocks.size());
+    for (const auto& c : board.blocks)
+        if (c && c->CanPlace()) out.push_back({c.get(), c->gameObject()->position().xy()});
+    return out;
+}
+}  // namespace
+
+int Piece::Score() const {
+    return static_cast<int>(blocksOnBoard.size()) * GameManager::Instance()->SCORE_ONE_BLOCK;
+}
+
+void Piece::Setup(bool blockVisible) {
+    SetBlockImage(SpriteManager::Show3D(0));
+    CanSeleted = true;
+    originScale = gameObject()->localScale().x;
+    blocksOnBoard.clear();
+    VisibleBlocks(blockVisible);
+    if (collider2D) collider2D->SetEnabled(blockVisible);
+    for (auto& square : blockObjs)
+        if (square) square->Setup();
+}
+
+void Piece::SetupPieceClone(Piece* clone) {
+    pieceCheckPlaceBoard = clone;
+    if (!clone) return;
+    clone->gameObject()->SetLocalScale(1.f);
+    clone->gameObject()->SetName(clone->gameObject()->name() + "_Clone");
+}
+
+void Piece::SetBlockImage(const eng::SpritePtr& sprite) {
+    for (auto& square : blockObjs)
+        if (square) square->SetBlockImage(sprite);
+    if (RotateCenter)
+        for (BlockObj* square : RotateCenter->GetComponentsInChildren<BlockObj>(eng::IncludeInactive::Yes))
+            square->SetBlockImage(sprite);
+}
+
+void Piece::VisibleBlocks(bool visible) {
+    for (auto& square : blockObjs)
+        if (square) square->gameObject()->SetActive(visible);
+}
+
+void Piece::SetSelectPosition(eng::Vec3 position) {
+    gameObject()->SetPosition({position.x, position.y + kLift, position.z});
+}
+
+void Piece::SetSelected(bool selected) {
+    if (selected && RotateCenter && RotateCenter->activeSelf()) {
+        // A rotated piece is on show; its turned replacement waits in the slot's rotation holder.
+        PieceManager::Instance()->SelectPiece(PieceIndex);
+        return;
+    }
+    eng::GameObject* self = gameObject();
+    // A return slide still running would fight the drag (or the next pick-up), so it ends here.
+    eng::Tweens::Cancel(self);
+    float target = originScale;
+    if (selected) {
+        BoardContainer* board = CurrentBoard();
+        target = (board ? board->GetBlockScale() : originScale) * kSelectScale;
+    }
+    eng::Tweens::Scale(self, {target, target, target}, kTweenSeconds);
+    for (auto& square : blockObjs)
+        if (square) square->SetSelected(selected);
+
+    const bool rotating = InRotationMode();
+    if (selected) {
+        if (rotating && Spr_Rotate) Spr_Rotate->SetActive(false);
+    } else if (canPlacePiece_) {
+        if (rotating && Spr_Rotate) UpdateRotate(true);
+        PlacePiece();
+    } else {
+        if (rotating) UpdateRotate(false);
+        PlayingManager* playing = PlayingManager::Instance();
+        for (auto& cell : blocksOnBoard) {
+            if (!cell) continue;
+            cell->VisibleBlock(false);
+            playing->gridInGame.Remove(cell.get());
+        }
+        SoundManager::Play("block_miss");
+        eng::Tweens::LocalMove(self, {0, 0, 0}, kTweenSeconds);
+    }
+    isUpdate = selected;
+}
+
+void Piece::ClearLineHighlight() {
+    for (auto& cell : blocksOnBoardHightLight)
+        if (cell) cell->VisibleHightLight(false);
+    blocksOnBoardHightLight.clear();
+}
+
+void Piece::ClearPreview() {
+    PlayingManager* playing = PlayingManager::Instance();
+    static const std::vector<eng::Ref<BlockBoard>> kNone;
+    for (auto& square : blockObjs)
+        if (square) square->VisibleBlockDestroyLine(false);
+    for (auto& cell : blocksOnBoard) {
+        if (!cell) continue;
+        cell->VisibleBlock(false);
+        cell->ShowBlocksCrossCanDestroy(kNone);
+        playing->gridInGame.Remove(cell.get());
+    }
+    blocksOnBoard.clear();
+    canPlacePiece_ = false;
+}
+
+void Piece::Update() {
+    if (!isUpdate) return;
+    BoardContainer* board = CurrentBoard();
+    if (!board) return;
+    ClearLineHighlight();
+    ClearPreview();
+
+    for (auto& square : blockObjs) {
+        if (!square) continue;
+        const eng::Vec2 centre = square->gameObject()->position().xy();
+        for (auto& cell : board->blocks) {
+            if (!cell || !cell->CanPlace()) continue;
+            if (eng::Distance(centre, cell->gameObject()->position().xy()) <= kSnapDistance) {
+                cell->SetBlockObj(square.get());
+                blocksOnBoard.push_back(cell);
+                break;
+            }
+        }
+    }
+    if (blocksOnBoard.size() < blockObjs.size()) return;
+
+    PlayingManager* playing = PlayingManager::Instance();
+    for (auto& cell : blocksOnBoard) {
+        cell->VisibleBlock(true);
+        cell->ShowPlaceBlock(false);
+        playing->gridInGame.Put(cell.get());
+        FullBlockY(cell.get());
+        FullBlockX(cell.get());
+    }
+    canPlacePiece_ = true;
+}
+
+bool Piece::FullLine(BlockBoard* cell, bool alongY) {
+    const PlayGrid& grid = PlayingManager::Instance()->gridInGame;
+    const int n = GameManager::Instance()->currentBoard;
+    if (n <= 0) return false;
+    auto at = [&](int i) { return alongY ? grid.Get(cell->x, i) : grid.Get(i, cell->y); };
+    for (int i = 0; i < n; ++i) {
+        BlockBoard* c = at(i);
+        if (!c || c->CanPlace()) return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        BlockBoard* c = at(i);
+        c->VisibleHightLight(true);
+        if (std::find(blocksOnBoardHightLight.begin(), blocksOnBoardHightLight.end(), c) == blocksOnBoardHightLight.end())
+            blocksOnBoardHightLight.push_back(c);
+    }
+    return true;
+}
+
+bool Piece::FullBlockY(BlockBoard* cell) { return FullLine(cell, true); }
+bool Piece::FullBlockX(BlockBoard* cell) { return FullLine(cell, false); }
+
+void Piece::PlacePiece() {
+    GameManager* game = GameManager::Instance();
+    PlayingManager* playing = PlayingManager::Instance();
+    PieceManager* tray = PieceManager::Instance();
+    DataMode* mode = game->currentDataMode;
+
+    SoundManager::Play("block_place");
+    ClearLineHighlight();
+
+    DataPlacePiece step;
+    const std::vector<int> filledBefore = mode->blocksModeIndex;
+    for (auto& cell : blocksOnBoard) {
+        if (!cell) continue;
+        cell->ShowPlaceBlock(true);
+        playing->gridInGame.Put(cell.get());
+        FullBlockY(cell.get());
+        FullBlockX(cell.get());
+        mode->blocksModeIndex.push_back(cell->blockIndex);
+        step.blocksHideIndex.push_back(cell->blockIndex);
+    }
+    step.pieces = tray->TrayPieceIDs();
+    const bool completesLines = !blocksOnBoardHightLight.empty();
+    if (completesLines) {
+        step.DestroyLine = true;
+        step.blocksShowIndex = filledBefore;
+    }
+    mode->AddDataPlacePiece(step);
+    game->SaveDataMode();
+    game->UpdateScore(Score());
+
+    if (pieceCheckPlaceBoard) pieceCheckPlaceBoard->gameObject()->SetActive(false);
+    gameObject()->SetActive(false);
+
+    if (isTemp) {
+        tray->tempPiecesInGame = nullptr;
+    } else {
+        tray->PlacePieceSuccess(this, completesLines);
+    }
+    playing->DestroyBlock(blocksOnBoardHightLight, false, true);
+    if (isTemp && !completesLines) tray->StartRoutine(tray->CheckPieceCanPlaceBoard());
+    playing->LastPiece = gameObject();
+    playing->ReduceProp(pieceID, initPieceID);
+    if (!completesLines) playing->PlayEffetDestroyBlockVFX(Score());
+    // The used piece and its check copy never come back: they go once the follow-ups that read the
+    // piece's position are over, so that a long game does not pile up hidden pieces.
+    tray->RetirePiece(this);
+}
+
+void Piece::CheckPieceCanPlaceBoard() {
+    BoardContainer* board = CurrentBoard();
+    Piece* copy = pieceCheckPlaceBoard.get();
+    if (!board || !copy) return;
+    int count = 0;
+    for (auto& cell : board->blocks) {
+        if (!cell) continue;
+        copy->gameObject()->SetPosition(cell->gameObject()->position());
+        if (copy->CanPlacePieceOnBoard()) ++count;
+    }
+    CanSeleted = count >= 1;
+    SetBlockImage(SpriteManager::Show3D(CanSeleted ? 0 : 1));
+    canPlaceCount = count;
+}
+
+bool Piece::CanPlacePieceOnBoard() {
+    isUpdate = false;
+    blocksOnBoard.clear();
+    BoardContainer* board = CurrentBoard();
+    if (!board) return false;
+    const std::vector<EmptyCell> empty = EmptyCells(*board);
+    const eng::Vec2 shift{offsetXY[0] * kFitScaleX, offsetXY[1] * kFitScaleY};
+    for (auto& square : blockObjs) {
+        if (!square) continue;
+        const eng::Vec2 target = square->gameObject()->position().xy() + shift;
+        for (const EmptyCell& c : empty)
+            if (eng::Distance(target, c.centre) <= kFitDistance) blocksOnBoard.push_back(c.cell);
+    }
+    if (blocksOnBoard.size() != blockObjs.size()) return false;
+    tipsOnBoard = blocksOnBoard;
+    return true;
+}
+
+void Piece::canPlaceShow(bool show) {
+    if (!pieceCheckPlaceBoard) return;
+    SpriteManager* sprites = SpriteManager::Instance();
+    if (!sprites) return;
+    const eng::SpritePtr& look = show ? sprites->block_3d_selectBg : sprites->block_3d_empty;
+    for (auto& cell : pieceCheckPlaceBoard->tipsOnBoard)
+        if (cell && cell->background) cell->background->sprite = look;
+}
+
+void Piece::UpdateRotate(bool isDestroy) {
+    if (!Spr_Rotate) return;
+    eng::GameObject* icon = Spr_Rotate.get();
+    if (InRotationMode() && !isDestroy) {
+        icon->SetActive(true);
+        icon->SetLocalRotationZ(0);
+        eng::Tweens::Cancel(icon);
+        SpinRotateIcon();
+    } else {
+        icon->SetActive(false);
+        eng::Tweens::Cancel(icon);
+    }
+}
+
+void Piece::SpinRotateIcon() {
+    eng::GameObject* icon = Spr_Rotate.get();
+    if (!icon) return;
+    eng::Tweens::Rotate(icon, 180.f, kIconSpinSeconds).OnComplete([this] {
+        if (!Spr_Rotate) return;
+        eng::Tweens::Rotate(Spr_Rotate.get(), -360.f, kIconSpinSeconds).OnComplete([this] { SpinRotateIcon(); });
+    });
+}
+
+void Piece::Rotate(std::function<void()> callback, bool isR) {
+    if (!RotateCenter) return;
+    if (!isR) {
+        VisibleBlocks(true);
+        RotateCenter->SetActive(false);
+        return;
+    }
+    VisibleBlocks(false);
+    RotateCenter->SetActive(true);
+    CanTweenRoate = true;
+    eng::GameObject* pivot = RotateCenter.get();
+    eng::Tweens::Rotate(pivot, pivot->localRotationZ() + kRotateDegrees, kRotateSeconds)
+        .OnComplete([this, callback = std::move(callback)] {
+            CanTweenRoate = false;
+            if (callback) callback();
+        });
+}

@@ -1,0 +1,91 @@
+#pragma once
+// A piece: a rigid group of squares dragged from the tray onto the board. It previews where it would land,
+// highlights the lines it would complete, tests where it fits, records and scores its placement and shows
+// its rotate icon and quarter-turn animation.
+#include "core/block_board.h"
+#include "core/block_obj.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+// Authoring aid of a template: one row of its 5×5 drawing per record, 1 = a square. Play never reads it.
+struct PieceShape {
+    std::array<int, 5> shapes{};
+};
+
+class Piece : public eng::ComponentOf<Piece> {
+public:
+    // Distances in world units between a square's centre and a cell's centre.
+    static constexpr float kSnapDistance = 0.48f;
+    static constexpr float kFitDistance = 0.5f;
+    static constexpr float kFitScaleX = 1.015f, kFitScaleY = -1.019f;
+    static constexpr float kLift = 1.f;           // a dragged piece rides this far above the pointer
+    static constexpr float kSelectScale = 0.98f;  // a dragged piece's squares against a board block
+    static constexpr float kTweenSeconds = 0.1f;
+    static constexpr float kRotateDegrees = -90.f, kRotateSeconds = 0.2f;
+    static constexpr float kIconSpinSeconds = 3.f;
+
+    // Template data.
+    int pieceID = 0;
+    std::vector<eng::Ref<BlockObj>> blockObjs;
+    std::array<float, 2> offsetXY{};
+    eng::Ref<eng::GameObject> RotateCenter;
+    eng::Ref<eng::GameObject> Spr_Rotate;  // none for shapes that do not turn
+    bool isActiver = true;
+    int poidsNumber = 1;
+    std::array<PieceShape, 5> pieceShapes{};
+
+    // Run-time data.
+    float originScale = 1.f;
+    bool isUpdate = false;
+    std::vector<eng::Ref<BlockBoard>> blocksOnBoard;
+    std::vector<eng::Ref<BlockBoard>> blocksOnBoardHightLight;
+    eng::Ref<Piece> pieceCheckPlaceBoard;
+    eng::Ref<eng::BoxCollider2D> collider2D;
+    int canPlaceCount = 0;
+    std::vector<eng::Ref<BlockBoard>> tipsOnBoard;
+    bool CanSeleted = true;
+    bool CanTweenRoate = false;
+    int PieceIndex = 0;  // 0..2 a tray slot, 3 the hold slot
+    bool isTemp = false;
+    int initPieceID = 0;
+
+    bool CanPlacePiece() const { return canPlacePiece_; }
+    int Score() const;
+    const std::vector<eng::Ref<BlockObj>>& GetBlockObjs() const { return blockObjs; }
+    int GetPieceID() const { return pieceID; }
+
+    void Update() override;
+
+    void Setup(bool blockVisible);
+    void SetupPieceClone(Piece* clone);
+    void SetBlockImage(const eng::SpritePtr& sprite);
+    void VisibleBlocks(bool visible);
+    void SetSelected(bool selected);
+    void SetSelectPosition(eng::Vec3 position);
+    void CheckPieceCanPlaceBoard();
+    bool CanPlacePieceOnBoard();
+    void canPlaceShow(bool show);
+    void UpdateRotate(bool isDestroy);
+    void Rotate(std::function<void()> callback, bool isR);
+    void PlacePiece();
+    bool FullBlockY(BlockBoard* cell);
+    bool FullBlockX(BlockBoard* cell);
+
+    void OnCloned(const eng::CloneMap& map) override {
+        map.Remap(blockObjs);
+        map.Remap(RotateCenter);
+        map.Remap(Spr_Rotate);
+        map.Remap(collider2D);
+    }
+
+private:
+    void ClearLineHighlight();
+    void ClearPreview();
+    bool FullLine(BlockBoard* cell, bool alongY);
+    void SpinRotateIcon();
+    bool canPlacePiece_ = false;
+};

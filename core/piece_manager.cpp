@@ -1,0 +1,335 @@
+#include "core/piece_manager.h"
+
+#include "core/board_container.h"
+#include "core/game_manager.h"
+#include "core/game_mode.h"
+#include "core/playing_manager.h"
+#include "presentation/prefabs_manager.h"
+#include "presentation/sound_manager.h"
+#include "presentation/sprite_manager.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+#include "platform/tween.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+const char* const kEntryClips[3] = {"BlockPlace1Animation", "BlockPlace2Animation", "BlockPlace3Animation"};
+
+// A piece shown turned (its rotation-centre copy visible) waits to be swapped for its delayed replacement.
+bool ShowsRotation(const Piece& piece) { return piece.RotateCenter && piece.RotateCenter->activeSelf(); }
+}  // namespace
+
+int PieceManager::NextPieceID(int id) {
+    static constexpr int kNext[31] = {0,  2,  1,  4,  3,  6,  7,  8,  5,  10, 9,  12, 11, 15, 16, 14,
+                                      13, 0,  0,  20, 21, 22, 19, 24, 25, 26, 23, 28, 29, 30, 27};
+    return id >= 1 && id <= 30 ? kNext[id] : 0;
+}
+
+void PieceManager::Start() {
+    GameManager::Instance()->SetupPlayGame.Add([this] { SetupPlayGame(); });
+    GameManager::Instance()->ReturnHome.Add([this] { ReturnHome(); });
+}
+
+void PieceManager::BuildWeightTable() {
+    poidsNumber = 1;
+    piecesContainerPoidsDic.clear();
+    for (auto& templ : piecesContainer) {
+        if (!templ || !templ->isActiver) continue;
+        if (templ->poidsNumber < 1) {
+            eng::Log::Warning("Piece template " + std::to_string(templ->pieceID) + " is active with weight " +
+                              std::to_string(templ->poidsNumber) + "; it is left out of the deal");
+            continue;
+        }
+        piecesContainerPoidsDic[std::to_string(poidsNumber)] = templ;
+        poidsNumber += templ->poidsNumber;
+    }
+}
+
+Piece* PieceManager::TemplateForDraw(int b) const {
+    for (const auto& [key, templ] : piecesContainerPoidsDic) {
+        int k = 0;
+        std::from_chars(key.data(), key.data() + key.size(), k);
+        if (templ && k <= b && b < k + templ->poidsNumber) return templ.get();
+    }
+    return nullptr;
+}
+
+void PieceManager::SetupPlayGame() {
+    gameOverStarted_ = false;
+    piecesContainer = PrefabsManager::Instance()->piecesClassicPrefab;
+    BuildWeightTable();
+    GameManager* game = GameManager::Instance();
+    if (game->gameSetting.tutorialClassic) return;  // the tutorial deals its own pieces
+    const std::array<int, 4> saved = game->currentDataMode->List_ChoosePieces;
+    if (std::all_of(saved.begin(), saved.end(), [](int id) { return id < 0; }))
+        CreateNewPieces(true);
+    else
+        CreateNewPieces(false, saved);
+    StartRoutine(CheckPieceCanPlaceBoard());
+}
+
+void PieceManager::ReturnHome() { VisiblePiecesInGame(false); }
+
+void PieceManager::DestroyPiece(Piece* piece) {
+    if (!piece) return;
+    if (Piece* copy = piece->pieceCheckPlaceBoard.get()) eng::DestroyImmediate(copy->gameObject());
+    eng::DestroyImmediate(piece->gameObject());
+}
+
+Piece* PieceManager::DelayedPiece(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(ListDelayPiece.size()) || !ListDelayPiece[slot]) return nullptr;
+    return ListDelayPiece[slot]->GetComponentInChildren<Piece>(eng::IncludeInactive::Yes);
+}
+
+void PieceManager::DestroyDelayedPieces(int slot) {
+    while (Piece* delayed = DelayedPiece(slot)) DestroyPiece(delayed);
+}
+
+void PieceManager::VisiblePiecesInGame(bool visible) {
+    for (int slot = 0; slot < 3; ++slot) {
+        DestroyPiece(piecesInGame[slot].get());
+        piecesInGame[slot] = nullptr;
+        // A turned replacement waiting for a piece that is gone would judge the next piece of the slot.
+        DestroyDelayedPieces(slot);
+    }
+    if (!visible) {
+        DestroyPiece(tempPiecesInGame.get());
+        tempPiecesInGame = nullptr;
+        DestroyDelayedPieces(kHoldSlot);
+    }
+}
+
+Piece* PieceManager::RegisterPiece(Piece* templ, eng::GameObject* anchor, bool clone) {
+    if (!templ) return nullptr;
+    auto pooledTemplate = std::find(pieces.begin(), pieces.end(), templ);
+    if (pooledTemplate != pieces.end()) {
+        for (auto& pooled : pieces)
+            if (pooled && pooled->pieceID == templ->pieceID) {
+                if (!pooled->gameObject()->activeSelf()) {
+                    pooled->gameObject()->SetActive(true);
+                    return pooled.get();
+                }
+                break;
+            }
+    }
+    eng::GameObject* object = eng::Instantiate(templ->gameObject(), anchor);
+    object->SetLocalPosition({0, 0, 0});
+    object->SetLocalScale(scaleDefault);
+    Piece* piece = object->GetComponent<Piece>();
+    piece->Setup(!clone);
+    object->SetActive(true);
+    std::erase_if(pieces, [](const eng::Ref<Piece>& p) { return !p; });
+    pieces.push_back(piece);
+    return piece;
+}
+
+Piece* PieceManager::CreateSlotPiece(int templateID, eng::GameObject* anchor, int slot, int initID) {
+    if (templateID < 0 || templateID >= static_cast<int>(piecesContainer.size()) || !piecesContainer[templateID]) {
+        eng::Log::Warning("No piece template " + std::to_string(templateID) + "; slot " + std::to_string(slot) +
+                          " stays empty");
+        return nullptr;
+    }
+    Piece* templ = piecesContainer[static_cast<std::size_t>(templateID)].get();
+    Piece* piece = RegisterPiece(templ, anchor, false);
+    piece->PieceIndex = slot;
+    piece->isTemp = slot == kHoldSlot;
+    piece->initPieceID = initID < 0 ? piece->pieceID : initID;
+    Piece* copy = RegisterPiece(templ, nullptr, true);
+    piece->SetupPieceClone(copy);
+    return piece;
+}
+
+void PieceManager::CreateNewPieces(bool random, std::span<const int> piecesID) {
+    countPieceOnBoard = 0;
+    const bool rotating = PlayingManager::Instance()->isRotating;
+    for (int slot = 0; slot < 3; ++slot) {
+        DestroyPiece(piecesInGame[slot].get());
+        piecesInGame[slot] = nullptr;
+        int id = -1;
+        if (random) {
+            Piece* templ = TemplateForDraw(eng::Random::Range(1, poidsNumber));
+            id = templ ? templ->pieceID : -1;
+        } else {
+            id = slot < static_cast<int>(piecesID.size()) ? piecesID[slot] : -1;
+        }
+        Piece* piece = id >= 0 ? CreateSlotPiece(id, pointsPlaceBlock[slot].get(), slot, -1) : nullptr;
+        if (!piece) {
+            ++countPieceOnBoard;
+            continue;
+        }
+        piecesInGame[slot] = piece;
+        if (rotating) piece->UpdateRotate(false);
+        if (auto* clip = pointsPlaceBlock[slot]->GetComponent<eng::ClipAnimator>()) clip->Play(kEntryClips[slot]);
+    }
+    if (piecesID.size() >= 4 && piecesID[kHoldSlot] >= 0) {
+        DestroyPiece(tempPiecesInGame.get());
+        tempPiecesInGame = CreateSlotPiece(piecesID[kHoldSlot], tempPointsPlaceBlock.get(), kHoldSlot, -1);
+        if (tempPiecesInGame && rotating) tempPiecesInGame->UpdateRotate(false);
+    }
+    StartRoutine(CheckPieceCanPlaceBoard());
+}
+
+void PieceManager::PlacePieceSuccess(Piece* piece, bool destroy) {
+    PlayingManager* playing = PlayingManager::Instance();
+    playing->IsDrag = false;
+    ++countPieceOnBoard;
+    const int freed = piece->PieceIndex;
+    if (freed < 3)
+        piecesInGame[freed] = nullptr;
+    else
+        tempPiecesInGame = nullptr;
+    IGameMode* mode = playing->CurrentGameMode();
+    if (mode && mode->NextPiece()) {
+        SlideTray(freed);
+    } else {
+        if (countPieceOnBoard >= totalPieceOnBoard) {
+            countPieceOnBoard = 0;
+            CreateNewPieces(true);
+        }
+        if (destroy) return;  // the line clearing starts the fit check
+    }
+    StartRoutine(CheckPieceCanPlaceBoard());
+}
+
+void PieceManager::SlideTray(int freedSlot) {
+    for (int slot = freedSlot + 1; slot < 3; ++slot) {
+        Piece* piece = piecesInGame[slot].get();
+        if (!piece) continue;
+        eng::GameObject* object = piece->gameObject();
+        object->SetParent(pointsPlaceBlock[slot - 1].get(), eng::WorldPositionStays::Yes);
+        object->SetLocalScale(scaleDefault);
+        eng::Tweens::LocalMove(object, {0, 0, 0}, kSlideSeconds);
+        piece->PieceIndex = slot - 1;
+        piecesInGame[slot - 1] = piece;
+        piecesInGame[slot] = nullptr;
+    }
+    const int id = eng::Random::Range(0, static_cast<int>(piecesContainer.size()));
+    Piece* entering = CreateSlotPiece(id, pointsPlaceNextBlock.get(), 2, -1);
+    if (!entering) return;
+    eng::GameObject* object = entering->gameObject();
+    object->SetParent(pointsPlaceBlock[2].get(), eng::WorldPositionStays::Yes);
+    object->SetLocalScale(scaleDefault);
+    eng::Tweens::LocalMove(object, {0, 0, 0}, Piece::kTweenSeconds);
+    piecesInGame[2] = entering;
+}
+
+void PieceManager::SetTempPiece(Piece* piece, eng::GameObject* parent) {
+    piece->gameObject()->SetParent(parent, eng::WorldPositionStays::Yes);
+    piece->isTemp = true;
+    tempPiecesInGame = piece;
+    PlacePieceSuccess(piece, true);
+    piece->PieceIndex = kHoldSlot;
+}
+
+eng::Routine PieceManager::CheckPieceCanPlaceBoard() {
+    co_await eng::WaitSeconds{kFitCheckDelay};
+    for (auto& piece : piecesInGame)
+        if (piece) piece->CheckPieceCanPlaceBoard();
+    if (tempPiecesInGame) tempPiecesInGame->CheckPieceCanPlaceBoard();
+    for (int slot = 0; slot <= kHoldSlot; ++slot) {
+        Piece* delayed = DelayedPiece(slot);
+        if (!delayed) continue;
+        delayed->CheckPieceCanPlaceBoard();
+        Piece* onShow = slot < 3 ? piecesInGame[slot].get() : tempPiecesInGame.get();
+        if (onShow) onShow->SetBlockImage(SpriteManager::Show3D(delayed->CanSeleted ? 0 : 1));
+    }
+    CheckGameOver();
+}
+
+void PieceManager::CheckGameOver() { Timer::Schedule(this, kGameOverTestDelay, [this] { GameOverTest(); }); }
+
+void PieceManager::GameOverTest() {
+    PlayingManager* playing = PlayingManager::Instance();
+    playing->PlayTipsHandTween({0, 0}, false);
+    int empty = 0, stuck = 0, stuckSlot = -1;
+    for (int slot = 0; slot < 3; ++slot) {
+        Piece* piece = piecesInGame[slot].get();
+        if (!piece) {
+            ++empty;
+            continue;
+        }
+        if (piece->CanSeleted) return;
+        ++stuck;
+        stuckSlot = slot;
+    }
+    if (stuck == 1 && !tempPiecesInGame) {
+        playing->PlayTipsHandTween(pointsPlaceBlock[stuckSlot]->parent()->localPosition().xy(), true);
+        return;
+    }
+    const bool over = stuck >= 2 || (tempPiecesInGame && !tempPiecesInGame->CanSeleted && empty < 3);
+    if (!over || gameOverStarted_) return;
+    gameOverStarted_ = true;
+    SoundManager::Play("gameOver");
+    StartRoutine(playing->GetCurrentBoard()->GameOver());
+}
+
+void PieceManager::ShowAllPieceRotate() {
+    for (auto& piece : piecesInGame)
+        if (piece) piece->UpdateRotate(false);
+    if (tempPiecesInGame) tempPiecesInGame->UpdateRotate(false);
+}
+
+void PieceManager::RotatePiece(Piece* piece) {
+    if (!piece || piece->CanTweenRoate) return;
+    eng::Ref<Piece> turned = piece;
+    piece->Rotate([this, turned] { StartRoutine(CreateNewDelayPiece(turned)); }, true);
+}
+
+eng::Routine PieceManager::CreateNewDelayPiece(eng::Ref<Piece> piece) {
+    co_await eng::WaitFrame{};
+    if (!piece) co_return;
+    const int slot = piece->PieceIndex;
+    const int next = NextPieceID(piece->pieceID);
+    piece->pieceID = next;
+    DestroyDelayedPieces(slot);
+    if (slot >= 0 && slot < static_cast<int>(ListDelayPiece.size()))
+        CreateSlotPiece(next, ListDelayPiece[slot].get(), slot, piece->initPieceID);
+    StartRoutine(CheckPieceCanPlaceBoard());
+}
+
+void PieceManager::SelectPiece(int slot) {
+    Piece* delayed = DelayedPiece(slot);
+    if (!delayed) return;  // the first quarter turn is still being animated
+    const bool hold = slot >= kHoldSlot;
+    eng::Ref<Piece>& place = hold ? tempPiecesInGame : piecesInGame[slot];
+    DestroyPiece(place.get());
+    eng::GameObject* anchor = hold ? tempPointsPlaceBlock.get() : pointsPlaceBlock[slot].get();
+    delayed->gameObject()->SetParent(anchor, eng::WorldPositionStays::Yes);
+    place = delayed;
+    PlayingManager::Instance()->ResetSelectedPiece(delayed);
+}
+
+void PieceManager::ResumeAllPiece() {
+    for (int slot = 0; slot <= kHoldSlot; ++slot) DestroyDelayedPieces(slot);
+    auto restore = [this](eng::Ref<Piece>& place, eng::GameObject* anchor) {
+        Piece* piece = place.get();
+        // A piece turned a full circle carries its dealt identifier but still shows its turned copy.
+        if (!piece || (piece->pieceID == piece->initPieceID && !ShowsRotation(*piece))) return;
+        const int slot = piece->PieceIndex, initID = piece->initPieceID;
+        DestroyPiece(piece);
+        place = CreateSlotPiece(initID, anchor, slot, initID);
+    };
+    for (int slot = 0; slot < 3; ++slot) restore(piecesInGame[slot], pointsPlaceBlock[slot].get());
+    restore(tempPiecesInGame, tempPointsPlaceBlock.get());
+    StartRoutine(CheckPieceCanPlaceBoard());
+}
+
+void PieceManager::Undo(std::span<const int> pieceIDs) {
+    VisiblePiecesInGame(false);
+    CreateNewPieces(false, pieceIDs);
+}
+
+std::array<int, 3> PieceManager::TrayPieceIDs() const {
+    std::array<int, 3> ids{};
+    for (std::size_t slot = 0; slot < ids.size(); ++slot) ids[slot] = piecesInGame[slot] ? piecesInGame[slot]->pieceID : -1;
+    return ids;
+}
+
+void PieceManager::RetirePiece(Piece* piece) {
+    constexpr float kFollowUpSeconds = 1.f;
+    if (Piece* copy = piece->pieceCheckPlaceBoard.get()) eng::Destroy(copy->gameObject(), kFollowUpSeconds);
+    eng::Destroy(piece->gameObject(), kFollowUpSeconds);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The tray: three slots of pieces to place and the hold slot for one piece set aside. Deals by weighted
+// draw or restores the saved tray, frees slots as pieces are used, keeps every piece's fit flag fresh,
+// runs the game-over test and carries out rotations.
+#include "core/piece.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+#include "ui/singleton_component.h"
+
+#include <array>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+class PieceManager : public SingletonComponent<PieceManager> {
+public:
+    static constexpr float kFitCheckDelay = 0.1f;
+    static constexpr float kGameOverTestDelay = 0.2f;
+    static constexpr float kSlideSeconds = 0.06f;
+    static constexpr int kHoldSlot = 3;
+
+    std::vector<eng::Ref<eng::GameObject>> pointsPlaceBlock;  // tray slot anchors 0..2, each with a clip animator
+    eng::Ref<eng::GameObject> tempPointsPlaceBlock;           // the hold slot
+    eng::Ref<eng::GameObject> pointsPlaceNextBlock;           // where a piece enters a sliding tray
+    std::vector<eng::Ref<eng::GameObject>> ListDelayPiece;    // rotation holders for slots 0..3
+    std::vector<eng::Ref<Piece>> pieces;                      // every piece created so far
+    std::array<eng::Ref<Piece>, 3> piecesInGame;
+    eng::Ref<Piece> tempPiecesInGame;
+    int totalPieceOnBoard = 3;
+    int countPieceOnBoard = 0;
+    float scaleDefault = 22.f;
+    std::vector<eng::Ref<Piece>> piecesContainer;  // the template list, index = identifier
+    std::map<std::string, eng::Ref<Piece>> piecesContainerPoidsDic;
+    int poidsNumber = 1;
+
+    // The identifier after a quarter turn clockwise; 0 for shapes that do not turn.
+    static int NextPieceID(int id);
+
+    void Start() override;
+
+    void SetupPlayGame();
+    void ReturnHome();
+    void VisiblePiecesInGame(bool visible);
+    // random: three weighted draws; otherwise the identifiers of piecesID (three tray slots, and a fourth
+    // entry for the hold slot when given), -1 leaving a slot empty.
+    void CreateNewPieces(bool random, std::span<const int> piecesID = {});
+    Piece* RegisterPiece(Piece* templ, eng::GameObject* anchor, bool clone);
+    void PlacePieceSuccess(Piece* piece, bool destroy);
+    void SetTempPiece(Piece* piece, eng::GameObject* parent);
+    eng::Routine CheckPieceCanPlaceBoard();
+    void CheckGameOver();
+    void ShowAllPieceRotate();
+    void RotatePiece(Piece* piece);
+    eng::Routine CreateNewDelayPiece(eng::Ref<Piece> piece);
+    void SelectPiece(int slot);
+    void ResumeAllPiece();
+    void Undo(std::span<const int> pieceIDs);
+    const std::array<eng::Ref<Piece>, 3>& GetPiecesInGame() const { return piecesInGame; }
+
+    // The weight table built at game start, and the template a draw value b (1 <= b < poidsNumber) picks.
+    void BuildWeightTable();
+    Piece* TemplateForDraw(int b) const;
+    // The current identifier (rotation included) of each tray slot, -1 for an empty one.
+    std::array<int, 3> TrayPieceIDs() const;
+    // A placed piece and its check copy are removed once the placement's follow-ups are over.
+    void RetirePiece(Piece* piece);
+
+private:
+    void GameOverTest();
+    Piece* CreateSlotPiece(int templateID, eng::GameObject* anchor, int slot, int initID);
+    Piece* DelayedPiece(int slot) const;
+    void DestroyDelayedPieces(int slot);
+    void DestroyPiece(Piece* piece);
+    void SlideTray(int freedSlot);
+    bool gameOverStarted_ = false;  // the sweep runs once per game, however many checks find the end
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The play grid: entry [x, y] is the board cell at those coordinates while it holds a block (placed or
+// previewed), else none. Coordinates outside the grid read as none and are not written.
+#include "core/block_board.h"
+
+#include <vector>
+
+class PlayGrid {
+public:
+    void Reset(int lengthX, int lengthY) {
+        lengthX_ = lengthX > 0 ? lengthX : 0;
+        lengthY_ = lengthY > 0 ? lengthY : 0;
+        cells_.assign(static_cast<std::size_t>(lengthX_) * lengthY_, {});
+    }
+    int lengthX() const { return lengthX_; }
+    int lengthY() const { return lengthY_; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < lengthX_ && y < lengthY_; }
+    BlockBoard* Get(int x, int y) const { return Contains(x, y) ? cells_[Index(x, y)].get() : nullptr; }
+    void Set(int x, int y, BlockBoard* cell) {
+        if (Contains(x, y)) cells_[Index(x, y)] = cell;
+    }
+    void Put(BlockBoard* cell) { Set(cell->x, cell->y, cell); }
+    void Remove(const BlockBoard* cell) { Set(cell->x, cell->y, nullptr); }
+
+private:
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * lengthX_ + x; }
+    int lengthX_ = 0, lengthY_ = 0;
+    std::vector<eng::Ref<BlockBoard>> cells_;
+};

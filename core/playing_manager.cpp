@@ -1,0 +1,332 @@
+#include "core/playing_manager.h"
+
+#include "core/game_manager.h"
+#include "core/piece_manager.h"
+#include "economy/physical_script.h"
+#include "economy/suspended_script.h"
+#include "host/cross_android_object.h"
+#include "modes/tutorial_manager.h"
+#include "presentation/effect_manager.h"
+#include "presentation/prefabs_manager.h"
+#include "presentation/sound_manager.h"
+#include "save/public.h"
+#include "ui/popup_manager.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/render.h"
+#include "platform/time.h"
+#include "platform/timer.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Whether the drop rectangle (in the tray's units) meets the drop zone: its local position as centre and
+// its rectangle's size. Edges are truncated to whole units first; touching edges do not count.
+bool RectBoundsColli(const eng::Rect& drop, const eng::GameObject* zone) {
+    const auto* rect = zone->GetComponent<eng::RectTransform>();
+    if (!rect) return false;
+    const eng::Vec2 size = rect->sizeDelta;
+    const eng::Vec3 at = zone->localPosition();
+    const float l1 = std::trunc(drop.x), t1 = std::trunc(drop.yMax());
+    const float l2 = std::trunc(at.x - size.x / 2), t2 = std::trunc(at.y + size.y / 2);
+    return l2 + size.x > l1 && l1 + drop.width > l2 && t2 - size.y < t1 && t1 - drop.height < t2;
+}
+
+void RemoveIndex(std::vector<int>& list, int index) {
+    auto it = std::find(list.begin(), list.end(), index);
+    if (it != list.end()) list.erase(it);
+}
+}  // namespace
+
+void PlayingManager::Awake() { eng::Time::SetTargetFrameRate(kTargetFrameRate); }
+
+void PlayingManager::Start() {
+    GameManager::Instance()->SetupPlayGame.Add([this] { SetupPlayGame(); });
+    GameManager::Instance()->ReturnHome.Add([this] { ReturnHome(); });
+}
+
+void PlayingManager::Update() { SelectedAndDragPiece(); }
+
+IGameMode* PlayingManager::CurrentGameMode() const { return currentGameModeOwner_ ? currentGameMode_ : nullptr; }
+
+void PlayingManager::AddGameMode(IGameMode* mode) {
+    auto* owner = dynamic_cast<eng::Component*>(mode);
+    if (!owner) {
+        eng::Log::Error("A game mode must be a scene component to be registered");
+        return;
+    }
+    gameModes_.push_back({mode, owner});
+}
+
+void PlayingManager::SetupPlayGame() {
+    GameManager* game = GameManager::Instance();
+    CanClickPiece = true;
+    IsGameOver = true;
+    const bool small = game->boardType == BoardType::Classic_8x8;
+    currentBoard = small ? boardClassic8x8 : boardClassic10x10;
+    // Both square boards sit in the same place: only the one played is shown.
+    for (auto* board : {boardClassic8x8.get(), boardClassic10x10.get()})
+        if (board) board->gameObject()->SetActive(board == currentBoard.get());
+    lengthX = lengthY = small ? 8 : 10;
+    game->currentBoard = lengthX;
+    gridInGame.Reset(lengthX, lengthY);
+    if (currentBoard) currentBoard->Reset();
+    StartRoutine(ResumeGame());
+    IsDrag = false;
+
+    currentGameMode_ = nullptr;
+    currentGameModeOwner_.reset();
+    for (const RegisteredMode& entry : gameModes_) {
+        if (entry.owner && entry.mode->GetGameMode() == game->gameMode) {
+            currentGameMode_ = entry.mode;
+            currentGameModeOwner_ = entry.owner;
+            break;
+        }
+    }
+    if (IGameMode* mode = CurrentGameMode())
+        mode->Setup();
+    else
+        eng::Log::Warning("No game mode is registered for mode " + std::to_string(static_cast<int>(game->gameMode)));
+}
+
+eng::Routine PlayingManager::ResumeGame() {
+    co_await eng::WaitEndOfFrame{};
+    if (!currentBoard) co_return;
+    for (int index : GameManager::Instance()->currentDataMode->blocksModeIndex)
+        if (BlockBoard* cell = currentBoard->VisibleBlock(index, true)) gridInGame.Put(cell);
+}
+
+void PlayingManager::ReturnHome() {
+    IsDrag = false;
+    if (IGameMode* mode = CurrentGameMode()) mode->ReturnHome();
+}
+
+void PlayingManager::ResetSelectedPiece(Piece* piece) {
+    selectedPiece = piece;
+    piece->SetSelected(true);
+    piece->SetSelectPosition(piece->gameObject()->position());
+}
+
+void PlayingManager::PickUpSelected() {
+    Piece* piece = selectedPiece.get();
+    SoundManager::Play("block_selected");
+    piece->SetSelected(true);
+    // A turned piece hands over to its replacement, which is already lifted.
+    if (selectedPiece == piece) piece->SetSelectPosition(piece->gameObject()->position());
+}
+
+void PlayingManager::SelectedAndDragPiece() {
+    eng::Camera* camera = eng::Camera::Main();
+    if (!camera) return;
+    const eng::Vec2 p = camera->ScreenToWorld(eng::Input::PointerPosition());
+    eng::Collider2D* hit = eng::Physics2D::OverlapPoint(p);
+    if (!CanClickPiece) return;
+
+    if (eng::Input::PointerPressedThisFrame()) {
+        if (selectedPiece) return;
+        Piece* piece = hit && hit->gameObject()->tag() == "Piece" ? hit->GetComponent<Piece>() : nullptr;
+        if (piece) {
+            selectedPiece = piece;
+            if (Public::Instance().localStorage.PhysicalNumber() <= 0) {
+                if (turntableView) turntableView->SetActive(true);
+                selectedPiece = nullptr;
+                isRotating = false;
+                PieceManager::Instance()->ResumeAllPiece();
+                PieceManager::Instance()->ShowAllPieceRotate();
+                return;
+            }
+            IsDrag = true;
+            TouchDelayTime = 0;
+            if (piece->Spr_Rotate && piece->Spr_Rotate->activeSelf()) {
+                TouchDelayTime = kRotationTapFrames;
+                return;
+            }
+            PickUpSelected();
+        }
+    }
+
+    if (IsDrag && !selectedPiece) IsDrag = false;  // the piece was taken away (leaving the game, an undo)
+    if (IsDrag) {
+        if (TouchDelayTime > 0 && --TouchDelayTime == 0) PickUpSelected();
+        if (Piece* piece = selectedPiece.get(); piece && TouchDelayTime <= 0) {
+            piece->gameObject()->SetPosition({p.x, p.y, 0});
+            piece->SetSelectPosition(piece->gameObject()->position());
+            if (piece->canPlaceCount == 1) piece->canPlaceShow(true);
+        }
+    }
+
+    if (eng::Input::PointerReleasedThisFrame() && selectedPiece && IsDrag) Release(selectedPiece.get());
+}
+
+void PlayingManager::Release(Piece* piece) {
+    PieceManager* tray = PieceManager::Instance();
+    if (piece->canPlaceCount == 1) piece->canPlaceShow(false);
+    if (TouchDelayTime > 0) {  // a tap in rotation mode
+        tray->RotatePiece(piece);
+        selectedPiece = nullptr;
+        IsDrag = false;
+        return;
+    }
+    const eng::Vec3 local = piece->gameObject()->localPosition();
+    const eng::Vec2 centre{local.x - (2 - piece->PieceIndex) * kDropSlotStep, local.y + kDropRaise};
+    const eng::Rect drop{centre.x - kDropWidth / 2, centre.y - kDropHeight / 2, kDropWidth, kDropHeight};
+    if (!tray->tempPiecesInGame && tempPieceGO && RectBoundsColli(drop, tempPieceGO.get())) {
+        tray->SetTempPiece(piece, tempPieceGO.get());
+        piece->SetSelected(false);
+        selectedPiece = nullptr;
+        IsDrag = false;
+        GameManager::Instance()->SaveDataMode();
+        PlayTipsHandTween({0, 0}, false);
+        return;
+    }
+    piece->SetSelected(false);
+    selectedPiece = nullptr;
+    IsDrag = false;
+    tray->ShowAllPieceRotate();
+}
+
+void PlayingManager::PlayDestroyEffect(const BlockBoard& cell) {
+    EffectManager* effects = EffectManager::Instance();
+    EffectObj* effect = effects ? effects->RegisterEffectDestroyBlock() : nullptr;
+    if (!effect) return;
+    const eng::Vec3 at = cell.gameObject()->position();
+    effect->gameObject()->SetPosition({at.x, at.y, kEffectDepth});
+    effect->Play();
+}
+
+void PlayingManager::DestroyBlock(std::vector<eng::Ref<BlockBoard>> cells, bool secondChance, bool updateAction) {
+    Timer::Schedule(this, kClearDelay, [this, cells = std::move(cells), secondChance, updateAction] {
+        ClearCells(cells, secondChance, updateAction);
+    });
+}
+
+void PlayingManager::ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, bool secondChance, bool updateAction) {
+    GameManager* game = GameManager::Instance();
+    int points = 0;
+    for (const auto& ref : cells) {
+        BlockBoard* cell = ref.get();
+        if (!cell || !cell->gameObject()->activeInHierarchy()) continue;
+        cell->DestroyAnimation(true);
+        PlayDestroyEffect(*cell);
+        RemoveIndex(game->currentDataMode->blocksModeIndex, cell->blockIndex);
+        gridInGame.Remove(cell);
+        ++points;
+    }
+    IGameMode* mode = CurrentGameMode();
+    if (!cells.empty()) {
+        if (updateAction && mode) mode->ActionDestroyBlock();
+        if (!secondChance) {
+            PlayEffetDestroyBlockVFX(points);
+            game->UpdateScore(points);
+        }
+        StartRoutine(PieceManager::Instance()->CheckPieceCanPlaceBoard());
+        SoundManager::Play("destroy_square");
+        if (game->gameSetting.machineShock) CrossAndroidObject::deviceShock();
+    }
+    Timer::Schedule(this, kTutorialFollowUpDelay, [] {
+        if (GameManager::Instance()->gameSetting.tutorialClassic) TutorialManager::Instance()->ActiveTutorialClassic();
+    });
+    if (mode) mode->ActionPlacePiece();
+    game->SaveDataMode();
+}
+
+void PlayingManager::PlayEffetDestroyBlockVFX(int score) {
+    PrefabsManager* prefabs = PrefabsManager::Instance();
+    EffectManager* effects = EffectManager::Instance();
+    if (prefabs && prefabs->suspendedText && effects) {
+        eng::GameObject* text = eng::Instantiate(prefabs->suspendedText.get(), effects->gameObject()->parent());
+        if (LastPiece) text->SetPosition(LastPiece->position());
+        text->SetActive(true);
+        if (auto* floating = text->GetComponent<SuspendedScript>()) floating->showScore(score);
+    }
+    if (physical) physical->reducePhysical();
+}
+
+void PlayingManager::ReduceProp(int pieceID, int initID) {
+    Timer::Schedule(this, kRotationChargeDelay, [this, pieceID, initID] {
+        if (pieceID == initID) return;  // not turned, or turned a full circle
+        const int price = Public::propReduceGold;
+        GameManager::Instance()->UpdateGold(-price);
+        if (Public::Instance().localStorage.Gold() >= price) return;
+        PopupManager::instance->Show("AddProp");
+        isRotating = false;
+        PieceManager::Instance()->ShowAllPieceRotate();
+        PieceManager::Instance()->ResumeAllPiece();
+    });
+}
+
+void PlayingManager::DestroyOneBlock(BlockBoard* cell) {
+    if (!cell || !cell->gameObject()->activeInHierarchy()) return;
+    cell->DestroyAnimation(false);
+    PlayDestroyEffect(*cell);
+    gridInGame.Remove(cell);
+    GameManager::Instance()->UpdateScore(GameManager::Instance()->SCORE_DESTROY_ONE_BLOCK);
+    blocksDestroy.push_back(cell);
+    SoundManager::Play("destroy_square");
+}
+
+void PlayingManager::SaveNewStepWhenUseBooster() {
+    GameManager* game = GameManager::Instance();
+    std::vector<int>& filled = game->currentDataMode->blocksModeIndex;
+    DataPlacePiece step;
+    for (const auto& cell : blocksDestroy) {
+        if (!cell) continue;
+        auto it = std::find(filled.begin(), filled.end(), cell->blockIndex);
+        if (it == filled.end()) continue;
+        filled.erase(it);
+        step.blocksShowIndex.push_back(cell->blockIndex);
+    }
+    blocksDestroy.clear();
+    step.pieces = PieceManager::Instance()->TrayPieceIDs();
+    game->currentDataMode->AddDataPlacePiece(step);
+    game->SaveDataMode();
+}
+
+bool PlayingManager::CanUndo() const {
+    GameManager* game = GameManager::Instance();
+    if (game->gameSetting.tutorialClassic) return false;
+    return game->currentDataMode && !game->currentDataMode->dataPlacePieces.empty();
+}
+
+void PlayingManager::Undo() {
+    GameManager* game = GameManager::Instance();
+    DataMode* data = game->currentDataMode;
+    if (!data || data->dataPlacePieces.empty() || !currentBoard) return;
+    const DataPlacePiece step = data->dataPlacePieces.back();
+    std::vector<int>& filled = data->blocksModeIndex;
+    if (step.DestroyLine) filled.clear();
+    for (int index : step.blocksHideIndex) {
+        if (!step.DestroyLine) RemoveIndex(filled, index);
+        if (BlockBoard* cell = currentBoard->VisibleBlock(index, false)) gridInGame.Remove(cell);
+    }
+    for (int index : step.blocksShowIndex) {
+        BlockBoard* cell = currentBoard->VisibleBlock(index, true);
+        if (!cell) continue;
+        filled.push_back(index);
+        gridInGame.Put(cell);
+    }
+    PieceManager::Instance()->VisiblePiecesInGame(false);
+    PieceManager::Instance()->CreateNewPieces(false, step.pieces);
+    data->dataPlacePieces.pop_back();
+    game->SaveDataMode();
+}
+
+void PlayingManager::PlayTipsHandTween(eng::Vec2 position, bool star) {
+    eng::GameObject* hand = TipsHand.get();
+    if (!hand) return;
+    eng::Tweens::Cancel(hand);
+    if (!star) {
+        hand->SetActive(false);
+        return;
+    }
+    const eng::Vec3 start{position.x, hand->localPosition().y, hand->localPosition().z};
+    hand->SetActive(true);
+    hand->SetLocalPosition(start);
+    // Each pass starts again from the stuck slot, until the hint is hidden.
+    eng::Tweens::LocalMove(hand, {kHandTravelX, start.y, start.z}, kHandSeconds)
+        .SetEase(eng::Ease::InOutQuad)
+        .SetLoops(-1, eng::TweenLoop::Restart);
+}

@@ -1,0 +1,90 @@
+#include "economy/physical_script.h"
+
+#include "save/public.h"
+#include "platform/clock.h"
+#include "platform/prefs.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+constexpr const char* kAddTimeKey = "physicalAddTime";
+
+// "{0:00}": at least two digits, the sign in front.
+std::string TwoDigits(int v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%s%02d", v < 0 ? "-" : "", std::abs(v));
+    return buf;
+}
+}  // namespace
+
+void PhysicalScript::Start() {
+    Public::Instance().physicalAddTime = eng::Prefs::Get().GetString(kAddTimeKey, "");
+    ShowCount(Public::Instance().localStorage.PhysicalNumber());
+    InvokeRepeating("physicalTimer", 0.f, 1.f, [this] { physicalTimer(); });
+}
+
+void PhysicalScript::ShowCount(int count) {
+    if (physicalNumberText) physicalNumberText->SetText(std::to_string(count));
+}
+
+void PhysicalScript::SetTextsY(float y) {
+    for (eng::Text* text : {physicalTitleText.get(), physicalNumberText.get()}) {
+        if (!text) continue;
+        eng::Vec3 p = text->gameObject()->localPosition();
+        text->gameObject()->SetLocalPosition({p.x, y, p.z});
+    }
+}
+
+void PhysicalScript::StartRegenerationNow() {
+    Public::Instance().physicalAddTime = eng::Clock::Format(eng::Clock::Now());
+    eng::Prefs::Get().SetString(kAddTimeKey, Public::Instance().physicalAddTime);
+}
+
+void PhysicalScript::physicalTimer() {
+    LocalStorage& storage = Public::Instance().localStorage;
+    const int count = storage.PhysicalNumber();
+    const bool regenerating = count < Public::maxPhysicalNumber;
+    for (eng::GameObject* g : {physicalBg.get(), physicalClock.get(),
+                               physicalClockText ? physicalClockText->gameObject() : nullptr})
+        if (g) g->SetActive(regenerating);
+    if (!regenerating) {
+        SetTextsY(0.f);
+        if (physicalClockText) physicalClockText->SetText("00:00");
+        return;
+    }
+    SetTextsY(kClockTextY);
+
+    eng::LocalDateTime since;
+    if (!eng::Clock::Parse(Public::Instance().physicalAddTime, since)) return;  // nothing to count from yet
+    const long long a = eng::Clock::Now().epochSeconds - since.epochSeconds;
+    if (a >= kSecondsPerStep) {
+        const long long gain = a / kSecondsPerStep;
+        const int next = count + gain > Public::maxPhysicalNumber ? Public::maxPhysicalNumber
+                                                                   : count + static_cast<int>(gain);
+        storage.SetPhysicalNumber(next);
+        ShowCount(next);
+        StartRegenerationNow();
+        return;
+    }
+    const int minutes = 9 - static_cast<int>((a / 60) % 10);
+    const int seconds = 59 - static_cast<int>(a % 60);
+    if (physicalClockText) physicalClockText->SetText(TwoDigits(minutes) + ":" + TwoDigits(seconds));
+}
+
+void PhysicalScript::reducePhysical() {
+    LocalStorage& storage = Public::Instance().localStorage;
+    const int count = storage.PhysicalNumber();
+    if (count <= 0) return;
+    storage.SetPhysicalNumber(count - 1);
+    ShowCount(count - 1);
+    const bool countdownShown = physicalClockText && physicalClockText->gameObject()->activeSelf();
+    if (count - 1 < Public::maxPhysicalNumber && !countdownShown) StartRegenerationNow();
+}
+
+void PhysicalScript::rewardPhysical(int value) {
+    LocalStorage& storage = Public::Instance().localStorage;
+    const int count = storage.PhysicalNumber() + value;
+    storage.SetPhysicalNumber(count);
+    ShowCount(count);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The pool of block-destroy effects, and the timer that returns a pooled object to its pool.
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "ui/singleton_component.h"
+
+#include <vector>
+
+class EffectObj : public eng::ComponentOf<EffectObj> {
+public:
+    std::vector<eng::Ref<eng::ParticleBurst>> particleSystems;
+
+    void Setup();  // collects every particle burst under the effect's object
+    void Play();
+
+    void OnCloned(const eng::CloneMap& map) override { map.Remap(particleSystems); }
+};
+
+// Destroys its object destroyTime seconds after it starts, or, with hideObject, deactivates it
+// destroyTime seconds after each activation (pooled objects).
+class DestroyByTime : public eng::ComponentOf<DestroyByTime> {
+public:
+    bool hideObject = false;
+    float destroyTime = 3.f;
+    float elapsedTime = 0.f;
+
+    void SetTime(float seconds) { destroyTime = seconds; }
+    void Start() override;
+    void FixedUpdate() override;
+};
+
+class EffectManager : public SingletonComponent<EffectManager> {
+public:
+    std::vector<eng::Ref<EffectObj>> destroyBlocks;
+
+    // An active effect from the pool, grown from PrefabsManager's template when every one is busy; none
+    // when there is no template.
+    EffectObj* RegisterEffectDestroyBlock();
+
+    void OnCloned(const eng::CloneMap& map) override { map.Remap(destroyBlocks); }
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The block sprites of the board and the pieces: the two looks of the current game, picked from the
+// flat (board) and shaded (piece) containers, and the cell looks of the single-fit hint.
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "ui/singleton_component.h"
+
+#include <vector>
+
+class SpriteManager : public SingletonComponent<SpriteManager> {
+public:
+    std::vector<eng::SpritePtr> blocksContainer2D, blocksContainer3D;
+    std::vector<eng::SpritePtr> blockShow2D, blockShow3D;  // 0: the normal look, 1: the grey look
+    eng::SpritePtr block_3d_selectBg;
+    eng::SpritePtr block_3d_empty;
+
+    const std::vector<eng::SpritePtr>& GetBlockShow2D() const { return blockShow2D; }
+    const std::vector<eng::SpritePtr>& GetBlocksShow3D() const { return blockShow3D; }
+    // Takes the first two sprites of each container as the looks of the game about to start.
+    void SetupImage();
+
+    // Entry of the scene's board (2D) or piece (3D) looks; none when there is no such sprite.
+    static eng::SpritePtr Show2D(int entry);
+    static eng::SpritePtr Show3D(int entry);
+};

@@ -1,0 +1,134 @@
+// The boards: square grids of cells numbered blockIndex = y × size + x (y = 0 the top row, x = 0 the left
+// column), each cell knowing the cells of its row and of its column; and the hexagonal board, which no
+// game selects.
+#include "core/board_container.h"
+#include "core/playing_manager.h"
+#include "presentation/sprite_manager.h"
+#include "scene/core_scene.h"
+#include "scene/core_sprites.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+using core_scene::kCellPitch;
+
+constexpr int kCellOrder = 0, kBlockOrder = 5, kHighlightOrder = 6, kFrameOrder = -10;
+
+eng::SpriteRenderer* AddSprite(eng::GameObject* object, const eng::SpritePtr& sprite, int order) {
+    auto* renderer = object->AddComponent<eng::SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+BlockBoard* AddCell(BoardContainer& board, int index, int x, int y, eng::Vec2 at) {
+    SpriteManager* sprites = SpriteManager::Instance();
+    eng::GameObject* object = eng::CreateObject("Cell_" + std::to_string(index), board.gameObject());
+    object->SetLocalPosition({at.x, at.y, 0});
+    auto* cell = object->AddComponent<BlockBoard>();
+    cell->blockIndex = index;
+    cell->x = x;
+    cell->y = y;
+    cell->background = AddSprite(object, sprites ? sprites->block_3d_empty : nullptr, kCellOrder);
+
+    eng::GameObject* block = eng::CreateObject("Block", object);
+    cell->block = AddSprite(block, SpriteManager::Show2D(0), kBlockOrder);
+    block->SetActive(false);
+    eng::GameObject* highlight = eng::CreateObject("HighLight", object);
+    cell->blockHightLight = AddSprite(highlight, CoreSprite("cell_highlight", kCellPitch), kHighlightOrder);
+    highlight->SetActive(false);
+
+    board.blocks.push_back(cell);
+    board.allBlocksInBoard.push_back(cell);
+    return cell;
+}
+
+BoardContainer* CreateBoard(eng::GameObject* parent, const std::string& name, float frameSize) {
+    eng::GameObject* object = eng::CreateObject(name, parent);
+    object->SetLocalPosition({core_scene::kBoardCentre.x, core_scene::kBoardCentre.y, 0});
+    auto* board = object->AddComponent<BoardContainer>();
+
+    eng::GameObject* frame = eng::CreateObject("Frame", object);
+    auto* renderer = AddSprite(frame, CoreSprite("board_frame", frameSize), kFrameOrder);
+    renderer->useSize = true;
+    renderer->size = {frameSize, frameSize};
+
+    // One block of board size, used only to measure the board block's scale in the tray's frame.
+    eng::GameObject* measure = eng::CreateObject("BlockPrefab", object);
+    measure->SetActive(false);
+    board->blockPrefab = measure;
+    return board;
+}
+
+// Each cell's first line holds the cells of its y, its second line those of its x.
+void LinkLines(BoardContainer& board) {
+    for (auto& cell : board.blocks)
+        for (auto& other : board.blocks) {
+            if (other->y == cell->y) cell->blocksBoardCross1.push_back(other);
+            if (other->x == cell->x) cell->blocksBoardCross2.push_back(other);
+        }
+}
+
+BoardContainer* BuildSquareBoard(eng::GameObject* parent, const std::string& name, int size) {
+    BoardContainer* board = CreateBoard(parent, name, size * kCellPitch + 0.5f);
+    const float half = (size - 1) / 2.f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            AddCell(*board, y * size + x, x, y, {(x - half) * kCellPitch, (half - y) * kCellPitch});
+    LinkLines(*board);
+    return board;
+}
+
+// 61 cells in a hexagon of side 5, in offset rows of 5..9..5 cells; its two lines are the row and the
+// diagonal running down to the right.
+BoardContainer* BuildHexaBoard(eng::GameObject* parent) {
+    constexpr int kSide = 5, kRows = 2 * kSide - 1;
+    BoardContainer* board = CreateBoard(parent, "BoardHexa", kRows * kCellPitch + 0.5f);
+    const float rowStep = kCellPitch * std::sqrt(3.f) / 2.f;
+    int index = 0;
+    for (int r = 0; r < kRows; ++r) {
+        const int cells = kRows - std::abs(r - (kSide - 1));
+        const int firstQ = r < kSide ? kSide - 1 - r : 0;
+        for (int i = 0; i < cells; ++i) {
+            const int q = firstQ + i;
+            const float x = (i - (cells - 1) / 2.f) * kCellPitch;
+            AddCell(*board, index++, q, r, {x, ((kRows - 1) / 2.f - r) * rowStep});
+        }
+    }
+    LinkLines(*board);
+    return board;
+}
+
+void FillSpriteManager() {
+    SpriteManager* sprites = ContentManager<SpriteManager>("SpriteManager");
+    if (!sprites) return;
+    // Placed blocks keep the look of the pieces they came from.
+    const eng::SpritePtr block = CoreSprite("block_3d_blue", kCellPitch);
+    const eng::SpritePtr grey = CoreSprite("block_grey", kCellPitch);
+    sprites->blocksContainer2D = {block, grey};
+    sprites->blocksContainer3D = {block, grey};
+    sprites->block_3d_empty = CoreSprite("cell_empty", kCellPitch);
+    sprites->block_3d_selectBg = CoreSprite("cell_highlight", kCellPitch);
+    sprites->SetupImage();
+}
+}  // namespace
+
+eng::GameObject* BuildBoardContent(eng::GameObject* parent) {
+    FillSpriteManager();
+    eng::GameObject* root = eng::CreateObject("Boards", parent);
+    BoardContainer* board10 = BuildSquareBoard(root, "Board10x10", 10);
+    BoardContainer* board8 = BuildSquareBoard(root, "Board8x8", 8);
+    BoardContainer* hexa = BuildHexaBoard(root);
+    BoardContainer* tutorial = BuildSquareBoard(root, "BoardTutorial", 10);
+    board8->gameObject()->SetActive(false);
+    hexa->gameObject()->SetActive(false);
+    tutorial->gameObject()->SetActive(false);
+    if (PlayingManager* playing = ContentManager<PlayingManager>("PlayingManager")) {
+        playing->boardClassic10x10 = board10;
+        playing->boardClassic8x8 = board8;
+        playing->boardHexa = hexa;
+        playing->currentBoard = board10;
+    }
+    return root;
+}

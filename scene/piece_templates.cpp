@@ -1,0 +1,162 @@
+// The 31 piece templates. Each shape is drawn on a grid; a template's squares sit kCellPitch apart around a
+// pivot at the centre of the shape's bounding box, so the turned copy under RotateCenter, a quarter turn
+// clockwise about that pivot, covers exactly the squares of the next shape of the rotation group.
+#include "core/piece.h"
+#include "core/piece_manager.h"
+#include "presentation/prefabs_manager.h"
+#include "scene/core_scene.h"
+#include "scene/core_sprites.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+using core_scene::kCellPitch;
+using Cells = std::vector<std::pair<int, int>>;  // (dx, dy), dy down
+
+constexpr int kSquareOrder = 10, kIconOrder = 40;
+constexpr float kMinTouchSize = 4.8f, kMaxTouchWidth = 5.4f;  // in template units (slots are 5.45 apart)
+
+struct TemplateSpec {
+    const char* rows;  // rows of the drawing separated by '/', '#' a square; empty: the turn of the previous id
+    int weight;
+};
+
+// Each group's first identifier is drawn; the others are its turns, in the order of the successor table.
+const TemplateSpec kSpecs[31] = {
+    {"#", 4},                         // 0  single
+    {"##", 6},         {"", 6},       // 1, 2  domino
+    {"###", 6},        {"", 6},       // 3, 4  line of three
+    {"#./##", 4},      {"", 4},       // 5..8  small corner
+    {"", 4},           {"", 4},
+    {"####", 4},       {"", 4},       // 9, 10  line of four
+    {"#####", 3},      {"", 3},       // 11, 12  line of five
+    {"###/.#.", 3},    {"", 3},       // 13..16  tee
+    {"", 3},           {"", 3},
+    {"##/##", 6},                     // 17  square of four
+    {"###/###/###", 2},               // 18  square of nine
+    {"#./#./##", 3},   {"", 3},       // 19..22  ell
+    {"", 3},           {"", 3},
+    {".#/.#/##", 3},   {"", 3},       // 23..26  jay
+    {"", 3},           {"", 3},
+    {"#../#../###", 2}, {"", 2},      // 27..30  big corner
+    {"", 2},           {"", 2},
+};
+
+Cells Parse(const std::string& rows) {
+    Cells cells;
+    int x = 0, y = 0;
+    for (char ch : rows) {
+        if (ch == '/') {
+            ++y;
+            x = 0;
+            continue;
+        }
+        if (ch == '#') cells.push_back({x, y});
+        ++x;
+    }
+    return cells;
+}
+
+std::pair<int, int> Extent(const Cells& cells) {
+    int w = 0, h = 0;
+    for (auto [x, y] : cells) {
+        w = std::max(w, x + 1);
+        h = std::max(h, y + 1);
+    }
+    return {w, h};
+}
+
+// A quarter turn clockwise on screen, kept at the top-left corner.
+Cells TurnClockwise(const Cells& cells) {
+    const int h = Extent(cells).second;
+    Cells out;
+    for (auto [x, y] : cells) out.push_back({h - 1 - y, x});
+    std::sort(out.begin(), out.end(), [](auto a, auto b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
+    return out;
+}
+
+// A drawn shape, or the quarter turn of the identifier that turns into this one.
+Cells ShapeOf(int id) {
+    if (*kSpecs[id].rows) return Parse(kSpecs[id].rows);
+    for (int from = 1; from <= 30; ++from)
+        if (PieceManager::NextPieceID(from) == id) return TurnClockwise(ShapeOf(from));
+    return {};
+}
+
+BlockObj* AddSquare(eng::GameObject* parent, int n, eng::Vec2 at) {
+    eng::GameObject* object = eng::CreateObject("Square_" + std::to_string(n), parent);
+    object->SetLocalPosition({at.x, at.y, 0});
+    auto* square = object->AddComponent<BlockObj>();
+    eng::GameObject* look = eng::CreateObject("Block", object);
+    auto* block = look->AddComponent<eng::SpriteRenderer>();
+    block->sprite = CoreSprite("block_3d_blue", kCellPitch);
+    block->sortingOrder = kSquareOrder;
+    square->block = block;
+    eng::GameObject* lineLook = eng::CreateObject("DestroyLine", object);
+    auto* destroyLine = lineLook->AddComponent<eng::SpriteRenderer>();
+    destroyLine->sprite = CoreSprite("block_3d_yellow", kCellPitch);
+    destroyLine->sortingOrder = kSquareOrder;
+    square->blockDestroyLine = destroyLine;
+    lineLook->SetActive(false);
+    return square;
+}
+
+Piece* BuildTemplate(eng::GameObject* container, int id, const Cells& cells) {
+    const auto [w, h] = Extent(cells);
+    const float cx = (w - 1) / 2.f, cy = (h - 1) / 2.f;
+    eng::GameObject* object = eng::CreateObject("Piece_" + std::to_string(id), container);
+    object->SetTag("Piece");
+    auto* piece = object->AddComponent<Piece>();
+    piece->pieceID = id;
+    piece->poidsNumber = kSpecs[id].weight;
+    piece->isActiver = true;
+    // From the pivot on a cell to the cell centres the squares cover: half a pitch right for an even width,
+    // half a pitch down for an even height.
+    piece->offsetXY = {w % 2 == 0 ? kCellPitch / 2 / Piece::kFitScaleX : 0.f,
+                       h % 2 == 0 ? kCellPitch / 2 / -Piece::kFitScaleY : 0.f};
+    for (auto [x, y] : cells) piece->pieceShapes[static_cast<std::size_t>(y)].shapes[static_cast<std::size_t>(x)] = 1;
+
+    auto at = [&](std::pair<int, int> c) { return eng::Vec2{(c.first - cx) * kCellPitch, (cy - c.second) * kCellPitch}; };
+    for (std::size_t i = 0; i < cells.size(); ++i) piece->blockObjs.push_back(AddSquare(object, static_cast<int>(i), at(cells[i])));
+
+    auto* touch = object->AddComponent<eng::BoxCollider2D>();
+    touch->size = {std::clamp(w * kCellPitch, kMinTouchSize, kMaxTouchWidth), std::max(h * kCellPitch, kMinTouchSize)};
+    piece->collider2D = touch;
+
+    if (PieceManager::NextPieceID(id) != 0) {
+        eng::GameObject* pivot = eng::CreateObject("RotateCenter", object);
+        for (std::size_t i = 0; i < cells.size(); ++i) AddSquare(pivot, static_cast<int>(i), at(cells[i]));
+        pivot->SetActive(false);
+        piece->RotateCenter = pivot;
+
+        eng::GameObject* icon = eng::CreateObject("RotateIcon", object);
+        auto* renderer = icon->AddComponent<eng::SpriteRenderer>();
+        renderer->sprite = CoreSprite("icon_rotate", 2.2f);
+        renderer->sortingOrder = kIconOrder;
+        icon->SetActive(false);
+        piece->Spr_Rotate = icon;
+    }
+    return piece;
+}
+}  // namespace
+
+eng::GameObject* MakePieceTemplates(eng::GameObject* parent) {
+    // Templates are only copied, never played: their container stays inactive.
+    eng::GameObject* container = eng::CreateObject("PieceTemplates", parent);
+    container->SetActive(false);
+    for (int id = 0; id < 31; ++id) BuildTemplate(container, id, ShapeOf(id));
+    return container;
+}
+
+eng::GameObject* BuildPieceTemplates(eng::GameObject* parent) {
+    eng::GameObject* container = MakePieceTemplates(parent);
+    if (PrefabsManager* prefabs = ContentManager<PrefabsManager>("PrefabsManager")) {
+        prefabs->piecesClassicPrefab.clear();
+        for (int i = 0; i < container->childCount(); ++i)
+            prefabs->piecesClassicPrefab.push_back(container->GetChild(i)->GetComponent<Piece>());
+    }
+    return container;
+}

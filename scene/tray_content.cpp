@@ -1,0 +1,98 @@
+// The tray under the board: three slot holders, each the parent of its slot anchor (with the anchor's
+// entry clip) and of its hidden rotation holder; the hold slot, which is also its own drop zone; the hand
+// hint; the point under which a board block is measured; the entry point of a sliding tray.
+#include "core/board_container.h"
+#include "core/piece_manager.h"
+#include "core/playing_manager.h"
+#include "scene/core_scene.h"
+#include "scene/core_sprites.h"
+#include "platform/ui.h"
+
+#include <string>
+
+namespace {
+constexpr int kSlotFrameOrder = -5;
+constexpr float kSlotFrameSize = 110.f, kHandSize = 70.f, kHandY = -70.f;
+
+// A short pop-in of the anchor's scale; later slots start a little later so a deal lands left to right.
+eng::AnimationClip EntryClip(int slot) {
+    eng::AnimationClip clip;
+    clip.name = "BlockPlace" + std::to_string(slot + 1) + "Animation";
+    const float delay = 0.05f * slot;
+    clip.length = delay + 0.25f;
+    clip.animateScale = true;
+    auto key = [](float t, float s) {
+        eng::AnimationKey k;
+        k.time = t;
+        k.localScale = {s, s, s};
+        return k;
+    };
+    clip.keys = {key(0, 0), key(delay, 0), key(delay + 0.15f, 1.12f), key(delay + 0.25f, 1.f)};
+    return clip;
+}
+
+void AddFrame(eng::GameObject* parent, const char* art, eng::Vec2 size) {
+    eng::GameObject* frame = eng::CreateObject("Frame", parent);
+    auto* renderer = frame->AddComponent<eng::SpriteRenderer>();
+    renderer->sprite = CoreSprite(art, size.x);
+    renderer->sortingOrder = kSlotFrameOrder;
+    renderer->useSize = true;
+    renderer->size = size;
+}
+
+eng::GameObject* AddHiddenHolder(eng::GameObject* parent, int slot) {
+    eng::GameObject* holder = eng::CreateObject("DelayPiece" + std::to_string(slot), parent);
+    holder->SetActive(false);  // a turned replacement waits here unseen and untouchable
+    return holder;
+}
+}  // namespace
+
+eng::GameObject* BuildTrayContent(eng::GameObject* parent) {
+    using namespace core_scene;
+    eng::GameObject* tray = eng::CreateObject("Tray", parent);
+    tray->SetLocalPosition({kTrayOrigin.x, kTrayOrigin.y, 0});
+    tray->SetLocalScale(kTrayScale);
+
+    std::vector<eng::Ref<eng::GameObject>> anchors, holders;
+    for (int slot = 0; slot < 3; ++slot) {
+        eng::GameObject* slotHolder = eng::CreateObject("Slot" + std::to_string(slot), tray);
+        slotHolder->SetLocalPosition({kSlotX[slot], 0, 0});
+        AddFrame(slotHolder, "tray_slot", {kSlotFrameSize, kSlotFrameSize});
+        eng::GameObject* anchor = eng::CreateObject("Anchor" + std::to_string(slot), slotHolder);
+        anchor->AddComponent<eng::ClipAnimator>()->AddClip(EntryClip(slot));
+        anchors.push_back(anchor);
+        holders.push_back(AddHiddenHolder(slotHolder, slot));
+    }
+
+    eng::GameObject* hold = eng::CreateObject("HoldSlot", tray);
+    hold->SetLocalPosition({kHoldX, 0, 0});
+    hold->AddComponent<eng::RectTransform>()->sizeDelta = kHoldZoneSize;
+    AddFrame(hold, "hold_slot", kHoldZoneSize);
+    holders.push_back(AddHiddenHolder(hold, PieceManager::kHoldSlot));
+
+    eng::GameObject* hand = eng::CreateObject("TipsHand", tray);
+    hand->SetLocalPosition({0, kHandY, 0});
+    auto* handSprite = hand->AddComponent<eng::SpriteRenderer>();
+    handSprite->sprite = CoreSprite("hand_pointer", kHandSize);
+    handSprite->sortingOrder = 60;
+    hand->SetActive(false);
+
+    eng::GameObject* measure = eng::CreateObject("PlaceBlockPoint", tray);
+    eng::GameObject* next = eng::CreateObject("NextBlockPoint", tray);
+    next->SetLocalPosition({kSlotX[2] + 2 * (kSlotX[2] - kSlotX[1]), 0, 0});
+
+    if (PieceManager* pieces = ContentManager<PieceManager>("PieceManager")) {
+        pieces->pointsPlaceBlock = anchors;
+        pieces->tempPointsPlaceBlock = hold;
+        pieces->pointsPlaceNextBlock = next;
+        pieces->ListDelayPiece = holders;
+        pieces->scaleDefault = kPieceScale;
+    }
+    if (PlayingManager* playing = ContentManager<PlayingManager>("PlayingManager")) {
+        playing->tempPieceGO = hold;
+        playing->TipsHand = hand;
+        for (auto* board : {playing->boardClassic10x10.get(), playing->boardClassic8x8.get(), playing->boardHexa.get()})
+            if (board) board->placeBlockPoint = measure;
+    }
+    return tray;
+}
