@@ -79,7 +79,6 @@ int RunGame(const CommandLine& o) {
     if (o.bench) return NotAvailableYet("--bench");
     if (o.dumpState) return NotAvailableYet("--dump-state");
     if (o.dumpPieces) return NotAvailableYet("--dump-pieces");
-    if (!o.screenshotFile.empty()) return NotAvailableYet("--screenshot");
 #ifndef CORAL_HAVE_SDL
     if (!o.headless) return NotAvailableYet("a window (this build has no desktop front end)");
 #endif
@@ -136,6 +135,7 @@ int RunGame(const CommandLine& o) {
     }
 
     int status = 0;
+    if (!o.screenshotFile.empty() && !eng::Draw::SaveScreenshot(o.screenshotFile)) status = 1;
     eng::Scene::Current().Clear();
     return status;
 }

@@ -1,13 +1,87 @@
 #include "scene/scene.h"
 
+#include "core/game_manager.h"
+#include "core/piece_manager.h"
+#include "core/playing_manager.h"
+#include "modes/tutorial_manager.h"
+#include "platform/audio.h"
 #include "platform/render.h"
 #include "platform/scene.h"
+#include "platform/screen.h"
 #include "platform/time.h"
+#include "platform/ui.h"
+#include "presentation/art/sounds.h"
+#include "presentation/effect_manager.h"
+#include "presentation/prefabs_manager.h"
+#include "presentation/sound_manager.h"
+#include "presentation/sprite_manager.h"
+#include "scene/core_scene.h"
+#include "scene/tutorial_content.h"
+#include "ui/popup_manager.h"
 
-void BuildScene() {
-    eng::GameObject* cameraObject = eng::CreateObject("Main Camera");
-    cameraObject->SetLocalPosition({0, 0, -10});
-    cameraObject->AddComponent<eng::Camera>();
+#include <algorithm>
+
+namespace {
+
+// Starts the game on the 10×10 board in time mode once every manager has started.
+class LaunchGame : public eng::ComponentOf<LaunchGame> {
+public:
+    void Start() override {
+        GameManager* game = GameManager::Instance();
+        if (!game) return;
+        game->SetGameMode(GameMode::TIME);
+        game->SetBoardType(BoardType::Classic_10x10);
+        game->CurrentDataGameMode = DataGameMode::TIME_10X10;
+        game->PlayGame(false);
+    }
+};
+
+void AddSounds(eng::GameObject* root) {
+    eng::GameObject* object = eng::CreateObject("SoundManager", root);
+    auto* sounds = object->AddComponent<SoundManager>();
+    sounds->soundSource = object->AddComponent<eng::AudioSource>();
+    for (const std::string& id : art::SoundNames()) {
+        if (id == "music") continue;
+        auto clip = std::make_shared<eng::AudioClip>(art::MakeSound(id));
+        clip->name = id;
+        sounds->soundClipInfors.push_back({id, clip});
+    }
 }
 
-void OnFocusChanged(bool focused) { eng::Time::SetTimeScale(focused ? 1.f : 0.f); }
+}  // namespace
+
+void BuildScene() {
+    eng::GameObject* root = eng::CreateObject("Game");
+    eng::GameObject* cameraObject = eng::CreateObject("Main Camera", root);
+    cameraObject->SetLocalPosition({0, 0, -10});
+    // Frames the board, tray and HUD at any aspect: half the height is 5.3 units per unit of aspect, plus 2.
+    float aspect = static_cast<float>(eng::Screen::height()) / static_cast<float>(std::max(1, eng::Screen::width()));
+    cameraObject->AddComponent<eng::Camera>()->orthographicSize = 5.3f * aspect + 2.f;
+
+    eng::CreateObject("GameManager", root)->AddComponent<GameManager>();
+    eng::CreateObject("PlayingManager", root)->AddComponent<PlayingManager>();
+    eng::CreateObject("PieceManager", root)->AddComponent<PieceManager>();
+    eng::CreateObject("SpriteManager", root)->AddComponent<SpriteManager>();
+    eng::CreateObject("PrefabsManager", root)->AddComponent<PrefabsManager>();
+    eng::CreateObject("EffectManager", root)->AddComponent<EffectManager>();
+    eng::CreateObject("TutorialManager", root)->AddComponent<TutorialManager>();
+    eng::CreateObject("PopupManager", root)->AddComponent<PopupManager>();
+    AddSounds(root);
+
+    eng::GameObject* canvas = eng::CreateObject("Canvas", root);
+    canvas->AddComponent<eng::Canvas>();
+    canvas->AddComponent<eng::RectTransform>();
+
+    BuildBoardContent(root);
+    BuildPieceTemplates(root);
+    BuildTrayContent(root);
+    BuildHudContent(canvas);
+    BuildTutorialContent(root);
+
+    eng::CreateObject("Launch", root)->AddComponent<LaunchGame>();
+}
+
+void OnFocusChanged(bool focused) {
+    eng::Time::SetTimeScale(focused ? 1.f : 0.f);
+    eng::Audio::SetPaused(!focused);
+}

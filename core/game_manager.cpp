@@ -1,0 +1,184 @@
+#include "core/game_manager.h"
+
+#include "core/piece_manager.h"
+#include "core/playing_manager.h"
+#include "modes/tutorial_manager.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "save/local_storage.h"
+#include "save/public.h"
+#include "save/saved_json.h"
+#include "ui/popup_manager.h"
+
+#include <string>
+
+namespace {
+
+// A stored text the game cannot read is kept aside for a later look instead of being overwritten.
+void KeepUnreadable(const std::string& key, const std::string& text, const std::string& why) {
+    eng::Log::Error("The stored \"" + key + "\" cannot be read (" + why + "); starting from the defaults. The text is kept under \"" +
+                    key + ".corrupt\".");
+    eng::Prefs::Get().SetString(key + ".corrupt", text);
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+    LoadSavedGame();
+    Public::Instance().Language = eng::Prefs::Get().HasKey("Language") ? eng::Prefs::Get().GetString("Language") : "America";
+    LoadSettings();
+}
+
+void GameManager::LoadSavedGame() {
+    std::string text = eng::Prefs::Get().GetString("DataInGame", "");
+    if (!text.empty()) {
+        DataInGame parsed;
+        std::string error;
+        if (ParseDataInGame(text, parsed, error)) dataInGame = std::move(parsed);
+        else KeepUnreadable("DataInGame", text, error);
+    }
+    std::string error;
+    if (!dataInGame.Load(&error)) KeepUnreadable("DataInGame", text, error);
+    // A container that lacks some mode records gets them with their defaults, so every mode can be played.
+    for (int m = 0; m <= static_cast<int>(DataGameMode::HEXA); ++m) {
+        if (!dataInGame.FindDataMode(static_cast<DataGameMode>(m))) {
+            DataMode record;
+            record.dataGameMode = static_cast<DataGameMode>(m);
+            dataInGame.dataGameModes.push_back(record);
+            eng::Log::Warning("The saved game had no record for mode " + std::to_string(m) + "; it starts empty.");
+        }
+    }
+    currentDataMode = nullptr;
+}
+
+void GameManager::LoadSettings() {
+    std::string text = eng::Prefs::Get().GetString("GameSetting", "");
+    if (!text.empty()) {
+        GameSetting parsed;
+        std::string error;
+        if (ParseGameSetting(text, parsed, error)) {
+            gameSetting = parsed;
+            return;
+        }
+        KeepUnreadable("GameSetting", text, error);
+    }
+    gameSetting = GameSetting::FirstLaunch();
+    SaveSetting();
+}
+
+void GameManager::Start() {
+    eng::Log::Info("Gamemanager");
+    currentBoard = BOARD_8X8;
+    // Only the first pointer counts: the engine's input reads the first touch alone.
+}
+
+void GameManager::PlayGame(bool isReplay) {
+    VisibleButton(true);
+    currentDataMode = dataInGame.FindDataMode(CurrentDataGameMode);
+    if (!currentDataMode) {
+        eng::Log::Error("No saved record for the chosen mode; the game cannot start.");
+        return;
+    }
+    SetupPlayGame.Raise();
+    currentScore = isReplay ? 0 : currentDataMode->currentScore;
+    bestScore = currentDataMode->bestScore;
+    UpdateScore(0);
+    tutorialMode_ = gameSetting.tutorialClassic;
+    if (tutorialMode_) {
+        if (auto* tutorial = TutorialManager::Instance()) tutorial->ActiveTutorialClassic();
+    }
+    UpdateGold(0);
+}
+
+void GameManager::ReplayGame(bool isReplay) {
+    eng::Log::Info("ReplayGame  ");
+    ClearData(isReplay);
+    if (currentDataMode) currentDataMode->List_ChoosePieces = {-1, -1, -1, -1};
+    PlayGame(isReplay);
+}
+
+void GameManager::ClearData(bool isReplay) {
+    if (auto* pm = PieceManager::Instance()) pm->VisiblePiecesInGame(false);
+    if (!currentDataMode) return;
+    if (isReplay) currentDataMode->currentScore = 0;
+    currentDataMode->ClearData();
+    SaveDataMode();
+}
+
+void GameManager::GoHome() {
+    eng::Log::Info("Go Home");
+    ReturnHome.Raise();
+}
+
+void GameManager::UpdateScore(int score) {
+    currentScore += score;
+    bestScore = std::max(bestScore, currentScore);
+    if (currentDataMode) {
+        currentDataMode->currentScore = currentScore;
+        currentDataMode->bestScore = bestScore;
+    }
+    SaveDataMode();
+    if (auto* t = bestScoreText.get()) t->SetText(std::to_string(bestScore));
+    if (auto* t = currentScoreText.get()) t->SetText(std::to_string(currentScore));
+    if (auto* pm = PlayingManager::Instance())
+        if (IGameMode* mode = pm->CurrentGameMode()) mode->UpdateScoreProcess(score);
+}
+
+void GameManager::UpdateGold(int value) {
+    LocalStorage& storage = Public::Instance().localStorage;
+    storage.SetGold(storage.Gold() + value);
+    if (auto* t = lab_Gold.get()) t->SetText(std::to_string(storage.Gold()));
+}
+
+void GameManager::SaveDataMode() {
+    if (tutorialMode_ || !currentDataMode) return;
+    if (auto* pm = PieceManager::Instance()) {
+        auto tray = pm->GetPiecesInGame();
+        for (int i = 0; i < 3; ++i) {
+            Piece* p = tray[static_cast<std::size_t>(i)].get();
+            currentDataMode->List_ChoosePieces[static_cast<std::size_t>(i)] = p ? p->initPieceID : -1;
+        }
+        Piece* held = pm->tempPiecesInGame.get();
+        currentDataMode->List_ChoosePieces[3] = held ? held->initPieceID : -1;
+    }
+    dataInGame.SaveDataMode(*currentDataMode);
+    eng::Prefs::Get().SetString("DataInGame", ToJson(dataInGame));
+}
+
+void GameManager::SaveSetting() { eng::Prefs::Get().SetString("GameSetting", ToJson(gameSetting)); }
+
+void GameManager::GameOver() {
+    auto* pm = PlayingManager::Instance();
+    if (!pm || !pm->IsGameOver) return;
+    if (PopupManager::instance) PopupManager::instance->Show("gameOver", {currentScore, bestScore});
+}
+
+void GameManager::VisibleButton(bool visible) {
+    for (auto& b : buttonsInGame)
+        if (auto* button = b.get()) button->interactable = visible;
+}
+
+void GameManager::btn_Rotate() {
+    if (Public::Instance().localStorage.Gold() < Public::propReduceGold) {
+        if (PopupManager::instance) PopupManager::instance->Show("AddProp");
+        return;
+    }
+    auto* play = PlayingManager::Instance();
+    auto* pieces = PieceManager::Instance();
+    if (!play || !pieces) return;
+    if (play->isRotating) {
+        play->isRotating = false;
+        pieces->ResumeAllPiece();
+    } else {
+        play->isRotating = true;
+    }
+    pieces->ShowAllPieceRotate();
+}
+
+void GameManager::btn_GetGold() {
+    if (PopupManager::instance) PopupManager::instance->Show("AddProp");
+}
+
+void GameManager::doubleRewardAction() {
+    if (auto* view = doubleRewardView.get()) view->SetActive(true);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The running game: which mode and board are played, the current mode record, score and best score,
+// gold, and the start, replay, return-home and game-over flow. Sole owner and writer of the saved-game
+// container and the settings record.
+#include "platform/event.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "save/game_enums.h"
+#include "save/saved_records.h"
+#include "ui/singleton_component.h"
+
+#include <vector>
+
+inline constexpr int BOARD_8X8 = 8;
+inline constexpr int BOARD_10X10 = 10;
+inline constexpr int BOARD_HEXA = 9;
+inline constexpr int MAX_STEP_SHOW_BOMB = 5;
+inline constexpr int MAX_STEPS_BOMB_ITEM = 9;
+inline constexpr int MAX_FILL_TIME = 10;
+
+class GameManager : public SingletonComponent<GameManager> {
+public:
+    // Scene settings.
+    int SCORE_ONE_BLOCK = 1;
+    int SCORE_DESTROY_ONE_BLOCK = 1;
+    eng::Ref<eng::Text> bestScoreText;
+    eng::Ref<eng::Text> currentScoreText;
+    eng::Ref<eng::Text> lab_Gold;
+    std::vector<eng::Ref<eng::Button>> buttonsInGame;
+    eng::Ref<eng::GameObject> doubleRewardView;
+
+    BoardType boardType = BoardType::Classic_10x10;
+    GameMode gameMode = GameMode::TIME;
+    DataGameMode CurrentDataGameMode = DataGameMode::TIME_10X10;
+
+    DataInGame dataInGame;
+    GameSetting gameSetting;
+    // The record of the running game; it lives in dataInGame, whose records are only rebuilt at creation.
+    DataMode* currentDataMode = nullptr;
+    int currentScore = 0;
+    int bestScore = 0;
+    int currentBoard = BOARD_8X8;
+
+    eng::Event<> SetupPlayGame;
+    eng::Event<> ReturnHome;
+
+    bool TutorialMode() const { return tutorialMode_; }
+    void SetTutorialMode(bool on) { tutorialMode_ = on; }
+
+    DataInGame& GetDataInGame() { return dataInGame; }
+    GameSetting& GetGameSetting() { return gameSetting; }
+    DataMode* GetCurrentDataMode() { return currentDataMode; }
+    GameMode GetGameMode() const { return gameMode; }
+    BoardType GetBoardType() const { return boardType; }
+    void SetGameMode(GameMode mode) { gameMode = mode; }
+    void SetBoardType(BoardType type) { boardType = type; }
+
+    // Creation and start steps. This manager registers on the first read of Instance(), not here.
+    void Awake() override;
+    void Start() override;
+
+    void PlayGame(bool isReplay);
+    void ReplayGame(bool isReplay);
+    void GoHome();
+    void GameOver();
+    void GameOverProccess() { GameOver(); }
+    void UpdateScore(int score);
+    void UpdateGold(int value);
+    void SaveDataMode();
+    void SaveSetting();
+    void VisibleButton(bool visible);
+    void btn_Rotate();
+    void btn_GetGold();
+    void doubleRewardAction();
+
+    std::shared_ptr<eng::Component> Clone() const override { return std::make_shared<GameManager>(*this); }
+
+private:
+    void LoadSavedGame();
+    void LoadSettings();
+    void ClearData(bool isReplay);
+    bool tutorialMode_ = false;
+};
