@@ -79,7 +79,8 @@ private:
             Log::Error(std::string("frontend: SDL could not start: ") + SDL_GetError());
             return nullptr;
         }
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        // Without an alpha channel of its own the target takes SDL's faster blending paths.
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGB888);
         SDL_Renderer* renderer = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (!renderer) Log::Error(std::string("frontend: no offscreen renderer: ") + SDL_GetError());
         return renderer;

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_renderer.h"
 
 #include "platform/log.h"
+#include "platform/sdl/sdl_resample.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@ namespace eng::sdl {
 namespace {
 constexpr std::size_t kMaxRuns = 1024;
 constexpr std::size_t kMaxRunBytes = 64u << 20;
+constexpr std::size_t kMaxScaledBytes = 96u << 20;
+constexpr long long kScaledKeptFrames = 120;  // a resized copy not drawn for this long is let go
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 bool Near(float a, float b) { return std::fabs(a - b) < 0.01f; }
@@ -24,26 +27,29 @@ bool IsUpright(const Vec2 c[4], const Vec2 uv[4]) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [ptr, entry] : images_) SDL_DestroyTexture(entry.texture);
+    for (auto& [ptr, entry] : images_) DropImage(entry);
     for (RunTexture& run : runs_) DropRun(run);
     SDL_DestroyRenderer(renderer_);
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    ++frame_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<const Image>& image) {
+SdlRenderer::ImageTexture* SdlRenderer::TextureFor(const std::shared_ptr<const Image>& image) {
     auto it = images_.find(image.get());
     if (it != images_.end()) {
-        if (!it->second.image.expired()) return it->second.texture;
-        SDL_DestroyTexture(it->second.texture);  // another picture now lives at this address
+        if (!it->second.image.expired()) return &it->second;
+        DropImage(it->second);  // another picture now lives at this address
         images_.erase(it);
     }
     if (image->Empty() || image->pixels.size() < static_cast<std::size_t>(image->width) * image->height) return nullptr;
@@ -59,41 +65,97 @@ SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<const Image>& image) 
     SDL_UpdateTexture(texture, nullptr, argb.data(), image->width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    images_[image.get()] = {image, texture};
+    ImageTexture& entry = images_[image.get()];
+    entry.image = image;
+    entry.texture = texture;
+    entry.opaque = std::all_of(image->pixels.begin(), image->pixels.end(), [](const Rgba8& p) { return p.a == 255; });
+    return &entry;
+}
+
+void SdlRenderer::DropImage(ImageTexture& entry) {
+    SDL_DestroyTexture(entry.texture);
+    for (auto& [key, scaled] : entry.scaled) {
+        if (!scaled.texture) continue;
+        SDL_DestroyTexture(scaled.texture);
+        scaledBytes_ -= static_cast<std::size_t>(key[4]) * key[5] * 4;
+    }
+    entry.scaled.clear();
+}
+
+SDL_Texture* SdlRenderer::ScaledTexture(ImageTexture& entry, const SDL_Rect& source, int w, int h) {
+    Scaled& scaled = entry.scaled[{source.x, source.y, source.w, source.h, w, h}];
+    scaled.lastFrame = frame_;
+    if (scaled.texture) return scaled.texture;
+    // A size asked for only once (a tween passing through) is scaled on the fly.
+    if (++scaled.uses < 2 || static_cast<long long>(w) * h > 2048 * 2048) return nullptr;
+    auto image = entry.image.lock();
+    if (!image) return nullptr;
+    std::vector<std::uint32_t> pixels = ResampleArgb(*image, source.x, source.y, source.w, source.h, w, h);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+    scaled.texture = texture;
+    scaledBytes_ += static_cast<std::size_t>(w) * h * 4;
     return texture;
 }
 
 void SdlRenderer::DrawQuad(const QuadCmd& quad) {
     if (quad.tint.a <= 0) return;
-    SDL_Texture* texture = nullptr;
+    ImageTexture* entry = nullptr;
     if (quad.image) {
-        texture = TextureFor(quad.image);
-        if (!texture) return;
+        entry = TextureFor(quad.image);
+        if (!entry) return;
     }
-    Textured(texture, quad.corners, quad.uv, quad.tint, quad.image ? quad.image->width : 0, quad.image ? quad.image->height : 0);
+    Textured(entry ? entry->texture : nullptr, quad.corners, quad.uv, quad.tint, quad.image ? quad.image->width : 0,
+             quad.image ? quad.image->height : 0, entry);
 }
 
-void SdlRenderer::Textured(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4], Color tint, int texW, int texH) {
-    if (IsUpright(c, uv)) {
-        Flush();
-        SDL_FRect dst{std::min(c[0].x, c[1].x), std::min(c[0].y, c[3].y), std::fabs(c[1].x - c[0].x), std::fabs(c[3].y - c[0].y)};
-        if (!texture) {
-            SDL_SetRenderDrawColor(renderer_, Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a));
-            SDL_RenderFillRectF(renderer_, &dst);
-            return;
+void SdlRenderer::Upright(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4], Color tint, int texW, int texH,
+                          ImageTexture* entry) {
+    Flush();
+    // Edges on whole pixels, so that neighbouring parts (the nine slices) neither gap nor overlap.
+    int left = static_cast<int>(std::lround(std::min(c[0].x, c[1].x))), right = static_cast<int>(std::lround(std::max(c[0].x, c[1].x)));
+    int top = static_cast<int>(std::lround(std::min(c[0].y, c[3].y))), bottom = static_cast<int>(std::lround(std::max(c[0].y, c[3].y)));
+    SDL_Rect dst{left, top, right - left, bottom - top};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    bool opaqueTint = tint.a >= 1.f;
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, opaqueTint ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a));
+        SDL_RenderFillRect(renderer_, &dst);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    int x0 = static_cast<int>(std::lround(std::min(uv[0].x, uv[1].x) * texW));
+    int x1 = static_cast<int>(std::lround(std::max(uv[0].x, uv[1].x) * texW));
+    int y0 = static_cast<int>(std::lround(std::min(uv[0].y, uv[3].y) * texH));
+    int y1 = static_cast<int>(std::lround(std::max(uv[0].y, uv[3].y) * texH));
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    // Within a pixel of the source size the pixels are copied as they are, sharp.
+    if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
+        dst.w = src.w;
+        dst.h = src.h;
+    }
+    if (software_ && entry && (dst.w != src.w || dst.h != src.h)) {
+        if (SDL_Texture* scaled = ScaledTexture(*entry, src, dst.w, dst.h)) {
+            texture = scaled;
+            src = {0, 0, dst.w, dst.h};
         }
-        int x0 = static_cast<int>(std::lround(std::min(uv[0].x, uv[1].x) * texW));
-        int x1 = static_cast<int>(std::lround(std::max(uv[0].x, uv[1].x) * texW));
-        int y0 = static_cast<int>(std::lround(std::min(uv[0].y, uv[3].y) * texH));
-        int y1 = static_cast<int>(std::lround(std::max(uv[0].y, uv[3].y) * texH));
-        if (x1 <= x0 || y1 <= y0) return;
-        SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
-        int flip = SDL_FLIP_NONE;
-        if ((c[1].x < c[0].x) != (uv[1].x < uv[0].x)) flip |= SDL_FLIP_HORIZONTAL;
-        if ((c[3].y < c[0].y) != (uv[3].y < uv[0].y)) flip |= SDL_FLIP_VERTICAL;
-        SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-        SDL_SetTextureAlphaMod(texture, Byte(tint.a));
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    int flip = SDL_FLIP_NONE;
+    if ((c[1].x < c[0].x) != (uv[1].x < uv[0].x)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((c[3].y < c[0].y) != (uv[3].y < uv[0].y)) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(texture, Byte(tint.a));
+    SDL_SetTextureBlendMode(texture, entry && entry->opaque && opaqueTint ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::Textured(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4], Color tint, int texW, int texH,
+                           ImageTexture* entry) {
+    if (IsUpright(c, uv)) {
+        Upright(texture, c, uv, tint, texW, texH, entry);
         return;
     }
     if (texture != batchTexture_) Flush();
@@ -109,6 +171,7 @@ void SdlRenderer::Flush() {
     if (batchTexture_) {
         SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
         SDL_SetTextureAlphaMod(batchTexture_, 255);
+        SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
@@ -139,7 +202,7 @@ SdlRenderer::RunTexture SdlRenderer::BuildRun(const std::string& key, const Text
         if (texture) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            run.parts.push_back({texture, x, width, surface->w, surface->h, static_cast<float>(TTF_FontAscent(font))});
+            run.parts.push_back({texture, x, surface->w, surface->h, static_cast<float>(TTF_FontAscent(font))});
             run.bytes += static_cast<std::size_t>(surface->w) * surface->h * 4;
         }
         if (surface) SDL_FreeSurface(surface);
@@ -180,10 +243,11 @@ void SdlRenderer::DrawText(const TextCmd& text) {
     auto place = [&](float x, float y) { return Vec2{text.origin.x + x * cs + y * sn, text.origin.y - x * sn + y * cs}; };
     static const Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (const RunPart& part : run.parts) {
-        float left = part.x * text.scale, right = (part.x + part.width) * text.scale;
+        // At its own size: the measured width is within a pixel of it, and resampling would blur the glyphs.
+        float left = part.x * text.scale, right = left + part.textureW * toScreen;
         float top = -part.ascent * toScreen, bottom = top + part.textureH * toScreen;
         Vec2 corners[4] = {place(left, top), place(right, top), place(right, bottom), place(left, bottom)};
-        Textured(part.texture, corners, kUv, text.color, part.textureW, part.textureH);
+        Textured(part.texture, corners, kUv, text.color, part.textureW, part.textureH, nullptr);
     }
 }
 
@@ -200,13 +264,26 @@ void SdlRenderer::SetClip(const Rect* screenRect) {
 }
 
 void SdlRenderer::SweepImages() {
+    bool dropAllScaled = scaledBytes_ > kMaxScaledBytes;
     for (auto it = images_.begin(); it != images_.end();) {
-        if (it->second.image.expired()) {
-            SDL_DestroyTexture(it->second.texture);
+        ImageTexture& entry = it->second;
+        if (entry.image.expired()) {
+            DropImage(entry);
             it = images_.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        for (auto s = entry.scaled.begin(); s != entry.scaled.end();) {
+            if (dropAllScaled || s->second.lastFrame < frame_ - kScaledKeptFrames) {
+                if (s->second.texture) {
+                    SDL_DestroyTexture(s->second.texture);
+                    scaledBytes_ -= static_cast<std::size_t>(s->first[4]) * s->first[5] * 4;
+                }
+                s = entry.scaled.erase(s);
+            } else {
+                ++s;
+            }
+        }
+        ++it;
     }
 }
 

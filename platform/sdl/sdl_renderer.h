@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -35,14 +37,23 @@ public:
     std::size_t cachedRunCount() const { return runs_.size(); }
 
 private:
+    // The software renderer scales with nearest pixels on every draw; a part of a picture drawn at one size
+    // again and again is resampled once instead, which is both faster and smoother.
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        int uses = 0;
+        long long lastFrame = 0;
+    };
     struct ImageTexture {
         std::weak_ptr<const Image> image;  // expired: the picture is gone and the texture is stale
-        SDL_Texture* texture;
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;               // drawn without blending when its tint is opaque too
+        std::map<std::array<int, 6>, Scaled> scaled;  // by source rectangle and drawn size
     };
     // A laid-out run: one texture per face piece, placed along the baseline.
     struct RunPart {
         SDL_Texture* texture;
-        float x, width;  // layout units from the run's start
+        float x;  // layout units from the run's start
         int textureW, textureH;
         float ascent;    // raster pixels from the texture's top to the baseline
     };
@@ -51,16 +62,25 @@ private:
         std::vector<RunPart> parts;
         std::size_t bytes = 0;
     };
-    SDL_Texture* TextureFor(const std::shared_ptr<const Image>& image);
+    ImageTexture* TextureFor(const std::shared_ptr<const Image>& image);
+    SDL_Texture* ScaledTexture(ImageTexture& entry, const SDL_Rect& source, int w, int h);
+    void DropImage(ImageTexture& entry);
     const RunTexture& RunFor(const TextCmd& text);
     RunTexture BuildRun(const std::string& key, const TextCmd& text, int rasterPx);
     void DropRun(RunTexture& run);
-    void Textured(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4], Color tint, int texW, int texH);
+    // entry: the picture's cache entry, none for text.
+    void Textured(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4], Color tint, int texW, int texH,
+                  ImageTexture* entry);
+    void Upright(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4], Color tint, int texW, int texH,
+                 ImageTexture* entry);
     void Flush();
     void SweepImages();
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
+    bool software_ = false;
+    long long frame_ = 0;
+    std::size_t scaledBytes_ = 0;
     FontChain fonts_;
     std::unordered_map<const Image*, ImageTexture> images_;
     std::list<RunTexture> runs_;  // most recently used first
