@@ -4,10 +4,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+
+namespace {
+std::unique_ptr<Public>& Slot() {
+    static std::unique_ptr<Public> instance;
+    return instance;
+}
+}  // namespace
 
 Public& Public::Instance() {
-    static Public instance;
-    return instance;
+    auto& slot = Slot();
+    if (!slot) slot.reset(new Public());
+    return *slot;
+}
+
+void Public::Reset() {
+    Slot().reset(new Public());
+    hasShowAgreement = false;
+    isATTUser = false;
+    showScoreMark = 0;
+    loadingPolicyAgree = true;
+    loadingPolicyShow = 0;
 }
 
 float Public::GetRandom(float min, float max, int decimals) { return GetRandomAt(eng::Random::Value(), min, max, decimals); }

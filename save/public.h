@@ -11,6 +11,9 @@
 class Public {
 public:
     static Public& Instance();
+    // A fresh global state, as at launch, for a new store (tests start each case this way). References taken
+    // from Instance() before the call must not be used after it.
+    static void Reset();
     Public(const Public&) = delete;
     Public& operator=(const Public&) = delete;
 

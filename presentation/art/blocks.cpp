@@ -55,8 +55,8 @@ eng::Image EmptyCell() {
 eng::Image HighlightCell() {
     Canvas c(kSize, kSize);
     const auto cell = RoundRect({5, 5, 123, 123}, 18);
-    c.Fill(cell, Radial{{64, 64}, 84, 84, Ramp{{0, Hex(0xFFFFFF, 0.20f)}, {1, Hex(0xD8F4FF, 0.42f)}}});
-    c.Soft(Outline(cell, 4.f), 4.f, Hex(0xFFFFFF, 0.35f), 1.f, Blend::Atop);
+    c.Fill(cell, Vertical(5, 123, Hex(0xE6F7FF, 0.42f), Hex(0xC8ECFF, 0.30f)));
+    c.Soft(Outline(cell, 6.f), 5.f, Hex(0xFFFFFF, 0.45f), 1.f, Blend::Atop);
     c.Fill(Outline(Inflate(cell, -2.f), 3.f), Hex(0xFFFFFF, 0.85f));
     return c.ToImage();
 }

@@ -88,8 +88,8 @@ eng::AudioClip Explosion() {
 // A button press: a short, light tick.
 eng::AudioClip Button() {
     Mix mix(0.06f, Ends::Fade);
-    mix.Add(0, Voice{.pitch = 1500, .glideTo = 1000, .length = 0.05f, .attack = 0.001f, .decay = 0.012f, .gain = 0.6f});
-    mix.Add(0, Hiss{.length = 0.015f, .attack = 0.0003f, .decay = 0.004f, .gain = 0.3f, .lowpass = 8000, .highpass = 2000, .seed = 9});
+    mix.Add(0, Voice{.pitch = 1300, .glideTo = 950, .length = 0.05f, .attack = 0.0015f, .decay = 0.012f, .gain = 0.6f, .timbre = Timbre::Soft});
+    mix.Add(0, Hiss{.length = 0.015f, .attack = 0.0005f, .decay = 0.004f, .gain = 0.15f, .lowpass = 6000, .highpass = 1500, .seed = 9});
     return mix.Finish("Button");
 }
 

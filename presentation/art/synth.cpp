@@ -34,6 +34,9 @@ const SineTable& Sine() {
     return table;
 }
 
+// No partial above this: higher ones only make chimes shrill (and near half the rate they would alias).
+constexpr float kHighest = 12000;
+
 struct Partial {
     float ratio, amplitude, decayScale;  // decayScale shortens the fall of upper partials
 };
@@ -103,7 +106,7 @@ void Mix::Add(float at, const Voice& voice) {
     const auto vibratoStep = static_cast<std::uint32_t>(5.0 / kRate * SineTable::kTurn);
     const SineTable& sine = Sine();
     for (const Partial& partial : PartialsOf(voice.timbre)) {
-        if (voice.pitch * partial.ratio >= kRate * 0.45f) continue;  // above what the clip can hold
+        if (voice.pitch * partial.ratio >= kHighest) continue;
         const float fall = FallPerSample(voice.decay * partial.decayScale);
         const float amplitude = voice.gain * partial.amplitude;
         float step = static_cast<float>(voice.pitch * partial.ratio / kRate * SineTable::kTurn);

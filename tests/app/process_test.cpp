@@ -1,0 +1,69 @@
+// Runs the game binary the way players and scripts do.
+#include "platform/json.h"
+#include "save/saved_json.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct ProcessRun {
+    int status;
+    std::string out;
+};
+
+ProcessRun Coral(const std::string& args) {
+    std::string cmd = std::string(CORAL_BINARY) + " " + args + " 2>/dev/null";
+    ProcessRun r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    std::size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+std::string FreshDir(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() / ("coral-test-" + std::string(name) + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    return dir.string();
+}
+
+TEST(ProcessTest, AFirstShortRunLeavesTheFirstLaunchState) {
+    std::string dir = FreshDir("first");
+    ASSERT_EQ(Coral("--headless --frames 10 --data-dir " + dir).status, 0);
+    ProcessRun dump = Coral("--dump-prefs --data-dir " + dir);
+    ASSERT_EQ(dump.status, 0);
+    auto prefs = eng::ParseJson(dump.out);
+    ASSERT_TRUE(prefs) << dump.out;
+    EXPECT_EQ((*prefs)["Gold"], 500);
+
+    DataInGame game;
+    std::string error;
+    ASSERT_TRUE(ParseDataInGame((*prefs)["DataInGame"].get<std::string>(), game, error)) << error;
+    EXPECT_EQ(game.dataGameModes.size(), 7u);
+    ASSERT_TRUE(game.Load(&error)) << error;
+    EXPECT_EQ(game.dataGameModes.size(), 7u);
+
+    GameSetting setting;
+    ASSERT_TRUE(ParseGameSetting((*prefs)["GameSetting"].get<std::string>(), setting, error)) << error;
+    EXPECT_EQ(setting, GameSetting::FirstLaunch());
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ProcessTest, BadCommandLinesExitWithStatusTwo) {
+    for (const char* args : {"--frames nope", "--size 10", "--bogus"}) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(Coral(args).status, 2);
+    }
+}
+
+}  // namespace
