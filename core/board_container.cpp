@@ -4,6 +4,7 @@
 #include "presentation/sprite_manager.h"
 #include "save/my_extensions.h"
 #include "platform/log.h"
+#include "platform/time.h"
 #include "platform/timer.h"
 
 #include <string>
@@ -20,7 +21,7 @@ void BoardContainer::Reset() {
 }
 
 eng::Routine BoardContainer::SetBlockScale() {
-    co_await eng::WaitSeconds{0.04f};
+    co_await eng::WaitSeconds{kMeasureDelaySeconds};
     if (!blockPrefab || !placeBlockPoint) co_return;
     blockPrefab->SetParent(placeBlockPoint.get(), eng::WorldPositionStays::Yes);
     blockScale = blockPrefab->localScale().x * gameObject()->localScale().x;
@@ -45,12 +46,17 @@ eng::Routine BoardContainer::GameOver() {
     MyExtensions::Shuffle(order);
     GameManager::Instance()->VisibleButton(false);
     eng::SpritePtr grey = SpriteManager::Show2D(1);
+    // Each filled cell greys 0.02 s after the one before, counted from the start of the sweep so that the
+    // pace does not depend on the frame rate (a frame may grey more than one cell).
+    const double start = eng::Time::time();
+    int greyed = 0;
     for (auto& cell : order) {
         if (!cell || cell->CanPlace()) continue;
         if (cell->block) cell->block->sprite = grey;
-        co_await eng::WaitSeconds{0.02f};
+        const double due = start + kSweepStepSeconds * ++greyed;
+        if (eng::Time::time() < due) co_await eng::WaitSeconds{static_cast<float>(due - eng::Time::time())};
     }
-    Timer::Schedule(this, 0.2f, [] { GameManager::Instance()->GameOver(); });
+    Timer::Schedule(this, kPopupDelaySeconds, [] { GameManager::Instance()->GameOver(); });
 }
 
 void BoardContainer::ShakeBoard() {

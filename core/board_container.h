@@ -9,6 +9,10 @@
 
 class BoardContainer : public eng::ComponentOf<BoardContainer> {
 public:
+    static constexpr float kMeasureDelaySeconds = 0.04f;
+    static constexpr float kSweepStepSeconds = 0.02f;   // between two greyed cells of the game-over sweep
+    static constexpr float kPopupDelaySeconds = 0.2f;   // from the end of the sweep to the game-over popup
+
     std::vector<eng::Ref<BlockBoard>> blocks;            // every cell, in a fixed order
     std::vector<eng::Ref<BlockBoard>> allBlocksInBoard;  // every cell at the place given by its blockIndex
     float blockScale = 1.f;                              // world scale of one board block, measured at reset

@@ -1,0 +1,124 @@
+// Placing, scoring, clearing and undoing, all through dragged pieces.
+#include "core_fixture.h"
+
+class ScoringTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        StartGame();
+    }
+    // Drags the piece of a slot onto the placement with top-left corner (gx, gy) and waits for the clearing.
+    void Place(int slot, int gx, int gy) {
+        Piece* piece = tray->piecesInGame[static_cast<std::size_t>(slot)].get();
+        ASSERT_NE(piece, nullptr);
+        Drag(piece, PivotFor(*piece, gx, gy));
+        Seconds(0.4f);
+    }
+    const DataPlacePiece& LastStep() const { return game->currentDataMode->dataPlacePieces.back(); }
+};
+
+TEST_F(ScoringTest, SquaresScoreOneEachAndEveryClearedCellOnce) {
+    struct Case {
+        const char* name;
+        int piece;
+        int gx, gy;
+        std::function<void()> prepare;
+        int squares, cleared;
+    };
+    const Case cases[] = {
+        {"five squares, no line", 11, 0, 5, [] {}, 5, 0},
+        {"three squares close a row", 3, 0, 9, [this] { FillRow(9, 0, 3); }, 3, 10},
+        {"a single closes a row and a column through one cell", 0, 0, 9,
+         [this] {
+             FillRow(9, 0, 1);
+             FillColumn(0, 9, 10);
+         },
+         1, 19},
+        {"a vertical three closes two rows", 4, 9, 7,
+         [this] {
+             FillRow(8, 9, 10);
+             FillRow(9, 9, 10);
+         },
+         3, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->ReplayGame(true);
+        Seconds(0.5f);
+        c.prepare();
+        const std::set<int> before = FilledCells();
+        Deal({c.piece, -1, -1});
+        eng::Audio::Reset();
+        const int clearingsBefore = mode->clearings;
+        Place(0, c.gx, c.gy);
+        EXPECT_EQ(game->currentScore, c.squares + c.cleared);
+        EXPECT_EQ(Played("block_place"), 1);
+        EXPECT_EQ(Played("destroy_square"), c.cleared > 0 ? 1 : 0);
+        EXPECT_EQ(mode->clearings - clearingsBefore, c.cleared > 0 ? 1 : 0);
+        EXPECT_EQ(static_cast<int>(FilledCells().size()), static_cast<int>(before.size()) + c.squares - c.cleared);
+        EXPECT_EQ(static_cast<int>(game->currentDataMode->blocksModeIndex.size()), static_cast<int>(FilledCells().size()));
+        const DataPlacePiece& step = LastStep();
+        EXPECT_EQ(static_cast<int>(step.blocksHideIndex.size()), c.squares);
+        EXPECT_EQ(step.DestroyLine, c.cleared > 0);
+        EXPECT_EQ(std::set<int>(step.blocksShowIndex.begin(), step.blocksShowIndex.end()), c.cleared > 0 ? before : std::set<int>{});
+        EXPECT_EQ(step.pieces, (std::array<int, 3>{c.piece, -1, -1}));
+        for (auto& cell : board->blocks) EXPECT_FALSE(cell->HighLight());
+    }
+}
+
+TEST_F(ScoringTest, UndoRestoresTheBoardAndTrayOfTheStepButNotItsPoints) {
+    for (bool clearsLine : {false, true}) {
+        SCOPED_TRACE(clearsLine ? "with a cleared line" : "without lines");
+        game->ReplayGame(true);
+        Seconds(0.5f);
+        if (clearsLine) FillRow(9, 0, 3);
+        Fill({{5, 5}, {6, 6}});
+        const std::set<int> before = FilledCells();
+        Deal({3, 17, 1});
+        Place(0, 0, 9);
+        const int score = game->currentScore;
+        ASSERT_EQ(FilledCells().size(), before.size() + 3 - (clearsLine ? 10 : 0));
+        ASSERT_TRUE(playing->CanUndo());
+        playing->Undo();
+        Seconds(0.5f);
+        EXPECT_EQ(FilledCells(), before);
+        EXPECT_EQ(std::set<int>(game->currentDataMode->blocksModeIndex.begin(), game->currentDataMode->blocksModeIndex.end()), before);
+        for (int i = 0; i < 100; ++i) {
+            BlockBoard* cell = board->allBlocksInBoard[static_cast<std::size_t>(i)].get();
+            EXPECT_EQ(playing->gridInGame.Get(cell->x, cell->y) != nullptr, before.count(i) > 0) << i;
+        }
+        EXPECT_EQ(game->currentScore, score);
+        ASSERT_TRUE(tray->piecesInGame[0] && tray->piecesInGame[1] && tray->piecesInGame[2]);
+        EXPECT_EQ(tray->TrayPieceIDs(), (std::array<int, 3>{3, 17, 1}));
+        EXPECT_FALSE(playing->CanUndo());
+    }
+}
+
+TEST_F(ScoringTest, HistoryKeepsTheLastFourSteps) {
+    for (int move = 0; move < 5; ++move) {
+        if (move % 3 == 0) Deal({0, 0, 0});
+        Place(move % 3, move, 0);
+    }
+    const auto& history = game->currentDataMode->dataPlacePieces;
+    ASSERT_EQ(history.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(history[static_cast<std::size_t>(i)].blocksHideIndex, std::vector<int>{i + 1});
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(playing->CanUndo());
+        playing->Undo();
+        Frames(2);
+    }
+    EXPECT_FALSE(playing->CanUndo());
+    EXPECT_EQ(FilledCells(), std::set<int>{0});
+}
+
+TEST_F(ScoringTest, ResumeShowsTheSavedCellsOneFrameLate) {
+    std::vector<int> saved;
+    for (int i = 0; i < 37; ++i) saved.push_back((i * 7) % 100);
+    game->GoHome();
+    game->currentDataMode->blocksModeIndex = saved;
+    game->PlayGame(false);
+    EXPECT_TRUE(FilledCells().empty());
+    Frame();
+    EXPECT_EQ(FilledCells(), std::set<int>(saved.begin(), saved.end()));
+    EXPECT_EQ(mode->scores.back(), 0);  // the mode hears the start with 0 points
+}

@@ -1,0 +1,161 @@
+// Dealing, restoring, the hold slot, the game-over test and rotations.
+#include "core_fixture.h"
+
+class TrayTest : public CoreFixture {
+protected:
+    // A board on which only single squares fit: everything filled but three scattered cells.
+    void OnlySinglesFit() {
+        std::vector<std::pair<int, int>> cells;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                if (!((x == 0 && y == 0) || (x == 5 && y == 5) || (x == 9 && y == 9))) cells.push_back({x, y});
+        Fill(cells);
+    }
+};
+
+TEST_F(TrayTest, WeightTableKeysEachActiveTemplateByTheFirstDrawOfItsRange) {
+    StartGame();
+    std::vector<eng::Ref<Piece>> templates;
+    const int weights[3] = {10, 20, 30};
+    for (int i = 0; i < 3; ++i) {
+        Piece* t = Template(i + 3);
+        t->poidsNumber = weights[i];
+        templates.push_back(t);
+    }
+    Template(9)->isActiver = false;  // inactive: left out whatever its weight
+    templates.push_back(Template(9));
+    tray->piecesContainer = templates;
+    tray->BuildWeightTable();
+    EXPECT_EQ(tray->poidsNumber, 61);
+    std::vector<std::string> keys;
+    for (auto& [key, t] : tray->piecesContainerPoidsDic) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"1", "11", "31"}));
+    for (int b = 1; b < 61; ++b) {
+        SCOPED_TRACE(b);
+        const int expected = b < 11 ? 3 : b < 31 ? 4 : 5;
+        ASSERT_NE(tray->TemplateForDraw(b), nullptr);
+        EXPECT_EQ(tray->TemplateForDraw(b)->pieceID, expected);
+    }
+}
+
+TEST_F(TrayTest, SavedTrayRecordRestoresSlotsAndHoldAndCountsEmptySlotsAsUsed) {
+    game->dataInGame.FindDataMode(DataGameMode::TIME_10X10)->List_ChoosePieces = {-1, 5, -1, 7};
+    StartGame();
+    EXPECT_FALSE(tray->piecesInGame[0]);
+    ASSERT_TRUE(tray->piecesInGame[1]);
+    EXPECT_EQ(tray->piecesInGame[1]->pieceID, 5);
+    EXPECT_FALSE(tray->piecesInGame[2]);
+    ASSERT_TRUE(tray->tempPiecesInGame);
+    EXPECT_EQ(tray->tempPiecesInGame->pieceID, 7);
+    EXPECT_TRUE(tray->tempPiecesInGame->isTemp);
+    EXPECT_EQ(tray->countPieceOnBoard, 2);
+
+    Piece* piece = tray->piecesInGame[1].get();
+    Drag(piece, PivotFor(*piece, 0, 0));
+    Seconds(0.4f);
+    for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(tray->piecesInGame[static_cast<std::size_t>(slot)]) << slot;
+    EXPECT_EQ(tray->tempPiecesInGame->pieceID, 7);
+}
+
+TEST_F(TrayTest, AllEmptyRecordDealsThreeAndTheSavedRecordFollowsTheTray) {
+    StartGame();
+    for (int slot = 0; slot < 3; ++slot) ASSERT_TRUE(tray->piecesInGame[static_cast<std::size_t>(slot)]);
+    EXPECT_FALSE(tray->tempPiecesInGame);
+    Deal({3, 4, 17});
+    // Slot 1 to the hold, slot 0 onto the board: the record then has an empty slot and the held piece.
+    Drag(tray->piecesInGame[1].get(), playing->tempPieceGO->position().xy());
+    Seconds(0.3f);
+    Piece* first = tray->piecesInGame[0].get();
+    Drag(first, PivotFor(*first, 0, 0));
+    Seconds(0.4f);
+    EXPECT_EQ(game->currentDataMode->List_ChoosePieces, (std::array<int, 4>{-1, -1, 17, 4}));
+    // Leaving and coming back restores exactly that.
+    game->GoHome();
+    EXPECT_FALSE(tray->piecesInGame[2]);
+    EXPECT_FALSE(tray->tempPiecesInGame);
+    StartGame();
+    EXPECT_FALSE(tray->piecesInGame[0]);
+    EXPECT_FALSE(tray->piecesInGame[1]);
+    ASSERT_TRUE(tray->piecesInGame[2]);
+    EXPECT_EQ(tray->piecesInGame[2]->pieceID, 17);
+    ASSERT_TRUE(tray->tempPiecesInGame);
+    EXPECT_EQ(tray->tempPiecesInGame->pieceID, 4);
+    EXPECT_EQ(tray->countPieceOnBoard, 2);
+}
+
+TEST_F(TrayTest, GameOverTestJudgesTheTrayWithTheHoldSlot) {
+    struct Case {
+        const char* name;
+        std::vector<int> tray;  // three slots and the hold slot; 18 fits nowhere, 0 fits
+        bool gameOver;
+        int hintSlot;  // -1: no hand hint
+    };
+    const Case cases[] = {
+        {"one stuck piece, hold empty", {18, -1, -1, -1}, false, 0},
+        {"one stuck piece in slot 2, hold empty", {-1, -1, 18, -1}, false, 2},
+        {"two stuck pieces, held piece fits", {18, 18, -1, 0}, true, -1},
+        {"three stuck pieces", {18, 18, 18, -1}, true, -1},
+        {"a fitting piece among stuck ones", {18, 0, 18, 18}, false, -1},
+        {"empty tray, held piece stuck", {-1, -1, -1, 18}, false, -1},
+        {"one stuck piece and a stuck held piece", {-1, 18, -1, 18}, true, -1},
+        {"one stuck piece and a fitting held piece", {-1, 18, -1, 0}, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->ReplayGame(true);
+        Seconds(0.5f);
+        OnlySinglesFit();
+        eng::Audio::Reset();
+        eng::LogCapture log;
+        Deal(c.tray);
+        Seconds(2.5f);
+        EXPECT_EQ(Played("gameOver"), c.gameOver ? 1 : 0);
+        EXPECT_EQ(log.Contains("Popup with id gameOver"), c.gameOver);
+        eng::GameObject* hand = playing->TipsHand.get();
+        EXPECT_EQ(hand->activeSelf(), c.hintSlot >= 0);
+        if (c.hintSlot >= 0) {
+            // The hint slides from the stuck slot towards the hold slot.
+            const float from = tray->pointsPlaceBlock[static_cast<std::size_t>(c.hintSlot)]->parent()->localPosition().x;
+            EXPECT_GE(hand->localPosition().x, from - 1e-3f);
+            EXPECT_LE(hand->localPosition().x, PlayingManager::kHandTravelX + 1e-3f);
+        }
+    }
+}
+
+TEST_F(TrayTest, TurningAPieceWalksItsRotationGroupAndLeavingRotationModeUndoesIt) {
+    Public::Instance().localStorage.SetGold(500);
+    StartGame();
+    Deal({13, 0, 0});
+    game->btn_Rotate();
+    ASSERT_TRUE(playing->isRotating);
+    Piece* piece = tray->piecesInGame[0].get();
+    ASSERT_TRUE(piece->Spr_Rotate->activeSelf());
+    ASSERT_FALSE(tray->piecesInGame[1]->Spr_Rotate);  // a single square has no icon
+    std::vector<int> seen;
+    for (int turn = 0; turn < 4; ++turn) {
+        const eng::Vec2 at = piece->gameObject()->position().xy();
+        Press(at);
+        Frame();
+        Lift(at);
+        Frame();
+        Seconds(0.5f);
+        seen.push_back(piece->pieceID);
+        EXPECT_EQ(piece->initPieceID, 13);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{15, 14, 16, 13}));
+    EXPECT_EQ(Public::Instance().localStorage.Gold(), 500);
+
+    // A full circle shows the turned copy under the dealt identifier; leaving rotation mode puts the plain
+    // dealt piece back, at no cost, and it can be played.
+    game->btn_Rotate();
+    EXPECT_FALSE(playing->isRotating);
+    Seconds(0.3f);
+    Piece* restored = tray->piecesInGame[0].get();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->pieceID, 13);
+    EXPECT_FALSE(restored->RotateCenter->activeSelf());
+    Drag(restored, PivotFor(*restored, 0, 0));
+    Seconds(0.4f);
+    EXPECT_EQ(FilledCells().size(), 4u);
+    EXPECT_EQ(Public::Instance().localStorage.Gold(), 500);
+}
