@@ -5,11 +5,9 @@
 namespace art {
 
 Canvas::Canvas(int width, int height, int supersample)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
-      scale_(std::max(supersample, 1)),
-      samplesWide_(width_ * scale_),
-      samplesHigh_(height_ * scale_),
+    : scale_(std::max(supersample, 1)),
+      samplesWide_(std::max(width, 0) * scale_),
+      samplesHigh_(std::max(height, 0) * scale_),
       samples_(static_cast<std::size_t>(samplesWide_) * samplesHigh_) {}
 
 eng::Image Canvas::ToImage() const {

@@ -75,9 +75,6 @@ public:
     // The finished picture, shrunk to the output size. A touch of noise keeps gradients from banding.
     eng::Image ToImage() const;
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-
 private:
     struct Premultiplied {
         float r = 0, g = 0, b = 0, a = 0;
@@ -116,7 +113,7 @@ private:
         }
     }
 
-    int width_, height_, scale_, samplesWide_, samplesHigh_;
+    int scale_, samplesWide_, samplesHigh_;
     std::vector<Premultiplied> samples_;
 };
 

@@ -59,8 +59,6 @@ public:
     // The finished clip: ends smoothed (one-shots), peak set to `peakDb` below full scale, 16-bit mono.
     eng::AudioClip Finish(const std::string& name, float peakDb = -3.f) const;
 
-    const std::vector<float>& Samples() const { return samples_; }
-
 private:
     // Adds a finished voice from sample `start` on: wrapped round in a loop, cut off outside a one-shot.
     void Place(long start, const std::vector<float>& voice);
