@@ -39,10 +39,11 @@ TEST_F(UIAnimationTest, StylesEaseTheValue) {
         Step(0.25f);
         EXPECT_NEAR(rt->anchoredPosition().x, c.atHalf, 1e-3f);
         EXPECT_EQ(rt->anchoredPosition().y, 0);  // the other axis is kept
+        Ref<UIAnimation> handle(a);
         Step(0.5f);
         EXPECT_NEAR(rt->anchoredPosition().x, c.style == UIAnimation::Style::Custom ? 300 : 100, 1e-3f);
-        EXPECT_FALSE(a->IsPlaying());
-        Step(0);  // the finished component has gone
+        // The finished component removed itself at the end of that frame.
+        EXPECT_FALSE(handle);
         EXPECT_EQ(rt->gameObject()->GetComponent<UIAnimation>(), nullptr);
     }
 }
@@ -103,7 +104,11 @@ TEST_F(UIAnimationTest, AnAddedCanvasGroupPassesThePointerAndLeavesWithTheAnimat
     GameObject* g = rt->gameObject();
     UIAnimation* a = UIAnimation::Alpha(g, 1, 0, 0.5f);
     GameObject* finishedWith = nullptr;
-    a->OnAnimationFinished = [&finishedWith](GameObject* o) { finishedWith = o; };
+    bool markedDestroyed = false;
+    a->OnAnimationFinished = [&, a](GameObject* o) {
+        finishedWith = o;
+        markedDestroyed = a->isDestroyed;
+    };
     a->Play();
     auto* group = g->GetComponent<CanvasGroup>();
     ASSERT_NE(group, nullptr);
@@ -113,8 +118,7 @@ TEST_F(UIAnimationTest, AnAddedCanvasGroupPassesThePointerAndLeavesWithTheAnimat
     EXPECT_NEAR(group->alpha, 0.5f, 1e-4f);
     Step(0.25f);
     EXPECT_EQ(finishedWith, g);
-    EXPECT_TRUE(a->isDestroyed);
-    Step(0);
+    EXPECT_TRUE(markedDestroyed);
     EXPECT_EQ(g->GetComponent<CanvasGroup>(), nullptr);
     EXPECT_EQ(g->GetComponent<UIAnimation>(), nullptr);
 
