@@ -44,10 +44,11 @@ public:
     // When the parent's rectangle changed since this element last looked (the screen was resized), shifts the
     // object so that its anchored position stays. Every query above does it; the frame loop does it for all.
     void KeepAnchoredPosition() const;
+    // The same, for a caller walking down the tree that already knows the parent's rectangle.
+    void KeepAnchoredPosition(const Rect& parentRect) const;
     void Awake() override { KeepAnchoredPosition(); }
 
 private:
-    Vec2 AnchorReference(const Rect& parentRect) const;
     mutable const GameObject* seenParent_ = nullptr;
     mutable Rect seenParentRect_{};
     mutable bool seen_ = false;

@@ -40,8 +40,7 @@ void LaidOutChildren(const GameObject* g, std::vector<RectTransform*>& out) {
 struct Inner {
     float x, top, width, height;
 };
-Inner InnerRect(const LayoutGroup& group) {
-    Rect r = detail::OwnRect(group.gameObject());
+Inner InnerRect(const Rect& r, const LayoutGroup& group) {
     const Padding& p = group.padding;
     return {r.x + p.left, r.yMax() - p.top, r.width - p.left - p.right, r.height - p.top - p.bottom};
 }
@@ -102,12 +101,12 @@ Sizes SizesOf(const GameObject* g, int axis) {
 }
 
 // Puts a child's rectangle with its top-left corner at (x, top) of the parent's space.
-void Place(RectTransform* child, float x, float top, Vec2 size) {
-    child->SetSize(size);
-    Vec2 pivotAt{x + child->pivot.x * size.x, top - size.y + child->pivot.y * size.y};
-    Vec2 anchored = child->anchoredPosition();
-    Vec2 reference = child->gameObject()->localPosition().xy() - anchored;
-    child->SetAnchoredPosition(pivotAt - reference);
+void Place(RectTransform* child, const Rect& parentRect, float x, float top, Vec2 size) {
+    child->KeepAnchoredPosition(parentRect);
+    const Rect sizing = detail::RectIn(*child, parentRect);
+    child->sizeDelta = child->sizeDelta + size - Vec2{sizing.width, sizing.height};
+    const Vec2 pivotAt{x + child->pivot.x * size.x, top - size.y + child->pivot.y * size.y};
+    child->gameObject()->SetLocalPosition({pivotAt, child->gameObject()->localPosition().z});
 }
 
 // A row (main = kX) or a column (main = kY).
@@ -117,7 +116,8 @@ void LayOutLine(const LayoutGroup& group, int main) {
     LaidOutChildren(group.gameObject(), children);
     if (children.empty()) return;
     const int cross = 1 - main;
-    const Inner inner = InnerRect(group);
+    const Rect own = detail::OwnRect(group.gameObject());
+    const Inner inner = InnerRect(own, group);
     const float avail = main == kX ? inner.width : inner.height;
     const float availCross = main == kX ? inner.height : inner.width;
     const float spacing = group.spacing * float(children.size() - 1);
@@ -125,8 +125,9 @@ void LayOutLine(const LayoutGroup& group, int main) {
     Sizes total{spacing, spacing, 0};
     sizes.clear();
     for (RectTransform* child : children) {
-        float own = Along(child->size(), main);
-        Sizes s = Controls(group, main) ? SizesOf(child->gameObject(), main) : Sizes{own, own, 0};
+        const Rect r = detail::RectIn(*child, own);
+        const float current = Along({r.width, r.height}, main);
+        Sizes s = Controls(group, main) ? SizesOf(child->gameObject(), main) : Sizes{current, current, 0};
         if (Expands(group, main)) s.flexible = std::max(s.flexible, 1.f);
         total.min += s.min, total.preferred += s.preferred, total.flexible += s.flexible;
         sizes.push_back(s);
@@ -146,10 +147,11 @@ void LayOutLine(const LayoutGroup& group, int main) {
 
     for (std::size_t i = 0; i < children.size(); ++i) {
         RectTransform* child = children[i];
-        const Vec2 own = child->size();
+        const Rect r = detail::RectIn(*child, own);
+        const Vec2 current{r.width, r.height};
         const float slot = slotOf(sizes[i]);
-        const float mainSize = Controls(group, main) ? slot : Along(own, main);
-        float crossSize = Along(own, cross);
+        const float mainSize = Controls(group, main) ? slot : Along(current, main);
+        float crossSize = Along(current, cross);
         if (Controls(group, cross)) {
             Sizes cs = SizesOf(child->gameObject(), cross);
             if (Expands(group, cross)) cs.flexible = std::max(cs.flexible, 1.f);
@@ -157,19 +159,23 @@ void LayOutLine(const LayoutGroup& group, int main) {
         }
         const float mainAt = pos + (slot - mainSize) * AlignmentAlong(group.childAlignment, main);
         const float crossAt = (availCross - crossSize) * AlignmentAlong(group.childAlignment, cross);
-        if (main == kX) Place(child, inner.x + mainAt, inner.top - crossAt, {mainSize, crossSize});
-        else Place(child, inner.x + crossAt, inner.top - mainAt, {crossSize, mainSize});
+        if (main == kX) Place(child, own, inner.x + mainAt, inner.top - crossAt, {mainSize, crossSize});
+        else Place(child, own, inner.x + crossAt, inner.top - mainAt, {crossSize, mainSize});
         pos += slot + group.spacing;
     }
 }
 
-void ApplyLayoutsUnder(GameObject* g) {
+// Top-down, so that a group sizes its children before their own groups lay out theirs; each element is
+// brought up to date against its parent's rectangle on the way.
+void ApplyLayoutsUnder(GameObject* g, const Rect* parentRect) {
     if (!g->activeSelf()) return;
-    if (auto* rt = g->GetComponent<RectTransform>()) rt->KeepAnchoredPosition();
+    auto* rt = g->GetComponent<RectTransform>();
+    if (rt && parentRect) rt->KeepAnchoredPosition(*parentRect);
     for (auto& c : g->components())
         if (auto* group = dynamic_cast<LayoutGroup*>(c.get()); group && !group->IsDestroyed() && group->enabled())
             group->ApplyLayout();
-    for (int i = 0; i < g->childCount(); ++i) ApplyLayoutsUnder(g->GetChild(i));
+    const Rect own = parentRect && rt ? detail::RectIn(*rt, *parentRect) : detail::OwnRect(g);
+    for (int i = 0; i < g->childCount(); ++i) ApplyLayoutsUnder(g->GetChild(i), &own);
 }
 }  // namespace
 
@@ -180,7 +186,8 @@ void GridLayoutGroup::ApplyLayout() {
     static std::vector<RectTransform*> children;
     LaidOutChildren(gameObject(), children);
     if (children.empty()) return;
-    const Inner inner = InnerRect(*this);
+    const Rect own = detail::OwnRect(gameObject());
+    const Inner inner = InnerRect(own, *this);
     const int n = int(children.size());
     const float stepX = cellSize.x + gridSpacing.x, stepY = cellSize.y + gridSpacing.y;
     int cols = constraintCount;
@@ -191,14 +198,14 @@ void GridLayoutGroup::ApplyLayout() {
     const float x0 = inner.x + (inner.width - blockW) * AlignmentAlong(childAlignment, kX);
     const float top = inner.top - (inner.height - blockH) * AlignmentAlong(childAlignment, kY);
     for (int i = 0; i < n; ++i)
-        Place(children[std::size_t(i)], x0 + float(i % cols) * stepX, top - float(i / cols) * stepY, cellSize);
+        Place(children[std::size_t(i)], own, x0 + float(i % cols) * stepX, top - float(i / cols) * stepY, cellSize);
 }
 
 namespace UI {
 void ApplyLayouts() {
     static std::vector<Canvas*> canvases;
     CanvasesInDrawOrder(canvases);
-    for (Canvas* canvas : canvases) ApplyLayoutsUnder(canvas->gameObject());
+    for (Canvas* canvas : canvases) ApplyLayoutsUnder(canvas->gameObject(), nullptr);
 }
 }  // namespace UI
 

@@ -1,5 +1,6 @@
 #include "platform/input.h"
 #include "platform/ui.h"
+#include "platform/ui_space.h"
 #include "platform/ui_state.h"
 
 namespace eng {
@@ -8,19 +9,32 @@ Ref<Button> g_pressedButton;
 Ref<InputField> g_pressedField;
 
 // The top-most raycast target of the subtree under the point: children draw after their parent and later
-// siblings after earlier ones, so they are asked first.
-Graphic* HitIn(const GameObject* g, Vec2 canvasPoint) {
+// siblings after earlier ones, so they are asked first. The walk carries each parent's rectangle and map
+// into canvas space down, so every element is placed once.
+Graphic* HitIn(const GameObject* g, const Rect& parentRect, const Affine2& parentToCanvas, Vec2 canvasPoint,
+               bool isRoot) {
     if (!g->activeSelf()) return nullptr;
     if (auto* canvas = g->GetComponent<Canvas>(); canvas && !canvas->enabled()) return nullptr;
     if (auto* group = g->GetComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts) return nullptr;
-    for (int i = g->childCount() - 1; i >= 0; --i)
-        if (Graphic* hit = HitIn(g->GetChild(i), canvasPoint)) return hit;
     auto* rt = g->GetComponent<RectTransform>();
-    if (!rt) return nullptr;
+    Rect rect{};
+    Affine2 toCanvas{};
+    if (isRoot) {
+        rect = detail::OwnRect(g);
+    } else {
+        if (rt) {
+            rt->KeepAnchoredPosition(parentRect);
+            rect = detail::RectIn(*rt, parentRect);
+        }
+        const Vec3 p = g->localPosition(), s = g->localScale();
+        toCanvas = parentToCanvas * Affine2::TRS(p.xy(), g->localRotationZ(), {s.x, s.y});
+    }
+    for (int i = g->childCount() - 1; i >= 0; --i)
+        if (Graphic* hit = HitIn(g->GetChild(i), rect, toCanvas, canvasPoint, false)) return hit;
+    if (!rt || !detail::Covers(toCanvas, rect, canvasPoint)) return nullptr;
     for (auto& c : g->components())
         if (auto* graphic = dynamic_cast<Graphic*>(c.get()))
-            if (!graphic->IsDestroyed() && graphic->enabled() && graphic->raycastTarget && rt->ContainsCanvasPoint(canvasPoint))
-                return graphic;
+            if (!graphic->IsDestroyed() && graphic->enabled() && graphic->raycastTarget) return graphic;
     return nullptr;
 }
 
@@ -28,7 +42,7 @@ Graphic* Raycast(Vec2 screenPx) {
     static std::vector<Canvas*> canvases;
     UI::CanvasesInDrawOrder(canvases);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-        if (Graphic* hit = HitIn((*it)->gameObject(), (*it)->ScreenToCanvas(screenPx))) return hit;
+        if (Graphic* hit = HitIn((*it)->gameObject(), {}, {}, (*it)->ScreenToCanvas(screenPx), true)) return hit;
     return nullptr;
 }
 

@@ -18,12 +18,18 @@ Rect OwnRect(const GameObject* object) {
         Vec2 s = canvas->canvasSize();
         return {-s.x / 2, -s.y / 2, s.x, s.y};
     }
-    if (auto* rt = object->GetComponent<RectTransform>()) {
-        Rect parent = ParentRect(object);
-        Vec2 size = Mul({parent.width, parent.height}, rt->anchorMax - rt->anchorMin) + rt->sizeDelta;
-        return {-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y};
-    }
+    if (auto* rt = object->GetComponent<RectTransform>()) return RectIn(*rt, ParentRect(object));
     return {};
+}
+
+Rect RectIn(const RectTransform& rt, const Rect& parent) {
+    Vec2 size = Mul({parent.width, parent.height}, rt.anchorMax - rt.anchorMin) + rt.sizeDelta;
+    return {-rt.pivot.x * size.x, -rt.pivot.y * size.y, size.x, size.y};
+}
+
+Vec2 AnchorPoint(const RectTransform& rt, const Rect& parent) {
+    Vec2 a = rt.anchorMin + Mul(rt.anchorMax - rt.anchorMin, rt.pivot);
+    return {parent.x + parent.width * a.x, parent.y + parent.height * a.y};
 }
 
 Rect ParentRect(const GameObject* object) { return object ? OwnRect(object->parent()) : Rect{}; }
@@ -35,24 +41,27 @@ Affine2 ToCanvasSpace(const GameObject* object) {
     return canvas->gameObject()->LocalToWorld().Inverse() * world;
 }
 
+bool Covers(const Affine2& m, const Rect& rect, Vec2 canvasPoint) {
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-9f) return false;
+    return rect.Contains(m.Inverse().Apply(canvasPoint));
+}
+
 void KeepAnchoredPositions(const GameObject* object) {
     for (; object; object = object->parent())
         if (auto* rt = object->GetComponent<RectTransform>()) rt->KeepAnchoredPosition();
 }
 }  // namespace detail
 
-Vec2 RectTransform::AnchorReference(const Rect& parent) const {
-    Vec2 a = anchorMin + Mul(anchorMax - anchorMin, pivot);
-    return {parent.x + parent.width * a.x, parent.y + parent.height * a.y};
+void RectTransform::KeepAnchoredPosition() const {
+    if (gameObject()) KeepAnchoredPosition(detail::ParentRect(gameObject()));
 }
 
-void RectTransform::KeepAnchoredPosition() const {
+void RectTransform::KeepAnchoredPosition(const Rect& parent) const {
     GameObject* g = gameObject();
     if (!g) return;
-    Rect parent = detail::ParentRect(g);
     // A new parent (or the first look) has no earlier rectangle to keep the position against.
     if (seen_ && seenParent_ == g->parent() && !SameRect(parent, seenParentRect_)) {
-        Vec2 shift = AnchorReference(parent) - AnchorReference(seenParentRect_);
+        Vec2 shift = detail::AnchorPoint(*this, parent) - detail::AnchorPoint(*this, seenParentRect_);
         Vec3 p = g->localPosition();
         g->SetLocalPosition({p.x + shift.x, p.y + shift.y, p.z});
     }
@@ -62,13 +71,15 @@ void RectTransform::KeepAnchoredPosition() const {
 }
 
 Vec2 RectTransform::anchoredPosition() const {
-    KeepAnchoredPosition();
-    return gameObject()->localPosition().xy() - AnchorReference(detail::ParentRect(gameObject()));
+    Rect parent = detail::ParentRect(gameObject());
+    KeepAnchoredPosition(parent);
+    return gameObject()->localPosition().xy() - detail::AnchorPoint(*this, parent);
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 p) {
-    KeepAnchoredPosition();
-    Vec2 local = AnchorReference(detail::ParentRect(gameObject())) + p;
+    Rect parent = detail::ParentRect(gameObject());
+    KeepAnchoredPosition(parent);
+    Vec2 local = detail::AnchorPoint(*this, parent) + p;
     gameObject()->SetLocalPosition({local, gameObject()->localPosition().z});
 }
 
@@ -100,10 +111,7 @@ Rect RectTransform::WorldRect() const {
 
 bool RectTransform::ContainsCanvasPoint(Vec2 canvasPoint) const {
     detail::KeepAnchoredPositions(gameObject());
-    Affine2 m = detail::ToCanvasSpace(gameObject());
-    // An element scaled to nothing (a popup zooming in from zero) covers no point.
-    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-9f) return false;
-    return rect().Contains(m.Inverse().Apply(canvasPoint));
+    return detail::Covers(detail::ToCanvasSpace(gameObject()), rect(), canvasPoint);
 }
 
 void RectTransform::Stretch() {

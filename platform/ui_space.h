@@ -9,8 +9,15 @@ namespace eng::detail {
 // rectangle transform its rect(), anything else is a point at the origin.
 Rect OwnRect(const GameObject* object);
 Rect ParentRect(const GameObject* object);
+// The element's rectangle in its own space, and the point of the parent's rectangle its anchored position is
+// measured from, for a given parent rectangle.
+Rect RectIn(const RectTransform& rt, const Rect& parentRect);
+Vec2 AnchorPoint(const RectTransform& rt, const Rect& parentRect);
 // Maps the object's own space into its root canvas's units (the world when it is under no canvas).
 Affine2 ToCanvasSpace(const GameObject* object);
+// Whether the rectangle, mapped into canvas space, covers the point. Scaled to nothing (a popup zooming in
+// from zero) it covers none.
+bool Covers(const Affine2& toCanvas, const Rect& rect, Vec2 canvasPoint);
 // Brings the anchored positions of the object and everything above it up to date.
 void KeepAnchoredPositions(const GameObject* object);
 
