@@ -1,19 +1,54 @@
 #pragma once
-// Opens popups by id. Until the popups are part of the scene, every request is reported and nothing opens.
+// Opens the popups by id, keeps the open ones in opening order and lets the device's back action close the
+// topmost one.
+//
+// Registering a popup: build its object (inactive: a closed popup is switched off) under the popup root,
+// add its Popup component, then either list it in the scene's `popupInfos` before the manager is created,
+// or call `PopupManager::instance->Register("myId", popup)` at any time afterwards. scene/screens_content.h
+// has a helper that does all of this for a standard dialog. Then anyone opens it with
+// `PopupManager::instance->Show("myId")`, with data (`Show("gameOver", {score, best})`) or with a callback
+// told how it closed.
 #include "platform/scene.h"
+#include "ui/popup.h"
 
-#include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
 class PopupManager : public eng::ComponentOf<PopupManager> {
 public:
+    struct PopupInfo {
+        std::string popupId;
+        eng::Ref<Popup> popup;
+    };
+
+    // Set to the manager when it is created.
     static inline PopupManager* instance = nullptr;
 
-    void Show(const std::string& id, std::vector<std::any> inData = {});
+    // Scene setting: every popup and its id.
+    std::vector<PopupInfo> popupInfos;
+    // The open popups, oldest first. A popup opened again while open is listed once more.
+    std::vector<eng::Ref<Popup>> activePopups;
 
-    void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void Show(const std::string& id, const PopupData& inData = {}, PopupClosed popupClosed = nullptr);
+    void Show(const std::string& id, const std::function<void()>& action);
+    // The back action: closes the most recent popup (cancelled) when it allows that. True when a popup was
+    // open, whether or not it closed: a popup that refuses still takes the back action.
+    bool CloseActivePopup();
+    Popup* GetPopupById(const std::string& id) const;
+    // Adds a popup under an id; a popup registered after the manager's creation is initialised at once.
+    // False (with an error line) for an empty or already used id, or no popup.
+    bool Register(const std::string& id, Popup* popup);
+    // Whether any registered popup is open (however it was opened).
+    bool AnyOpen() const;
+    // Called by a closing popup.
+    void OnPopupHiding(Popup* popup);
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnCloned(const eng::CloneMap& map) override;
+
+private:
+    Popup* Open(const std::string& id);
 };
