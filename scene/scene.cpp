@@ -16,25 +16,12 @@
 #include "presentation/sound_manager.h"
 #include "presentation/sprite_manager.h"
 #include "scene/core_scene.h"
+#include "scene/screens_content.h"
 #include "scene/tutorial_content.h"
-#include "ui/popup_manager.h"
 
 #include <algorithm>
 
 namespace {
-
-// Starts the game on the 10×10 board in time mode once every manager has started.
-class LaunchGame : public eng::ComponentOf<LaunchGame> {
-public:
-    void Start() override {
-        GameManager* game = GameManager::Instance();
-        if (!game) return;
-        game->SetGameMode(GameMode::TIME);
-        game->SetBoardType(BoardType::Classic_10x10);
-        game->CurrentDataGameMode = DataGameMode::TIME_10X10;
-        game->PlayGame(false);
-    }
-};
 
 void AddSounds(eng::GameObject* root) {
     eng::GameObject* object = eng::CreateObject("SoundManager", root);
@@ -65,7 +52,6 @@ void BuildScene() {
     eng::CreateObject("PrefabsManager", root)->AddComponent<PrefabsManager>();
     eng::CreateObject("EffectManager", root)->AddComponent<EffectManager>();
     eng::CreateObject("TutorialManager", root)->AddComponent<TutorialManager>();
-    eng::CreateObject("PopupManager", root)->AddComponent<PopupManager>();
     AddSounds(root);
 
     eng::GameObject* canvas = eng::CreateObject("Canvas", root);
@@ -75,10 +61,11 @@ void BuildScene() {
     BuildBoardContent(root);
     BuildPieceTemplates(root);
     BuildTrayContent(root);
-    BuildHudContent(canvas);
+    // The menu screen, shown first, starts play on the 10×10 board; the HUD lives on the game screen.
+    BoardContainer* board = PlayingManager::Instance()->boardClassic10x10.get();
+    ScreensContent screens = BuildScreensContent(canvas, board ? board->gameObject() : nullptr);
+    BuildHudContent(screens.gameScreen);
     BuildTutorialContent(root);
-
-    eng::CreateObject("Launch", root)->AddComponent<LaunchGame>();
 }
 
 void OnFocusChanged(bool focused) {
