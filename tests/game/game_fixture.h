@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 #include "save/public.h"
 #include "scene/scene.h"
+#include "ui/menu_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -62,10 +63,12 @@ protected:
         eng::Prefs::Get().SetString("GameSetting",
                                     R"({"muteMusic":false,"muteSound":false,"machineShock":true,"tutorialClassic":false,"tutorialHexa":true,"fillTimer":0})");
     }
-    // Builds the scene and runs its creation and start steps (the game starts at launch).
+    // Builds the scene and runs it until the menu screen has handed over to the game screen, which starts
+    // play a moment after launch.
     void Launch() {
         BuildScene();
         Frames(1);
+        Seconds(MenuScreen::kStartPlayDelay);
         game = GameManager::Instance();
         playing = PlayingManager::Instance();
         ASSERT_NE(game, nullptr);
