@@ -40,9 +40,16 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    clear_ = clear;
+    clearPending_ = true;
+    SDL_GetRendererOutputSize(renderer_, &targetW_, &targetH_);
+}
+
+void SdlRenderer::ClearIfPending() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    SDL_SetRenderDrawColor(renderer_, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b), 255);
+    SDL_RenderClear(renderer_);  // the whole target, whatever the clip
 }
 
 SdlRenderer::ImageTexture* SdlRenderer::TextureFor(const std::shared_ptr<const Image>& image) {
@@ -68,8 +75,23 @@ SdlRenderer::ImageTexture* SdlRenderer::TextureFor(const std::shared_ptr<const I
     ImageTexture& entry = images_[image.get()];
     entry.image = image;
     entry.texture = texture;
-    entry.opaque = std::all_of(image->pixels.begin(), image->pixels.end(), [](const Rgba8& p) { return p.a == 255; });
     return &entry;
+}
+
+SdlRenderer::Coverage SdlRenderer::CoverageOf(ImageTexture& entry, const SDL_Rect& source) {
+    auto [it, added] = entry.parts.try_emplace({source.x, source.y, source.w, source.h}, Coverage::Mixed);
+    if (!added) return it->second;
+    auto image = entry.image.lock();
+    if (!image) return Coverage::Mixed;
+    bool anyInk = false, allOpaque = true;
+    for (int y = source.y; y < source.y + source.h; ++y)
+        for (int x = source.x; x < source.x + source.w; ++x) {
+            std::uint8_t a = image->At(x, y).a;
+            anyInk |= a > 0;
+            allOpaque &= a == 255;
+        }
+    it->second = !anyInk ? Coverage::Clear : allOpaque ? Coverage::Opaque : Coverage::Mixed;
+    return it->second;
 }
 
 void SdlRenderer::DropImage(ImageTexture& entry) {
@@ -112,14 +134,18 @@ void SdlRenderer::DrawQuad(const QuadCmd& quad) {
 
 void SdlRenderer::Upright(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4], Color tint, int texW, int texH,
                           ImageTexture* entry) {
-    Flush();
     // Edges on whole pixels, so that neighbouring parts (the nine slices) neither gap nor overlap.
     int left = static_cast<int>(std::lround(std::min(c[0].x, c[1].x))), right = static_cast<int>(std::lround(std::max(c[0].x, c[1].x)));
     int top = static_cast<int>(std::lround(std::min(c[0].y, c[3].y))), bottom = static_cast<int>(std::lround(std::max(c[0].y, c[3].y)));
     SDL_Rect dst{left, top, right - left, bottom - top};
     if (dst.w <= 0 || dst.h <= 0) return;
     bool opaqueTint = tint.a >= 1.f;
+    bool coversTarget = dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= targetW_ && dst.y + dst.h >= targetH_ &&
+                        !SDL_RenderIsClipEnabled(renderer_);
+    Flush();
     if (!texture) {
+        if (!(opaqueTint && coversTarget)) ClearIfPending();
+        clearPending_ = false;
         SDL_SetRenderDrawBlendMode(renderer_, opaqueTint ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a));
         SDL_RenderFillRect(renderer_, &dst);
@@ -132,6 +158,11 @@ void SdlRenderer::Upright(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4
     int y1 = static_cast<int>(std::lround(std::max(uv[0].y, uv[3].y) * texH));
     if (x1 <= x0 || y1 <= y0) return;
     SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    Coverage coverage = entry ? CoverageOf(*entry, src) : Coverage::Mixed;
+    if (coverage == Coverage::Clear) return;
+    bool copy = coverage == Coverage::Opaque && opaqueTint;
+    if (!(copy && coversTarget)) ClearIfPending();
+    clearPending_ = false;
     // Within a pixel of the source size the pixels are copied as they are, sharp.
     if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
         dst.w = src.w;
@@ -148,7 +179,7 @@ void SdlRenderer::Upright(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4
     if ((c[3].y < c[0].y) != (uv[3].y < uv[0].y)) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(texture, Byte(tint.a));
-    SDL_SetTextureBlendMode(texture, entry && entry->opaque && opaqueTint ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -158,6 +189,7 @@ void SdlRenderer::Textured(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[
         Upright(texture, c, uv, tint, texW, texH, entry);
         return;
     }
+    ClearIfPending();
     if (texture != batchTexture_) Flush();
     batchTexture_ = texture;
     SDL_Color color{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
@@ -288,6 +320,7 @@ void SdlRenderer::SweepImages() {
 }
 
 void SdlRenderer::EndFrame() {
+    ClearIfPending();
     Flush();
     SDL_RenderFlush(renderer_);
     SweepImages();

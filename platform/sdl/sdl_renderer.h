@@ -44,11 +44,13 @@ private:
         int uses = 0;
         long long lastFrame = 0;
     };
+    // What a part of a picture holds: nothing to draw, pixels to copy, or pixels to blend.
+    enum class Coverage { Clear, Opaque, Mixed };
     struct ImageTexture {
         std::weak_ptr<const Image> image;  // expired: the picture is gone and the texture is stale
         SDL_Texture* texture = nullptr;
-        bool opaque = false;               // drawn without blending when its tint is opaque too
-        std::map<std::array<int, 6>, Scaled> scaled;  // by source rectangle and drawn size
+        std::map<std::array<int, 4>, Coverage> parts;  // by source rectangle, found when first drawn
+        std::map<std::array<int, 6>, Scaled> scaled;   // by source rectangle and drawn size
     };
     // A laid-out run: one texture per face piece, placed along the baseline.
     struct RunPart {
@@ -64,6 +66,8 @@ private:
     };
     ImageTexture* TextureFor(const std::shared_ptr<const Image>& image);
     SDL_Texture* ScaledTexture(ImageTexture& entry, const SDL_Rect& source, int w, int h);
+    Coverage CoverageOf(ImageTexture& entry, const SDL_Rect& source);
+    void ClearIfPending();
     void DropImage(ImageTexture& entry);
     const RunTexture& RunFor(const TextCmd& text);
     RunTexture BuildRun(const std::string& key, const TextCmd& text, int rasterPx);
@@ -80,6 +84,11 @@ private:
     SDL_Surface* target_;
     bool software_ = false;
     long long frame_ = 0;
+    // The frame's clear waits for the first draw: a first picture that covers the whole screen opaquely
+    // makes it needless.
+    bool clearPending_ = false;
+    Color clear_;
+    int targetW_ = 0, targetH_ = 0;
     std::size_t scaledBytes_ = 0;
     FontChain fonts_;
     std::unordered_map<const Image*, ImageTexture> images_;

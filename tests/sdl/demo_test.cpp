@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 using namespace eng;
 
@@ -122,11 +123,35 @@ void BuildScene() {
     track->sprite = ArtSprite("progress_track");
     track->type = UIImage::Type::Sliced;
     GameObject* fill = CreateObject("fill", bar);
-    fill->AddComponent<RectTransform>()->sizeDelta = {800, 44};
+    auto* fillRect = fill->AddComponent<RectTransform>();
+    fillRect->pivot = {0, 0.5f};
+    fillRect->sizeDelta = {800 * 0.62f, 44};
+    fill->SetLocalPosition({-400, 0});
     auto* fillImage = fill->AddComponent<UIImage>();
     fillImage->sprite = ArtSprite("progress_fill");
-    fillImage->type = UIImage::Type::Filled;
-    fillImage->fillAmount = 0.62f;
+    fillImage->type = UIImage::Type::Sliced;
+    // A timer dial (a radial fill, drawn as triangles) and a turned spinner.
+    GameObject* dial = CreateObject("dial", canvas);
+    dial->AddComponent<RectTransform>()->sizeDelta = {96, 96};
+    dial->SetLocalPosition({400, 900});
+    auto* dialImage = dial->AddComponent<UIImage>();
+    dialImage->sprite = ArtSprite("coin");
+    dialImage->type = UIImage::Type::Filled;
+    dialImage->fillMethod = UIImage::FillMethod::Radial360;
+    dialImage->fillOrigin = 2;
+    dialImage->fillAmount = 0.7f;
+    GameObject* spinner = CreateObject("spinner", canvas);
+    spinner->AddComponent<RectTransform>()->sizeDelta = {96, 96};
+    spinner->SetLocalPosition({-400, 900});
+    spinner->SetLocalRotationZ(-25);
+    spinner->AddComponent<UIImage>()->sprite = ArtSprite("spinner");
+}
+
+// CPU time of this thread: steadier than the wall clock on a busy machine.
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 float Percentile(std::vector<double> v, double p) {
@@ -139,17 +164,18 @@ TEST_F(DemoTest, BoardTrayAndLabelsDrawAtPhoneSize) {
     Scene::Current().Clear();
     BuildScene();
     Draw::DrawScene();  // uploads textures and renders the labels once
-    std::vector<double> ms;
-    for (int i = 0; i < 120; ++i) {
+    std::vector<double> wall, cpu;
+    for (int i = 0; i < 200; ++i) {
         auto start = std::chrono::steady_clock::now();
+        double cpuStart = ThreadMs();
         Draw::DrawScene();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cpu.push_back(ThreadMs() - cpuStart);
+        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    float median = Percentile(ms, 0.5), p99 = Percentile(ms, 0.99);
-    std::printf("draw time at 1080x2340, software renderer: median %.2f ms, p99 %.2f ms over %zu frames\n", median, p99,
-                ms.size());
-    RecordProperty("draw_median_ms", std::to_string(median));
-    RecordProperty("draw_p99_ms", std::to_string(p99));
+    std::printf("draw time at 1080x2340, software renderer, %zu frames: cpu median %.2f ms, p99 %.2f ms; wall median %.2f ms, p99 %.2f ms\n",
+                cpu.size(), Percentile(cpu, 0.5), Percentile(cpu, 0.99), Percentile(wall, 0.5), Percentile(wall, 0.99));
+    RecordProperty("draw_cpu_median_ms", std::to_string(Percentile(cpu, 0.5)));
+    RecordProperty("draw_cpu_p99_ms", std::to_string(Percentile(cpu, 0.99)));
 
     eng::Image shot;
     ASSERT_TRUE(renderer->ReadFrame(shot));
