@@ -1,5 +1,12 @@
 #include "app/game_app.h"
 
+#include "app/autoplay.h"
+#include "app/play_driver.h"
+#include "app/script_runner.h"
+#include "app/state_dump.h"
+#include "core/piece_dump.h"
+#include "platform/input.h"
+
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/frame.h"
@@ -19,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -74,11 +82,24 @@ int RunGame(const CommandLine& o) {
         return 0;
     }
     if (o.host == CommandLine::HostKind::Simulator) return NotAvailableYet("--host sim");
-    if (o.autoplay) return NotAvailableYet("--autoplay");
-    if (!o.scriptFile.empty()) return NotAvailableYet("--script");
     if (o.bench) return NotAvailableYet("--bench");
-    if (o.dumpState) return NotAvailableYet("--dump-state");
-    if (o.dumpPieces) return NotAvailableYet("--dump-pieces");
+    if (o.dumpPieces) {
+        std::puts(DumpPiecesJson().c_str());
+        return 0;
+    }
+    if (o.autoplay && !o.scriptFile.empty()) {
+        std::fprintf(stderr, "coral: --autoplay and --script cannot be used together\n");
+        return 2;
+    }
+    std::optional<ScriptRunner> script;
+    if (!o.scriptFile.empty()) {
+        std::string error;
+        script.emplace();
+        if (!script->Load(o.scriptFile, error)) {
+            std::fprintf(stderr, "coral: %s\n", error.c_str());
+            return 2;
+        }
+    }
 #ifndef CORAL_HAVE_SDL
     if (!o.headless) return NotAvailableYet("a window (this build has no desktop front end)");
 #endif
@@ -110,10 +131,34 @@ int RunGame(const CommandLine& o) {
 
     BuildScene();
 
+    PlayDriver driver;
+    std::optional<Autoplay> bot;
+    if (o.autoplay) bot.emplace(o.seed.value_or(1));
+    int status = 0;
+    bool scriptDone = false;
+
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     for (long long frame = 0; !o.frames || frame < *o.frames; ++frame) {
-        if (frontend && !frontend->PumpEvents()) break;
+        if (frontend) {
+            if (!frontend->PumpEvents()) break;
+        } else {
+            eng::Input::BeginFrame();
+        }
+        if (bot) bot->Step(driver);
+        if (script) {
+            ScriptRunner::Status st = script->Step(driver);
+            if (st == ScriptRunner::Status::Failed) {
+                std::fprintf(stderr, "coral: %s\n", script->error().c_str());
+                status = 1;
+                break;
+            }
+            if (st == ScriptRunner::Status::Done) {
+                scriptDone = true;
+                break;
+            }
+        }
+        driver.Feed();
         float dt = kFixedStep;
         if (!o.headless) {
             // The desktop follows the wall clock, but a stall (a dragged window) never jumps the game far.
@@ -134,7 +179,11 @@ int RunGame(const CommandLine& o) {
         }
     }
 
-    int status = 0;
+    if (script && !scriptDone && status == 0) {
+        std::fprintf(stderr, "coral: the script did not finish within %lld frames\n", o.frames.value_or(0));
+        status = 1;
+    }
+    if (o.dumpState) std::puts(DumpStateJson(driver.placements()).c_str());
     if (!o.screenshotFile.empty() && !eng::Draw::SaveScreenshot(o.screenshotFile)) status = 1;
     eng::Scene::Current().Clear();
     return status;

@@ -11,18 +11,27 @@
 #include <utility>
 #include <vector>
 
+std::vector<std::pair<int, int>> PieceGridCells(const Piece& piece) {
+    // Squares sit whole pitches apart, so their offsets from the first one are whole numbers of cells
+    // (measured from the pivot they may be half-pitch values, which do not round consistently).
+    std::vector<eng::Vec2> at;
+    for (const auto& square : piece.blockObjs)
+        if (square) at.push_back(square->gameObject()->localPosition().xy());
+    if (at.empty()) return {};
+    std::vector<std::pair<int, int>> yx;  // (dy, dx) from the first square, dy down, to sort top row first
+    for (eng::Vec2 p : at)
+        yx.push_back({static_cast<int>(std::lround((at[0].y - p.y) / core_scene::kCellPitch)),
+                      static_cast<int>(std::lround((p.x - at[0].x) / core_scene::kCellPitch))});
+    std::sort(yx.begin(), yx.end());
+    std::vector<std::pair<int, int>> cells;
+    for (auto [dy, dx] : yx) cells.push_back({dx - yx.front().second, dy - yx.front().first});
+    return cells;
+}
+
 namespace {
 eng::Json TemplateJson(const Piece& piece) {
-    std::vector<std::pair<int, int>> cells;  // (dy, dx), to sort top row first
-    for (const auto& square : piece.blockObjs) {
-        if (!square) continue;
-        const eng::Vec3 p = square->gameObject()->localPosition();
-        cells.push_back({static_cast<int>(std::lround(-p.y / core_scene::kCellPitch)),
-                         static_cast<int>(std::lround(p.x / core_scene::kCellPitch))});
-    }
-    std::sort(cells.begin(), cells.end());
     eng::Json list = eng::Json::array();
-    for (auto [dy, dx] : cells) list.push_back({dx - cells.front().second, dy - cells.front().first});
+    for (auto [dx, dy] : PieceGridCells(piece)) list.push_back({dx, dy});
     return {{"id", piece.pieceID},
             {"cells", list},
             {"weight", piece.poidsNumber},

@@ -57,6 +57,8 @@ public:
     void ResumeAllPiece();
     void Undo(std::span<const int> pieceIDs);
     const std::array<eng::Ref<Piece>, 3>& GetPiecesInGame() const { return piecesInGame; }
+    // The game-over test has ended this game (until the next game starts).
+    bool GameOverStarted() const { return gameOverStarted_; }
 
     // The weight table built at game start, and the template a draw value b (1 <= b < poidsNumber) picks.
     void BuildWeightTable();

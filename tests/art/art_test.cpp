@@ -2,6 +2,8 @@
 // fast enough to draw at start-up. With CORAL_ART_SHEET=<path> it also writes a contact sheet of all of it.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -39,9 +41,15 @@ int Distance(eng::Rgba8 a, eng::Rgba8 b) { return std::abs(a.r - b.r) + std::abs
 class ArtCatalogue : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const auto start = std::chrono::steady_clock::now();
+        // Processor time of this thread: the suite runs beside other tests, so wall time would measure them too.
+        auto cpuMs = [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+        };
+        const double start = cpuMs();
         for (const std::string& name : art::ArtNames()) images_->emplace(name, art::MakeArt(name));
-        drawMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        drawMs_ = cpuMs() - start;
     }
     static const eng::Image& Get(const std::string& name) { return images_->at(name); }
 

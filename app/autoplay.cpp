@@ -1,0 +1,102 @@
+#include "app/autoplay.h"
+
+namespace {
+
+constexpr int kSide = 10;
+
+bool Fits(const std::array<bool, 100>& filled, const std::vector<std::pair<int, int>>& cells, int at) {
+    if (cells.empty()) return false;
+    int x0 = at % kSide, y0 = at / kSide;
+    for (auto [dx, dy] : cells) {
+        int x = x0 + dx, y = y0 + dy;
+        if (x < 0 || y < 0 || x >= kSide || y >= kSide || filled[static_cast<std::size_t>(y * kSide + x)]) return false;
+    }
+    return true;
+}
+
+// Lines cleared weigh most; then squares that touch filled cells or the edge, so the board stays packed.
+int Evaluate(std::array<bool, 100> filled, const std::vector<std::pair<int, int>>& cells, int at) {
+    int x0 = at % kSide, y0 = at / kSide;
+    int contact = 0;
+    for (auto [dx, dy] : cells) filled[static_cast<std::size_t>((y0 + dy) * kSide + x0 + dx)] = true;
+    for (auto [dx, dy] : cells) {
+        int x = x0 + dx, y = y0 + dy;
+        const int nx[4] = {x - 1, x + 1, x, x};
+        const int ny[4] = {y, y, y - 1, y + 1};
+        for (int i = 0; i < 4; ++i) {
+            bool wall = nx[i] < 0 || ny[i] < 0 || nx[i] >= kSide || ny[i] >= kSide;
+            if (wall || filled[static_cast<std::size_t>(ny[i] * kSide + nx[i])]) ++contact;
+        }
+    }
+    int lines = 0;
+    for (int y = 0; y < kSide; ++y) {
+        bool full = true;
+        for (int x = 0; x < kSide && full; ++x) full = filled[static_cast<std::size_t>(y * kSide + x)];
+        lines += full;
+    }
+    for (int x = 0; x < kSide; ++x) {
+        bool full = true;
+        for (int y = 0; y < kSide && full; ++y) full = filled[static_cast<std::size_t>(y * kSide + x)];
+        lines += full;
+    }
+    return lines * 100 + contact;
+}
+
+}  // namespace
+
+Autoplay::Move Autoplay::BestMoveFor(const PlaySnapshot& s, int slot) {
+    Move best;
+    int id = slot < 3 ? s.tray[static_cast<std::size_t>(slot)] : s.hold;
+    if (id < 0) return best;
+    const auto& cells = PieceCells(id);
+    for (int at = 0; at < kSide * kSide; ++at) {
+        if (!Fits(s.filled, cells, at)) continue;
+        int score = Evaluate(s.filled, cells, at);
+        if (best.slot < 0 || score > best.score) best = {slot, at, score};
+    }
+    return best;
+}
+
+Autoplay::Move Autoplay::BestMove(const PlaySnapshot& s) {
+    Move best;
+    for (int slot = 0; slot <= 3; ++slot) {
+        Move m = BestMoveFor(s, slot);
+        if (m.slot >= 0 && (best.slot < 0 || m.score > best.score)) best = m;
+    }
+    return best;
+}
+
+std::uint32_t Autoplay::Next() {
+    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<std::uint32_t>(state_ >> 33);
+}
+
+void Autoplay::Step(PlayDriver& driver) {
+    if (!driver.Idle()) return;
+    PlaySnapshot s = TakeSnapshot();
+    if (!s.playing || s.gameOver) return;
+    std::string why;
+    ++decisions_;
+    // Now and then the weakest piece of a full tray goes to an empty hold slot, so the hold path is played too.
+    if (s.hold < 0 && s.tray[0] >= 0 && s.tray[1] >= 0 && s.tray[2] >= 0 && Next() % 6 == 0) {
+        int weakest = 0, weakestScore = 1 << 30;
+        for (int slot = 0; slot < 3; ++slot) {
+            Move m = BestMoveFor(s, slot);
+            int score = m.slot < 0 ? -1 : m.score;
+            if (score < weakestScore) {
+                weakest = slot;
+                weakestScore = score;
+            }
+        }
+        if (driver.Hold(weakest, why)) return;
+    }
+    Move m = BestMove(s);
+    if (m.slot >= 0) {
+        driver.Place(m.slot, m.cell, why);
+        return;
+    }
+    // Nothing fits: park a piece if the hold slot is free, and let the game-over test decide the rest.
+    if (s.hold < 0)
+        for (int slot = 0; slot < 3; ++slot)
+            if (s.tray[static_cast<std::size_t>(slot)] >= 0 && driver.Hold(slot, why)) return;
+}

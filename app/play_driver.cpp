@@ -1,0 +1,223 @@
+#include "app/play_driver.h"
+
+#include "core/block_board.h"
+#include "core/board_container.h"
+#include "core/piece.h"
+#include "core/piece_dump.h"
+#include "core/piece_manager.h"
+#include "core/playing_manager.h"
+#include "platform/input.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "presentation/prefabs_manager.h"
+#include "scene/core_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+// Gestures wait this long after input is accepted again: a placement's follow-ups (clearing 0.02 s, the
+// fit check 0.1 s and the game-over test 0.2 s after it) are over by then.
+constexpr int kSettleFrames = 24;
+constexpr int kDragFrames = 8;
+
+eng::Vec2 ToScreen(eng::Vec2 world) {
+    eng::Camera* camera = eng::Camera::Main();
+    return camera ? camera->WorldToScreen(world) : world;
+}
+
+BoardContainer* CurrentBoard() {
+    PlayingManager* playing = PlayingManager::Instance();
+    return playing ? playing->GetCurrentBoard() : nullptr;
+}
+
+// The object names of the controls a script can press.
+const std::map<std::string, std::string>& Controls() {
+    static const std::map<std::string, std::string> controls = {
+        {"rotate", "BtnRotate"}, {"getgold", "BtnGetGold"}, {"undo", "BtnBack"}, {"hammer", "BtnHammer"},
+    };
+    return controls;
+}
+
+}  // namespace
+
+const std::vector<std::pair<int, int>>& PieceCells(int pieceId) {
+    static std::map<int, std::vector<std::pair<int, int>>> cache;
+    auto it = cache.find(pieceId);
+    if (it != cache.end()) return it->second;
+    std::vector<std::pair<int, int>> cells;
+    PrefabsManager* prefabs = eng::Scene::Current().FindFirstIncludingInactive<PrefabsManager>();
+    if (prefabs && pieceId >= 0 && pieceId < static_cast<int>(prefabs->piecesClassicPrefab.size()))
+        if (Piece* templ = prefabs->piecesClassicPrefab[static_cast<std::size_t>(pieceId)].get()) cells = PieceGridCells(*templ);
+    return cache[pieceId] = cells;
+}
+
+PlaySnapshot TakeSnapshot() {
+    PlaySnapshot s;
+    PieceManager* tray = PieceManager::Instance();
+    BoardContainer* board = CurrentBoard();
+    if (!tray || !board) return s;
+    s.playing = true;
+    s.gameOver = tray->GameOverStarted();
+    s.tray = tray->TrayPieceIDs();
+    if (Piece* held = tray->tempPiecesInGame.get()) s.hold = held->pieceID;
+    for (const auto& cellRef : board->GetAllBlocks()) {
+        BlockBoard* cell = cellRef.get();
+        if (cell && cell->blockIndex >= 0 && cell->blockIndex < 100) s.filled[static_cast<std::size_t>(cell->blockIndex)] = !cell->CanPlace();
+    }
+    return s;
+}
+
+Piece* PlayDriver::SlotPiece(int slot) const {
+    PieceManager* tray = PieceManager::Instance();
+    if (!tray) return nullptr;
+    if (slot == PieceManager::kHoldSlot) return tray->tempPiecesInGame.get();
+    if (slot < 0 || slot > 2) return nullptr;
+    return tray->GetPiecesInGame()[static_cast<std::size_t>(slot)].get();
+}
+
+bool PlayDriver::Idle() const {
+    PlayingManager* playing = PlayingManager::Instance();
+    return next_ >= steps_.size() && playing && playing->CanClickPiece && !playing->IsDrag && idleFrames_ >= kSettleFrames;
+}
+
+void PlayDriver::Feed() {
+    if (next_ < steps_.size()) {
+        const Step& s = steps_[next_++];
+        idleFrames_ = 0;
+        switch (s.kind) {
+            case Step::Down: eng::Input::PointerDown(s.screen); break;
+            case Step::Move: eng::Input::SetPointerPosition(s.screen); break;
+            case Step::Up: eng::Input::PointerUp(s.screen); break;
+        }
+        if (next_ == steps_.size()) {
+            steps_.clear();
+            next_ = 0;
+        }
+        return;
+    }
+    PlayingManager* playing = PlayingManager::Instance();
+    if (playing && playing->CanClickPiece && !playing->IsDrag) ++idleFrames_;
+    else idleFrames_ = 0;
+    // A placed piece leaves the tray; one dropped where it does not fit goes back to its slot.
+    if (checkPlacement_ && next_ >= steps_.size() && playing && !playing->IsDrag) {
+        Piece* piece = placing_.get();
+        PieceManager* tray = PieceManager::Instance();
+        bool inTray = false;
+        if (piece && tray) {
+            for (const auto& p : tray->GetPiecesInGame()) inTray = inTray || p.get() == piece;
+            inTray = inTray || tray->tempPiecesInGame.get() == piece;
+        }
+        if (!inTray) ++placements_;
+        checkPlacement_ = false;
+    }
+}
+
+void PlayDriver::Drag(eng::Vec2 fromWorld, eng::Vec2 toWorld, int frames) {
+    steps_.push_back({Step::Down, ToScreen(fromWorld)});
+    for (int i = 1; i <= frames; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(frames);
+        steps_.push_back({Step::Move, ToScreen(eng::Lerp(eng::Vec3(fromWorld), eng::Vec3(toWorld), t).xy())});
+    }
+    steps_.push_back({Step::Up, ToScreen(toWorld)});
+    next_ = 0;
+}
+
+bool PlayDriver::Place(int slot, int cellIndex, std::string& why) {
+    Piece* piece = SlotPiece(slot);
+    BoardContainer* board = CurrentBoard();
+    if (!piece) {
+        why = slot == PieceManager::kHoldSlot ? "the hold slot is empty" : "tray slot " + std::to_string(slot) + " is empty";
+        return false;
+    }
+    if (!board || cellIndex < 0 || cellIndex >= static_cast<int>(board->GetAllBlocks().size())) {
+        why = "cell " + std::to_string(cellIndex) + " is not on the board";
+        return false;
+    }
+    BlockBoard* cell = board->GetAllBlocks()[static_cast<std::size_t>(cellIndex)].get();
+    if (!cell) {
+        why = "cell " + std::to_string(cellIndex) + " is not on the board";
+        return false;
+    }
+    // The template's topmost-then-leftmost square, measured from the piece's pivot at board size.
+    eng::Vec2 offset{0, 0};
+    float best = 1e9f;
+    for (const auto& square : piece->blockObjs) {
+        if (!square) continue;
+        eng::Vec3 p = square->gameObject()->localPosition();
+        float rank = -p.y * 1000.f + p.x;  // top row first, then left
+        if (rank < best) {
+            best = rank;
+            offset = p.xy();
+        }
+    }
+    // A dragged piece's squares are 98 % of a cell apart, and the piece rides above the pointer.
+    eng::Vec2 pivot = cell->gameObject()->position().xy() - offset * Piece::kSelectScale;
+    Drag(piece->gameObject()->position().xy(), pivot - eng::Vec2{0, Piece::kLift}, kDragFrames);
+    placing_ = piece;
+    checkPlacement_ = true;
+    return true;
+}
+
+bool PlayDriver::Hold(int slot, std::string& why) {
+    Piece* piece = slot >= 0 && slot <= 2 ? SlotPiece(slot) : nullptr;
+    PlayingManager* playing = PlayingManager::Instance();
+    if (!piece) {
+        why = "tray slot " + std::to_string(slot) + " is empty";
+        return false;
+    }
+    if (!playing || !playing->tempPieceGO) {
+        why = "there is no hold slot";
+        return false;
+    }
+    Drag(piece->gameObject()->position().xy(), playing->tempPieceGO->position().xy() - eng::Vec2{0, Piece::kLift}, kDragFrames);
+    return true;
+}
+
+bool PlayDriver::Tap(int slot, std::string& why) {
+    Piece* piece = SlotPiece(slot);
+    if (!piece) {
+        why = "slot " + std::to_string(slot) + " is empty";
+        return false;
+    }
+    // Pressed in one frame and released in the next: well inside the rotation tap window.
+    eng::Vec2 at = ToScreen(piece->gameObject()->position().xy());
+    steps_ = {{Step::Down, at}, {Step::Up, at}};
+    next_ = 0;
+    return true;
+}
+
+bool PlayDriver::PressControl(const std::string& name, std::string& why) {
+    auto it = Controls().find(name);
+    if (it == Controls().end()) {
+        why = "no control named '" + name + "'";
+        return false;
+    }
+    eng::GameObject* object = eng::Scene::Current().Find(it->second);
+    auto* rect = object ? object->GetComponent<eng::RectTransform>() : nullptr;
+    eng::Canvas* canvas = object ? eng::Canvas::RootOf(object) : nullptr;
+    if (!rect || !canvas || !object->activeInHierarchy()) {
+        why = "the control '" + name + "' is not on screen";
+        return false;
+    }
+    eng::Vec2 at = canvas->CanvasToScreen(rect->WorldRect().center());
+    steps_ = {{Step::Down, at}, {Step::Up, at}};
+    next_ = 0;
+    return true;
+}
+
+bool PlayDriver::PressCell(int cellIndex, std::string& why) {
+    BoardContainer* board = CurrentBoard();
+    if (!board || cellIndex < 0 || cellIndex >= static_cast<int>(board->GetAllBlocks().size()) ||
+        !board->GetAllBlocks()[static_cast<std::size_t>(cellIndex)]) {
+        why = "cell " + std::to_string(cellIndex) + " is not on the board";
+        return false;
+    }
+    eng::Vec2 at = ToScreen(board->GetAllBlocks()[static_cast<std::size_t>(cellIndex)]->gameObject()->position().xy());
+    steps_ = {{Step::Down, at}, {Step::Up, at}};
+    next_ = 0;
+    return true;
+}

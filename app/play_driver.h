@@ -1,0 +1,58 @@
+#pragma once
+// Plays the game through the pointer, the way a person does: press on a piece, drag it over several
+// frames, release; press and release on a control. Shared by --autoplay and --script.
+#include "platform/math.h"
+#include "platform/scene.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Piece;
+
+// What the board and tray hold right now, read from the running game.
+struct PlaySnapshot {
+    bool playing = false;             // a game is running and shows its tray
+    bool gameOver = false;            // the game-over test has ended the game
+    std::array<int, 3> tray{-1, -1, -1};  // piece identifiers (rotation included) per slot, -1 empty
+    int hold = -1;
+    std::array<bool, 100> filled{};   // the 10×10 board, index y * 10 + x
+};
+PlaySnapshot TakeSnapshot();
+
+// The grid offsets [dx, dy] (dy down) of a template's squares from its topmost-then-leftmost square.
+const std::vector<std::pair<int, int>>& PieceCells(int pieceId);
+
+class PlayDriver {
+public:
+    // Feeds this frame's pointer; call once a frame, after eng::Input::BeginFrame and before the frame runs.
+    void Feed();
+    // No gesture is running and the game accepts input again (its follow-ups have had time to run).
+    bool Idle() const;
+    // Frames the driver has been idle in a row.
+    int idleFrames() const { return idleFrames_; }
+
+    // Each returns false with a reason when the gesture cannot be made now.
+    bool Place(int slot, int cellIndex, std::string& why);  // slot 0..2, 3 the held piece
+    bool Hold(int slot, std::string& why);
+    bool Tap(int slot, std::string& why);
+    bool PressControl(const std::string& name, std::string& why);
+    bool PressCell(int cellIndex, std::string& why);
+    int placements() const { return placements_; }
+
+private:
+    struct Step {
+        enum Kind { Down, Move, Up } kind;
+        eng::Vec2 screen;
+    };
+    Piece* SlotPiece(int slot) const;
+    void Drag(eng::Vec2 fromWorld, eng::Vec2 toWorld, int frames);
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    int idleFrames_ = 0;
+    int placements_ = 0;
+    // The piece of the last placing gesture, until the driver has seen whether it left the tray.
+    eng::Ref<Piece> placing_;
+    bool checkPlacement_ = false;
+};

@@ -1,0 +1,108 @@
+#include "app/script_runner.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
+
+bool ParseInt(const std::string& text, int& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+}  // namespace
+
+bool ScriptRunner::Load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "the script '" + path + "' cannot be read";
+        return false;
+    }
+    std::string text;
+    text.resize(kMaxScriptBytes + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        error = "the script '" + path + "' is larger than 4 MiB";
+        return false;
+    }
+    return LoadText(text);
+}
+
+bool ScriptRunner::LoadText(const std::string& text) {
+    lines_.clear();
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        if (Words(line).empty()) continue;
+        lines_.push_back({number, line});
+    }
+    next_ = 0;
+    return true;
+}
+
+ScriptRunner::Status ScriptRunner::Fail(const Line& line, const std::string& why) {
+    error_ = "script line " + std::to_string(line.number) + ": " + why + " (" + line.text + ")";
+    return Status::Failed;
+}
+
+ScriptRunner::Status ScriptRunner::Step(PlayDriver& driver) {
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return Status::Running;
+    }
+    if (!driver.Idle()) return Status::Running;
+    if (next_ >= lines_.size()) return Status::Done;
+
+    const Line& line = lines_[next_++];
+    std::vector<std::string> w = Words(line.text);
+    const std::string& cmd = w[0];
+    int a = 0, b = 0;
+    if (cmd == "wait") {
+        if (w.size() != 2 || !ParseInt(w[1], a) || a < 0) return Fail(line, "wait needs a frame count");
+        waitFrames_ = a;
+        return Status::Running;
+    }
+    PlaySnapshot s = TakeSnapshot();
+    if (!s.playing) return Fail(line, "no game is running");
+    if (s.gameOver) return Fail(line, "the game is over");
+    std::string why;
+    bool ok = false;
+    if (cmd == "place") {
+        if (w.size() != 3 || !ParseInt(w[1], a) || !ParseInt(w[2], b) || a < 0 || a > 3)
+            return Fail(line, "place needs a slot 0..3 and a cell");
+        ok = driver.Place(a, b, why);
+    } else if (cmd == "hold") {
+        if (w.size() != 2 || !ParseInt(w[1], a) || a < 0 || a > 2) return Fail(line, "hold needs a slot 0..2");
+        ok = driver.Hold(a, why);
+    } else if (cmd == "tap") {
+        if (w.size() != 2 || !ParseInt(w[1], a) || a < 0 || a > 3) return Fail(line, "tap needs a slot 0..3");
+        ok = driver.Tap(a, why);
+    } else if (cmd == "press") {
+        if (w.size() == 3 && w[1] == "cell") {
+            if (!ParseInt(w[2], a)) return Fail(line, "press cell needs a cell index");
+            ok = driver.PressCell(a, why);
+        } else if (w.size() == 2) {
+            ok = driver.PressControl(w[1], why);
+        } else {
+            return Fail(line, "press needs a control name");
+        }
+    } else {
+        return Fail(line, "unknown command '" + cmd + "'");
+    }
+    if (!ok) return Fail(line, why);
+    return Status::Running;
+}
