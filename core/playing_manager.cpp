@@ -227,7 +227,8 @@ void PlayingManager::ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, 
         if (game->gameSetting.machineShock) CrossAndroidObject::deviceShock();
     }
     Timer::Schedule(this, kTutorialFollowUpDelay, [] {
-        if (GameManager::Instance()->gameSetting.tutorialClassic) TutorialManager::Instance()->ActiveTutorialClassic();
+        if (!GameManager::Instance()->gameSetting.tutorialClassic) return;
+        if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->ActiveTutorialClassic();
     });
     if (mode) mode->ActionPlacePiece();
     game->SaveDataMode();
@@ -251,7 +252,7 @@ void PlayingManager::ReduceProp(int pieceID, int initID) {
         const int price = Public::propReduceGold;
         GameManager::Instance()->UpdateGold(-price);
         if (Public::Instance().localStorage.Gold() >= price) return;
-        PopupManager::instance->Show("AddProp");
+        if (PopupManager::instance) PopupManager::instance->Show("AddProp");
         isRotating = false;
         PieceManager::Instance()->ShowAllPieceRotate();
         PieceManager::Instance()->ResumeAllPiece();

@@ -44,13 +44,18 @@ BlockBoard* AddCell(BoardContainer& board, int index, int x, int y, eng::Vec2 at
     return cell;
 }
 
+// The panel's picture is drawn at this many pixels per world unit, so that its rim stays narrow on a board
+// of any size (the picture is nine-sliced).
+constexpr float kFramePixelsPerUnit = 57.f;
+constexpr float kFrameMargin = 0.8f;  // world units of panel around the outer cells
+
 BoardContainer* CreateBoard(eng::GameObject* parent, const std::string& name, float frameSize) {
     eng::GameObject* object = eng::CreateObject(name, parent);
     object->SetLocalPosition({core_scene::kBoardCentre.x, core_scene::kBoardCentre.y, 0});
     auto* board = object->AddComponent<BoardContainer>();
 
     eng::GameObject* frame = eng::CreateObject("Frame", object);
-    auto* renderer = AddSprite(frame, CoreSprite("board_frame", frameSize), kFrameOrder);
+    auto* renderer = AddSprite(frame, CoreSlicedSprite("board_frame", kFramePixelsPerUnit), kFrameOrder);
     renderer->useSize = true;
     renderer->size = {frameSize, frameSize};
 
@@ -71,7 +76,7 @@ void LinkLines(BoardContainer& board) {
 }
 
 BoardContainer* BuildSquareBoard(eng::GameObject* parent, const std::string& name, int size) {
-    BoardContainer* board = CreateBoard(parent, name, size * kCellPitch + 0.5f);
+    BoardContainer* board = CreateBoard(parent, name, size * kCellPitch + kFrameMargin);
     const float half = (size - 1) / 2.f;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
@@ -84,7 +89,7 @@ BoardContainer* BuildSquareBoard(eng::GameObject* parent, const std::string& nam
 // diagonal running down to the right.
 BoardContainer* BuildHexaBoard(eng::GameObject* parent) {
     constexpr int kSide = 5, kRows = 2 * kSide - 1;
-    BoardContainer* board = CreateBoard(parent, "BoardHexa", kRows * kCellPitch + 0.5f);
+    BoardContainer* board = CreateBoard(parent, "BoardHexa", kRows * kCellPitch + kFrameMargin);
     const float rowStep = kCellPitch * std::sqrt(3.f) / 2.f;
     int index = 0;
     for (int r = 0; r < kRows; ++r) {
@@ -120,10 +125,8 @@ eng::GameObject* BuildBoardContent(eng::GameObject* parent) {
     BoardContainer* board10 = BuildSquareBoard(root, "Board10x10", 10);
     BoardContainer* board8 = BuildSquareBoard(root, "Board8x8", 8);
     BoardContainer* hexa = BuildHexaBoard(root);
-    BoardContainer* tutorial = BuildSquareBoard(root, "BoardTutorial", 10);
     board8->gameObject()->SetActive(false);
     hexa->gameObject()->SetActive(false);
-    tutorial->gameObject()->SetActive(false);
     if (PlayingManager* playing = ContentManager<PlayingManager>("PlayingManager")) {
         playing->boardClassic10x10 = board10;
         playing->boardClassic8x8 = board8;

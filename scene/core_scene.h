@@ -23,8 +23,8 @@ inline constexpr float kPieceScale = 22.f;
 inline constexpr eng::Vec2 kHoldZoneSize{180.f, 160.f};
 }  // namespace core_scene
 
-// The 10×10 board (active), the 8×8 board, the hexagonal board and the tutorial's board (inactive), and
-// the block sprites of the sprite manager. Fills PlayingManager's boards.
+// The 10×10 board (active; the tutorial lays its steps out on it too), the 8×8 and the hexagonal board
+// (inactive), and the block sprites of the sprite manager. Fills PlayingManager's boards.
 eng::GameObject* BuildBoardContent(eng::GameObject* parent);
 // The 31 piece templates (child i has identifier i) under one inactive container.
 eng::GameObject* MakePieceTemplates(eng::GameObject* parent);

@@ -2,13 +2,16 @@
 
 #include "presentation/art/art.h"
 
-eng::SpritePtr CoreSprite(const std::string& name, float worldWidth) {
+#include <functional>
+
+namespace {
+eng::SpritePtr RegisterArt(const std::string& name, const std::function<float(const eng::Image&)>& density) {
     if (eng::SpritePtr known = eng::Sprites::Find(name)) return known;
     eng::Image image = art::MakeArt(name);
     if (image.Empty()) eng::Log::Warning("Scene content: no picture named " + name);
     auto sprite = std::make_shared<eng::Sprite>();
     sprite->name = name;
-    sprite->pixelsPerUnit = image.Empty() || worldWidth <= 0 ? 100.f : image.width / worldWidth;
+    sprite->pixelsPerUnit = image.Empty() ? 100.f : density(image);
     const art::SliceBorders slices = art::ArtSlices(name);
     sprite->borderLeft = static_cast<float>(slices.left);
     sprite->borderTop = static_cast<float>(slices.top);
@@ -17,4 +20,13 @@ eng::SpritePtr CoreSprite(const std::string& name, float worldWidth) {
     sprite->image = std::make_shared<const eng::Image>(std::move(image));
     eng::Sprites::Register(sprite);
     return sprite;
+}
+}  // namespace
+
+eng::SpritePtr CoreSprite(const std::string& name, float worldWidth) {
+    return RegisterArt(name, [worldWidth](const eng::Image& image) { return worldWidth > 0 ? image.width / worldWidth : 100.f; });
+}
+
+eng::SpritePtr CoreSlicedSprite(const std::string& name, float pixelsPerUnit) {
+    return RegisterArt(name, [pixelsPerUnit](const eng::Image&) { return pixelsPerUnit; });
 }

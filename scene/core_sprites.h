@@ -9,6 +9,8 @@
 // The art picture `name` as a sprite whose width is worldWidth units at scale 1 (pivot at the centre).
 // An unknown name logs a warning and gives a sprite without picture, which draws nothing.
 eng::SpritePtr CoreSprite(const std::string& name, float worldWidth);
+// A nine-sliced picture at a fixed density, so its borders keep their size however large it is drawn.
+eng::SpritePtr CoreSlicedSprite(const std::string& name, float pixelsPerUnit);
 
 // Finds a manager the content fills; logs an error naming it when the scene has none.
 template <class T>

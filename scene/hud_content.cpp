@@ -61,8 +61,8 @@ PhysicalScript* BuildStaminaPanel(eng::GameObject* hud) {
     eng::GameObject* panel = Element("Physical", hud, kTop, {-330, -250}, {300, 110});
     AddImage(Child("Icon", panel, {-105, 0}, {80, 80}), "icon_energy");
     auto* script = panel->AddComponent<PhysicalScript>();
-    script->physicalTitleText = AddText(Child("Title", panel, {40, 0}, {180, 40}), 28, eng::TextAnchor::MiddleLeft, "");
-    script->physicalNumberText = AddText(Child("Number", panel, {40, 0}, {180, 50}), 44, eng::TextAnchor::MiddleRight, "");
+    script->physicalNumberText = AddText(Child("Number", panel, {-5, 0}, {110, 50}), 44, eng::TextAnchor::MiddleLeft, "");
+    script->physicalTitleText = AddText(Child("Title", panel, {100, 0}, {100, 40}), 28, eng::TextAnchor::MiddleLeft, "");
     eng::GameObject* bg = Child("ClockBg", panel, {40, -30}, {180, 40});
     AddImage(bg, "progress_track");
     script->physicalBg = bg;
