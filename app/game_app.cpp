@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include "app/autoplay.h"
+#include "app/bench.h"
 #include "app/play_driver.h"
 #include "app/script_runner.h"
 #include "app/state_dump.h"
@@ -38,9 +39,11 @@ int NotAvailableYet(const char* option) {
     return 2;
 }
 
+}  // namespace
+
 // Opens the player's store in the data folder. When that is impossible the game still runs, on a store
 // kept in memory, and says plainly that progress will not be kept.
-void OpenStore(const std::string& dir) {
+void OpenPlayerStore(const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
@@ -57,6 +60,8 @@ void OpenStore(const std::string& dir) {
     }
     eng::Prefs::Install(std::move(store));
 }
+
+namespace {
 
 std::string PrefsAsJson() {
     eng::Json out = eng::Json::object();
@@ -82,7 +87,7 @@ int RunGame(const CommandLine& o) {
         return 0;
     }
     if (o.host == CommandLine::HostKind::Simulator) return NotAvailableYet("--host sim");
-    if (o.bench) return NotAvailableYet("--bench");
+    if (o.bench) return RunBench(o);
     if (o.dumpPieces) {
         std::puts(DumpPiecesJson().c_str());
         return 0;
@@ -105,7 +110,7 @@ int RunGame(const CommandLine& o) {
 #endif
 
     eng::Random::Seed(o.seed.value_or(SeedFromClock()));
-    OpenStore(o.dataDir.empty() ? DefaultDataDir() : o.dataDir);
+    OpenPlayerStore(o.dataDir.empty() ? DefaultDataDir() : o.dataDir);
     if (o.dumpPrefs) {
         std::puts(PrefsAsJson().c_str());
         return 0;

@@ -85,9 +85,11 @@ bool PlayDriver::Idle() const {
 }
 
 void PlayDriver::Feed() {
+    released_ = false;
     if (next_ < steps_.size()) {
         const Step& s = steps_[next_++];
         idleFrames_ = 0;
+        released_ = s.kind == Step::Up;
         switch (s.kind) {
             case Step::Down: eng::Input::PointerDown(s.screen); break;
             case Step::Move: eng::Input::SetPointerPosition(s.screen); break;

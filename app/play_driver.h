@@ -40,6 +40,8 @@ public:
     bool PressControl(const std::string& name, std::string& why);
     bool PressCell(int cellIndex, std::string& why);
     int placements() const { return placements_; }
+    // The last Feed released a dragged piece (the frame about to run handles the drop).
+    bool releasedThisFrame() const { return released_; }
 
 private:
     struct Step {
@@ -52,6 +54,7 @@ private:
     std::size_t next_ = 0;
     int idleFrames_ = 0;
     int placements_ = 0;
+    bool released_ = false;
     // The piece of the last placing gesture, until the driver has seen whether it left the tray.
     eng::Ref<Piece> placing_;
     bool checkPlacement_ = false;

@@ -5,6 +5,7 @@
 #include "core/playing_manager.h"
 #include "modes/tutorial_manager.h"
 #include "platform/audio.h"
+#include "platform/prefs.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
@@ -71,4 +72,6 @@ void BuildScene() {
 void OnFocusChanged(bool focused) {
     eng::Time::SetTimeScale(focused ? 1.f : 0.f);
     eng::Audio::SetPaused(!focused);
+    // A game sent to the background may never come back: fold the store's log into its file now.
+    if (!focused) eng::Prefs::Get().Checkpoint();
 }

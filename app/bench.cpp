@@ -1,0 +1,134 @@
+#include "app/bench.h"
+
+#include "app/autoplay.h"
+#include "app/game_app.h"
+#include "app/play_driver.h"
+#include "platform/draw.h"
+#include "platform/frame.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/screen.h"
+#include "scene/scene.h"
+
+#ifdef CORAL_HAVE_SDL
+#include "platform/sdl/sdl_frontend.h"
+#endif
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr float kStep = 1.f / 60.f;
+constexpr int kFollowUpFrames = 24;  // release, clearing, fit check and game-over test all fall inside
+
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Stats {
+    double median = 0, p99 = 0, max = 0;
+};
+Stats Summarise(std::vector<double> v) {
+    Stats s;
+    if (v.empty()) return s;
+    std::sort(v.begin(), v.end());
+    s.median = v[v.size() / 2];
+    s.p99 = v[std::min(v.size() - 1, v.size() * 99 / 100)];
+    s.max = v.back();
+    return s;
+}
+
+}  // namespace
+
+int RunBench(const CommandLine& o) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const long long frames = o.frames.value_or(36000);  // ten minutes of play
+    std::string dir = o.dataDir;
+    bool ownDir = dir.empty();
+    if (ownDir) dir = (std::filesystem::temp_directory_path() / ("coral-bench-" + std::to_string(::getpid()))).string();
+    eng::Random::Seed(o.seed.value_or(1));
+    eng::Log::SetConsoleLevel(eng::LogLevel::Warning);
+    OpenPlayerStore(dir);
+
+    std::unique_ptr<eng::Frontend> frontend;
+#ifdef CORAL_HAVE_SDL
+    eng::FrontendOptions fo;
+    fo.mode = eng::FrontendOptions::Mode::Offscreen;
+    fo.width = o.width;
+    fo.height = o.height;
+    fo.audio = false;
+    frontend = eng::MakeSdlFrontend(fo);
+#endif
+    if (!frontend) eng::Screen::Set(o.width, o.height, eng::Rect(0, 0, static_cast<float>(o.width), static_cast<float>(o.height)));
+
+    BuildScene();
+    eng::RunFrame(kStep);
+    if (frontend) {
+        eng::Draw::DrawScene();
+        frontend->Present();
+    }
+    const double startMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+
+    PlayDriver driver;
+    Autoplay bot(o.seed.value_or(1));
+    std::vector<double> update, draw;
+    update.reserve(static_cast<std::size_t>(frames));
+    std::vector<long long> releases;
+    const double playStart = ThreadMs();
+    for (long long f = 0; f < frames; ++f) {
+        double t0 = ThreadMs();
+        eng::Input::BeginFrame();
+        bot.Step(driver);
+        driver.Feed();
+        if (driver.releasedThisFrame()) releases.push_back(f);
+        eng::RunFrame(kStep);
+        update.push_back(ThreadMs() - t0);
+    }
+    const double playMs = ThreadMs() - playStart;
+
+    // A placement's follow-up: what the frames after a release cost beyond an ordinary frame.
+    const Stats frame = Summarise(update);
+    std::vector<double> followUp;
+    for (long long r : releases) {
+        if (r + kFollowUpFrames > frames) break;
+        double sum = 0;
+        for (long long f = r; f < r + kFollowUpFrames; ++f) sum += update[static_cast<std::size_t>(f)] - frame.median;
+        followUp.push_back(std::max(0.0, sum));
+    }
+    if (frontend) {
+        for (int i = 0; i < 300; ++i) {
+            eng::RunFrame(kStep);
+            double t0 = ThreadMs();
+            eng::Draw::DrawScene();
+            draw.push_back(ThreadMs() - t0);
+        }
+    }
+    const long long slow = std::count_if(update.begin(), update.end(), [](double ms) { return ms > 16.7; });
+    const Stats follow = Summarise(followUp), drawStats = Summarise(draw);
+
+    std::printf("coral bench: %dx%d, seed %llu, %lld frames of autoplay, %d placements\n", o.width, o.height,
+                static_cast<unsigned long long>(o.seed.value_or(1)), frames, driver.placements());
+    std::printf("%-34s %10s %10s %10s\n", "measure", "median", "p99", "max");
+    std::printf("%-34s %7.3f ms %7.3f ms %7.3f ms\n", "frame update", frame.median, frame.p99, frame.max);
+    std::printf("%-34s %7.3f ms %7.3f ms %7.3f ms\n", "placement follow-up (processor)", follow.median, follow.p99, follow.max);
+    if (frontend) std::printf("%-34s %7.3f ms %7.3f ms %7.3f ms\n", "draw a frame (software renderer)", drawStats.median, drawStats.p99, drawStats.max);
+    std::printf("%-34s %7.1f ms\n", "start to first drawn frame", startMs);
+    std::printf("%-34s %lld\n", "frames over 16.7 ms", slow);
+    std::printf("%-34s %7.0f per processor second\n", "autoplay placements",
+                playMs > 0 ? driver.placements() / (playMs / 1000.0) : 0.0);
+
+    eng::Scene::Current().Clear();
+    frontend.reset();
+    if (ownDir) std::filesystem::remove_all(dir);
+    return 0;
+}
