@@ -22,4 +22,9 @@ struct SliceBorders {
 };
 SliceBorders ArtSlices(const std::string& name);
 
+// How far inside the picture's edge its inner area starts, in pixels of the picture: where the board's cells,
+// a slot's piece or a bar's fill belong. A nine-slice picture keeps this margin at its own pixel scale when it
+// is stretched. Zero for pictures without an inner area.
+int ArtPadding(const std::string& name);
+
 }  // namespace art

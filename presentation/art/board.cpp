@@ -6,9 +6,11 @@
 namespace art {
 namespace {
 
-// 192 x 192, nine-slice with 56-pixel borders: a raised navy panel with a sunken well where the cells sit.
+// 192 x 192, nine-slice with 56-pixel borders: a raised navy panel with a sunken well where the cells sit,
+// 17 pixels inside its edge.
 constexpr int kPanelSize = 192;
 constexpr int kPanelBorder = 56;
+constexpr int kPanelWell = 17;
 
 eng::Image BoardPanel() {
     Canvas c(kPanelSize, kPanelSize);
@@ -16,7 +18,7 @@ eng::Image BoardPanel() {
     c.Soft(Moved(panel, {0, 4}), 6, Hex(0x000814, 0.5f));
     c.Fill(panel, Vertical(5, 185, Hex(0x22508F), Hex(0x163A72)));
     c.Bevel(panel, 7, 0.32f, 0.3f);
-    const auto well = RoundRect({17, 16, 175, 174}, 30);
+    const auto well = RoundRect({kPanelWell, kPanelWell - 1, kPanelSize - kPanelWell, kPanelSize - kPanelWell - 1}, 30);
     c.Fill(well, Vertical(16, 174, Hex(0x081A3D, 0.92f), Hex(0x0C2653, 0.92f)));
     c.Bevel(well, 6, 0.18f, 0.45f, Relief::Sunken);
     c.Fill(Outline(panel, 2), Hex(0x8CCBFF, 0.45f), 1.f, Blend::Atop);
@@ -48,14 +50,18 @@ eng::Image Background() {
     return c.ToImage();
 }
 
-// 160 x 160, nine-slice with 40-pixel borders: the faint tile each tray piece rests on.
+// 160 x 160, nine-slice with 40-pixel borders: the faint tile each tray piece rests on, 8 pixels in from the
+// picture's edge (the hold slot's brackets take 4 more).
 constexpr int kSlotSize = 160;
+constexpr int kSlotInset = 8;
 constexpr int kSlotBorder = 40;
 constexpr int kHoldBorder = 60;  // outside the corner brackets
 
+auto SlotShape() { return RoundRect({kSlotInset, kSlotInset, kSlotSize - kSlotInset, kSlotSize - kSlotInset}, 30); }
+
 eng::Image TraySlot() {
     Canvas c(kSlotSize, kSlotSize);
-    const auto slot = RoundRect({8, 8, 152, 152}, 30);
+    const auto slot = SlotShape();
     c.Fill(slot, Vertical(8, 152, Hex(0xFFFFFF, 0.09f), Hex(0xFFFFFF, 0.04f)));
     c.Fill(Outline(Inflate(slot, -1), 2), Hex(0xFFFFFF, 0.14f));
     return c.ToImage();
@@ -64,7 +70,7 @@ eng::Image TraySlot() {
 // The hold slot: a darker well with bright corner brackets, so it reads as a place to drop a piece.
 eng::Image HoldSlot() {
     Canvas c(kSlotSize, kSlotSize);
-    const auto slot = RoundRect({8, 8, 152, 152}, 30);
+    const auto slot = SlotShape();
     c.Fill(slot, Vertical(8, 152, Hex(0x041330, 0.5f), Hex(0x0A2350, 0.4f)));
     c.Bevel(slot, 6, 0.1f, 0.35f, Relief::Sunken);
     const auto corners = Union(RoundRect({0, 0, 56, 56}, 0), RoundRect({104, 0, 160, 56}, 0),
@@ -78,10 +84,10 @@ eng::Image HoldSlot() {
 }  // namespace
 
 void AddBoardArt(ArtList& list) {
-    list.push_back({"board_frame", BoardPanel, {kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder}});
+    list.push_back({"board_frame", BoardPanel, {kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder}, kPanelWell});
     list.push_back({"background", Background});
-    list.push_back({"tray_slot", TraySlot, {kSlotBorder, kSlotBorder, kSlotBorder, kSlotBorder}});
-    list.push_back({"hold_slot", HoldSlot, {kHoldBorder, kHoldBorder, kHoldBorder, kHoldBorder}});
+    list.push_back({"tray_slot", TraySlot, {kSlotBorder, kSlotBorder, kSlotBorder, kSlotBorder}, kSlotInset});
+    list.push_back({"hold_slot", HoldSlot, {kHoldBorder, kHoldBorder, kHoldBorder, kHoldBorder}, kSlotInset + 4});
 }
 
 }  // namespace art

@@ -50,8 +50,9 @@ eng::Image Round(Color base) {
     return c.ToImage();
 }
 
-// 128 x 40, nine-slice borders 20 left and right: a sunken track and the fill that grows inside it.
-constexpr int kBarWidth = 128, kBarHeight = 40, kBarSide = 20;
+// 128 x 40, nine-slice borders 20 left and right: a sunken track and the fill that grows inside it. The
+// fill sits 5 pixels inside the track's edge; drawn over the same rectangle it lands there by itself.
+constexpr int kBarWidth = 128, kBarHeight = 40, kBarSide = 20, kBarInset = 5;
 
 eng::Image ProgressTrack() {
     Canvas c(kBarWidth, kBarHeight);
@@ -64,7 +65,7 @@ eng::Image ProgressTrack() {
 
 eng::Image ProgressFill() {
     Canvas c(kBarWidth, kBarHeight);
-    const auto fill = RoundRect({5, 6, 123, 34}, 14);
+    const auto fill = RoundRect({kBarInset, kBarInset + 1, kBarWidth - kBarInset, kBarHeight - kBarInset - 1}, 14);
     const Color base = Hex(0x7BE03A);
     c.Fill(fill, Vertical(6, 34, Lighter(base, 0.2f), Darker(base, 0.2f)));
     c.Bevel(fill, 3, 0.4f, 0.3f);
@@ -83,7 +84,7 @@ void AddButtonArt(ArtList& list) {
         const Color color = b.color;
         list.push_back({"button_round_" + b.name, [color] { return Round(color); }});
     }
-    list.push_back({"progress_track", ProgressTrack, Sideways(kBarHeight, kBarSide)});
+    list.push_back({"progress_track", ProgressTrack, Sideways(kBarHeight, kBarSide), kBarInset});
     list.push_back({"progress_fill", ProgressFill, Sideways(kBarHeight, kBarSide)});
 }
 

@@ -46,4 +46,9 @@ SliceBorders ArtSlices(const std::string& name) {
     return entry ? entry->slices : SliceBorders{};
 }
 
+int ArtPadding(const std::string& name) {
+    const ArtEntry* entry = Find(name);
+    return entry ? entry->padding : 0;
+}
+
 }  // namespace art

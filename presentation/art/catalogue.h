@@ -12,6 +12,7 @@ struct ArtEntry {
     std::string name;
     std::function<eng::Image()> make;
     SliceBorders slices{};
+    int padding = 0;
 };
 using ArtList = std::vector<ArtEntry>;
 

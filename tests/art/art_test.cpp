@@ -150,11 +150,36 @@ TEST_F(ArtCatalogue, SlicedPicturesHaveNoDetailInTheirStretchedMiddle) {
     EXPECT_GE(sliced, 8);
 }
 
+// A picture's padding marks where its rim ends: outside it, down the middle column, the rim; inside it a
+// smooth inner area with no edges, where content goes.
+TEST_F(ArtCatalogue, PaddingMarksTheInnerArea) {
+    int padded = 0;
+    for (const std::string& name : art::ArtNames()) {
+        const int padding = art::ArtPadding(name);
+        if (padding == 0) continue;
+        ++padded;
+        SCOPED_TRACE(name);
+        const eng::Image& image = Get(name);
+        ASSERT_LT(2 * padding + 16, std::min(image.width, image.height));
+        const int x = image.width / 2;
+        auto differs = [](eng::Rgba8 p, eng::Rgba8 q) { return Distance(p, q) + std::abs(p.a - q.a); };
+        const eng::Rgba8 inner = image.At(x, padding + 8);
+        EXPECT_GT(differs(image.At(x, padding / 2), inner), 20) << "no rim outside the padding";
+        int edge = 0;
+        for (int y = padding - 3; y <= padding + 3; ++y) edge = std::max(edge, differs(image.At(x, y), image.At(x, y - 1)));
+        EXPECT_GT(edge, 12) << "the rim does not end at the padding";
+        for (int y = padding + 9; y <= image.height / 2; ++y) EXPECT_LE(differs(image.At(x, y), image.At(x, y - 1)), 6) << y;
+    }
+    EXPECT_GE(padded, 4);
+    EXPECT_EQ(art::ArtPadding("block_3d_coral"), 0);
+}
+
 TEST_F(ArtCatalogue, UnknownNamesGiveNothing) {
     for (const std::string name : {"", "block_3d_", "Block_3d_coral", "no_such_art"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(art::MakeArt(name).Empty());
         EXPECT_FALSE(art::ArtSlices(name).Sliced());
+        EXPECT_EQ(art::ArtPadding(name), 0);
     }
 }
 
