@@ -111,9 +111,23 @@ void Mix::Add(float at, const Voice& voice) {
         const float amplitude = voice.gain * partial.amplitude;
         float step = static_cast<float>(voice.pitch * partial.ratio / kRate * SineTable::kTurn);
         float level = amplitude;
+        const float quiet = amplitude * 1e-4f;  // a partial is dropped once it is 80 dB down
         std::uint32_t phase = 0, vibratoPhase = 0;
-        // The fall starts after the attack; a partial is dropped once it is 80 dB down.
-        for (long i = 0; i < count && level > amplitude * 1e-4f; ++i) {
+        if (glideStep == 1.f && vibratoDepth == 0.f) {
+            // A steady pitch, the common case (the whole music): the plainest loop, checked for silence in
+            // blocks rather than at every sample.
+            const auto advance = static_cast<std::uint32_t>(step);
+            long i = 0;
+            for (; i < std::min(attack, count); ++i, phase += advance) v[i] += level * sine(phase);
+            while (i < count && level > quiet) {
+                for (const long end = std::min(count, i + 256); i < end; ++i, phase += advance) {
+                    v[i] += level * sine(phase);
+                    level *= fall;
+                }
+            }
+            continue;
+        }
+        for (long i = 0; i < count && level > quiet; ++i) {
             v[i] += level * sine(phase);
             if (i >= attack) level *= fall;
             float advance = step;
@@ -168,11 +182,12 @@ void Mix::Reverb(float wet, float roomSize) {
     const float feedback = 0.7f + 0.28f * std::clamp(roomSize, 0.f, 1.f), damping = 0.3f;
 
     const std::vector<float> dry = samples_;
-    // A loop runs through twice and keeps the second round, so the room's state at the start is what the end
-    // left in it; a one-shot runs once into its own tail.
-    const int rounds = ends_ == Ends::Loop ? 2 : 1;
-    for (int round = 0; round < rounds; ++round) {
-        for (std::size_t n = 0; n < dry.size(); ++n) {
+    // A loop first runs the room through its own last seconds (longer than the room takes to die away) and
+    // then through the whole clip, so the room's state at the start is what the end leaves in it; a one-shot
+    // runs once into its own tail.
+    const std::size_t warmUp = ends_ == Ends::Loop ? std::min(dry.size(), static_cast<std::size_t>(6 * kRate)) : 0;
+    for (int round = warmUp > 0 ? 0 : 1; round < 2; ++round) {
+        for (std::size_t n = round == 0 ? dry.size() - warmUp : 0; n < dry.size(); ++n) {
             const float in = dry[n] * 0.25f;
             float out = 0;
             for (std::size_t i = 0; i < comb.size(); ++i) {
@@ -189,7 +204,7 @@ void Mix::Reverb(float wet, float roomSize) {
                 out = delayed - out * 0.5f;
                 if (++pi[i] == pass[i].size()) pi[i] = 0;
             }
-            if (round == rounds - 1) samples_[n] = dry[n] + wet * out;
+            if (round == 1) samples_[n] = dry[n] + wet * out;
         }
     }
 }

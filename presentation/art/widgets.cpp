@@ -59,7 +59,7 @@ eng::Image WheelPointer() {
 }
 
 // The tutorial's hand seen from the back: index finger up, the other three folded, the thumb along the
-// side; tilted a little. Its fingertip is at about (48, 12) of 128 x 128.
+// side; tilted a little. Its fingertip is at about (41, 12) of 128 x 128.
 eng::Image PointingHand() {
     Canvas c(128, 128);
     const Vec2 pivot{64, 64};
