@@ -14,8 +14,8 @@
 namespace core_scene {
 inline constexpr float kCellPitch = 1.1f;
 inline constexpr eng::Vec2 kBoardCentre{0.f, 1.5f};
-inline constexpr float kTrayScale = 0.0165f;
-inline constexpr eng::Vec2 kTrayOrigin{0.5f, -6.45f};
+inline constexpr float kTrayScale = 0.019f;
+inline constexpr eng::Vec2 kTrayOrigin{-0.1f, -6.45f};
 inline constexpr float kSlotX[3] = {-240.f, -120.f, 0.f};
 inline constexpr float kHoldX = 230.f;
 inline constexpr float kPieceScale = 22.f;

@@ -12,7 +12,7 @@
 
 namespace {
 constexpr int kSlotFrameOrder = -5;
-constexpr float kSlotFrameSize = 110.f, kHandSize = 70.f, kHandY = -70.f;
+constexpr float kSlotFrameSize = 110.f, kHoldFrameSize = 150.f, kHandSize = 70.f, kHandY = -70.f;
 
 // A short pop-in of the anchor's scale; later slots start a little later so a deal lands left to right.
 eng::AnimationClip EntryClip(int slot) {
@@ -67,7 +67,7 @@ eng::GameObject* BuildTrayContent(eng::GameObject* parent) {
     eng::GameObject* hold = eng::CreateObject("HoldSlot", tray);
     hold->SetLocalPosition({kHoldX, 0, 0});
     hold->AddComponent<eng::RectTransform>()->sizeDelta = kHoldZoneSize;
-    AddFrame(hold, "hold_slot", kHoldZoneSize);
+    AddFrame(hold, "hold_slot", {kHoldFrameSize, kHoldFrameSize});  // drops count a little beyond it
     holders.push_back(AddHiddenHolder(hold, PieceManager::kHoldSlot));
 
     eng::GameObject* hand = eng::CreateObject("TipsHand", tray);

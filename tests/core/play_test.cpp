@@ -105,8 +105,11 @@ TEST_F(PlayTest, TemplatesTurnIntoTheirSuccessorsAndDumpAsJson) {
         EXPECT_EQ(entry["id"], id);
         EXPECT_EQ(entry["next"], PieceManager::NextPieceID(id));
         EXPECT_EQ(entry["weight"], t->poidsNumber);
-        EXPECT_EQ(entry["cells"].size(), t->blockObjs.size());
-        EXPECT_EQ(entry["cells"][0], eng::Json::array({0, 0}));
+        Cells shape = CellsOf(*t);
+        std::sort(shape.begin(), shape.end(), [](auto a, auto b) { return std::pair{a.second, a.first} < std::pair{b.second, b.first}; });
+        eng::Json cells = eng::Json::array();
+        for (auto [dx, dy] : shape) cells.push_back({dx - shape[0].first, dy - shape[0].second});
+        EXPECT_EQ(entry["cells"], cells);
         const int next = PieceManager::NextPieceID(id);
         EXPECT_EQ(static_cast<bool>(t->Spr_Rotate), next != 0);
         if (next == 0) continue;
