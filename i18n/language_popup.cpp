@@ -1,0 +1,56 @@
+#include "i18n/language_popup.h"
+
+#include "core/playing_manager.h"
+#include "i18n/language_choice.h"
+#include "platform/prefs.h"
+#include "save/public.h"
+
+std::array<eng::Ref<eng::UIImage>*, 16> LanguagePopup::RedrawnButtons() {
+    return {&btn_Russia, &btn_Korea,  &btn_America, &btn_Japan,   &btn_Brazil,  &btn_Thailand,
+            &btn_Philippines, &btn_Indonesia, &btn_Mexico, &btn_VietNam, &btn_France, &btn_Germany,
+            &btn_Turkey, &btn_India,  &btn_Pakistan, &btn_Bengal};
+}
+
+void LanguagePopup::OnShowing(const PopupData&) {
+    // Opening the popup has already held piece input off.
+    i18n();
+}
+
+void LanguagePopup::i18n() {
+    const auto buttons = RedrawnButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (eng::UIImage* image = buttons[i]->get(); image && i < ResNormal.size()) image->sprite = ResNormal[i];
+
+    const LanguagePopupLook look = LanguagePopupLookFor(Public::Instance().Language);
+    if (look.chosenButton) {
+        const auto i = static_cast<std::size_t>(*look.chosenButton);
+        if (eng::UIImage* image = buttons[i]->get(); image && i < ResChoose.size()) image->sprite = ResChoose[i];
+    }
+    if (look.title && lab_Language) lab_Language->SetText(*look.title);
+}
+
+void LanguagePopup::btn_language(const std::string& str) {
+    if (StoreLanguageChoice(eng::Prefs::Get(), str) == ChoiceResult::Refused) return;
+    Public& global = Public::Instance();
+    global.Language = str;
+    // Money shows in the country's currency, so the money icons change with the key.
+    if (global.isWangzhuan) {
+        if (PlayingManager* playing = PlayingManager::Instance())
+            if (IGameMode* mode = playing->CurrentGameMode()) mode->ShowIcon2();
+    }
+    i18n();
+}
+
+void LanguagePopup::btn_close() {
+    // Closing lets piece input back in once nothing else is open.
+    Hide(Cancelled::No);
+}
+
+void LanguagePopup::OnCloned(const eng::CloneMap& map) {
+    Popup::OnCloned(map);
+    map.Remap(lab_Language);
+    for (eng::Ref<eng::UIImage>* button : RedrawnButtons()) map.Remap(*button);
+    for (eng::Ref<eng::UIImage>* button : {&btn_SouthAfrica, &btn_Nigeria, &btn_Colombia, &btn_Argentina,
+                                           &btn_SaudiArabia, &btn_UnitedArabEmirates})
+        map.Remap(*button);
+}
