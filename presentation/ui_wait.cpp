@@ -2,6 +2,8 @@
 
 #include "ui/piece_input.h"
 
+#include <cmath>
+
 void UIWait::SetOpen(bool open) {
     if (open != isOpen) openCount_ += open ? 1 : -1;
     isOpen = open;
@@ -25,7 +27,8 @@ void UIWait::Update() {
     if (!isOpen) return;
     if (eng::UIImage* spinner = loading.get()) {
         eng::GameObject* g = spinner->gameObject();
-        g->SetLocalRotationZ(g->localRotationZ() + kSpinDegreesPerFrame);
+        // Kept within one turn so that hours of waiting never wear down the angle's precision.
+        g->SetLocalRotationZ(std::fmod(g->localRotationZ() + kSpinDegreesPerFrame, 360.f));
     }
 }
 
