@@ -2,7 +2,9 @@
 // Prepares right-to-left Arabic-script text for a renderer that draws strictly left to right and never
 // joins letters: every letter gets its contextual form (isolated, initial, medial, final), lam and alef
 // become their ligature, and each line is laid out in visual order, so it reads right to left on screen
-// while runs of digits and Latin words stay in their reading order.
+// while runs of digits and Latin words stay in their reading order. Lines ("\n") are shaped one by one
+// and keep their top-to-bottom order. Rich-text tags are not understood: a tagged text is put together
+// from separately shaped pieces.
 #include <string>
 #include <string_view>
 
