@@ -21,7 +21,8 @@ std::string TwoDigits(int v) {
 void PhysicalScript::Start() {
     Public::Instance().physicalAddTime = eng::Prefs::Get().GetString(kAddTimeKey, "");
     ShowCount(Public::Instance().localStorage.PhysicalNumber());
-    InvokeRepeating("physicalTimer", 0.f, 1.f, [this] { physicalTimer(); });
+    physicalTimer();
+    InvokeRepeating("physicalTimer", 1.f, 1.f, [this] { physicalTimer(); });
 }
 
 void PhysicalScript::ShowCount(int count) {

@@ -38,10 +38,11 @@
 class RecordingMode : public eng::ComponentOf<RecordingMode>, public IGameMode {
 public:
     int setups = 0, placements = 0, clearings = 0, returns = 0;
+    bool slides = false;  // answers NextPiece: the tray slides
     std::vector<int> scores;
     void Start() override { PlayingManager::Instance()->AddGameMode(this); }
     GameMode GetGameMode() override { return GameMode::TIME; }
-    bool NextPiece() override { return false; }
+    bool NextPiece() override { return slides; }
     void Setup() override { ++setups; }
     void ActionPlacePiece() override { ++placements; }
     void ActionDestroyBlock() override { ++clearings; }
@@ -60,6 +61,7 @@ protected:
     void SetUp() override {
         eng::Scene::Current().Clear();
         eng::Prefs::Install(eng::MakeMemoryPrefStore());
+        Public::Reset();
         // A returning player: no tutorial.
         eng::Prefs::Get().SetString("GameSetting",
                                     R"({"muteMusic":false,"muteSound":false,"machineShock":true,"tutorialClassic":false,"tutorialHexa":true,"fillTimer":0})");

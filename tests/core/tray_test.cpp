@@ -159,3 +159,24 @@ TEST_F(TrayTest, TurningAPieceWalksItsRotationGroupAndLeavingRotationModeUndoesI
     EXPECT_EQ(FilledCells().size(), 4u);
     EXPECT_EQ(Public::Instance().localStorage.Gold(), 500);
 }
+
+TEST_F(TrayTest, ASlidingModeMovesThePiecesBehindTheFreedSlotDownAndFeedsTheLastSlot) {
+    StartGame();
+    Deal({3, 4, 17});
+    mode->slides = true;
+    Piece* second = tray->piecesInGame[1].get();
+    Piece* third = tray->piecesInGame[2].get();
+    Piece* first = tray->piecesInGame[0].get();
+    Drag(first, PivotFor(*first, 0, 0));
+    Seconds(0.4f);
+    EXPECT_EQ(tray->piecesInGame[0].get(), second);
+    EXPECT_EQ(tray->piecesInGame[1].get(), third);
+    ASSERT_TRUE(tray->piecesInGame[2]);
+    EXPECT_NE(tray->piecesInGame[2].get(), third);
+    for (int slot = 0; slot < 3; ++slot) {
+        Piece* piece = tray->piecesInGame[static_cast<std::size_t>(slot)].get();
+        EXPECT_EQ(piece->PieceIndex, slot);
+        EXPECT_EQ(piece->gameObject()->parent(), tray->pointsPlaceBlock[static_cast<std::size_t>(slot)].get());
+        EXPECT_NEAR(piece->gameObject()->localPosition().Length(), 0.f, 1e-3f);
+    }
+}

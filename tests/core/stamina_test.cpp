@@ -1,0 +1,131 @@
+// The stamina panel: spending, the countdown and regeneration on a fixed clock.
+#include "economy/physical_script.h"
+#include "save/public.h"
+#include "platform/clock.h"
+#include "platform/frame.h"
+#include "platform/prefs.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+#include <gtest/gtest.h>
+
+class StaminaTest : public ::testing::Test {
+protected:
+    static constexpr long long kStart = 1'800'000'000;  // a fixed local time
+
+    void SetUp() override {
+        eng::Scene::Current().Clear();
+        eng::Prefs::Install(eng::MakeMemoryPrefStore());
+        Public::Reset();
+        SetNow(kStart);
+    }
+    void TearDown() override {
+        eng::Scene::Current().Clear();
+        eng::Clock::ClearFixed();
+    }
+
+    static void SetNow(long long epoch) { eng::Clock::SetFixed(eng::Clock::FromEpoch(epoch)); }
+    static std::string At(long long epoch) { return eng::Clock::Format(eng::Clock::FromEpoch(epoch)); }
+
+    // The panel as the HUD builds it, started with the stored count and regeneration start given.
+    void Open(int stored, const std::string& addTime) {
+        if (stored >= 0) eng::Prefs::Get().SetInt("physicalNumber", stored);
+        if (!addTime.empty()) eng::Prefs::Get().SetString("physicalAddTime", addTime);
+        eng::GameObject* root = eng::CreateObject("Panel");
+        panel = root->AddComponent<PhysicalScript>();
+        auto text = [&](const char* name) {
+            eng::GameObject* g = eng::CreateObject(name, root);
+            g->SetLocalPosition({0, 5, 0});
+            return g->AddComponent<eng::Text>();
+        };
+        panel->physicalNumberText = text("Number");
+        panel->physicalTitleText = text("Title");
+        panel->physicalClockText = text("ClockText");
+        panel->physicalBg = eng::CreateObject("Bg", root);
+        panel->physicalClock = eng::CreateObject("Clock", root);
+        eng::RunFrame(1.f / 60);
+    }
+
+    int Count() const { return Public::Instance().localStorage.PhysicalNumber(); }
+    std::string Clock() const { return panel->physicalClockText->text(); }
+    bool ClockShown() const { return panel->physicalClock->activeSelf() && panel->physicalClockText->gameObject()->activeSelf(); }
+
+    PhysicalScript* panel = nullptr;
+};
+
+TEST_F(StaminaTest, ANewInstallHas500StepsAndNoClock) {
+    Open(-1, "");
+    EXPECT_EQ(Count(), 500);
+    EXPECT_EQ(panel->physicalNumberText->text(), "500");
+    EXPECT_FALSE(ClockShown());
+    EXPECT_FALSE(panel->physicalBg->activeSelf());
+    EXPECT_EQ(Clock(), "00:00");
+    EXPECT_EQ(panel->physicalNumberText->gameObject()->localPosition().y, 0.f);
+}
+
+TEST_F(StaminaTest, SpendingBelowTheLimitStartsTheCountdownOnceAndItRunsDown) {
+    Open(200, "");
+    panel->reducePhysical();
+    EXPECT_EQ(Count(), 199);
+    EXPECT_EQ(eng::Prefs::Get().GetInt("physicalNumber"), 199);
+    panel->physicalTimer();
+    EXPECT_TRUE(ClockShown());
+    EXPECT_EQ(Clock(), "09:59");
+    EXPECT_EQ(panel->physicalNumberText->gameObject()->localPosition().y, PhysicalScript::kClockTextY);
+    SetNow(kStart + 30);
+    panel->reducePhysical();  // a running countdown is not restarted
+    panel->physicalTimer();
+    EXPECT_EQ(Clock(), "09:29");
+    SetNow(kStart + 599);
+    panel->physicalTimer();
+    EXPECT_EQ(Clock(), "00:00");
+    SetNow(kStart + 600);
+    panel->physicalTimer();
+    EXPECT_EQ(Count(), 199);  // 198 + the regenerated step
+    EXPECT_EQ(eng::Prefs::Get().GetString("physicalAddTime"), At(kStart + 600));
+}
+
+TEST_F(StaminaTest, TimeAwayRegeneratesWholePeriodsUpToTheLimit) {
+    struct Case {
+        int stored;
+        long long awaySeconds;
+        int expected;
+    };
+    for (const Case c : {Case{195, 2 * 3600, 200}, Case{150, 25 * 60, 152}, Case{150, 599, 150}}) {
+        SCOPED_TRACE(c.stored);
+        eng::Scene::Current().Clear();
+        Public::Reset();
+        SetNow(kStart + c.awaySeconds);
+        Open(c.stored, At(kStart));
+        EXPECT_EQ(Count(), c.expected);
+        EXPECT_EQ(panel->physicalNumberText->text(), std::to_string(c.expected));
+        panel->physicalTimer();
+        if (c.expected >= Public::maxPhysicalNumber) {
+            EXPECT_FALSE(ClockShown());
+        } else if (c.expected != c.stored) {
+            EXPECT_EQ(Clock(), "09:59");  // the minutes past the last whole period are dropped
+        }
+    }
+}
+
+TEST_F(StaminaTest, RewardsGoPastTheLimitAndEmptyOrUnreadableStatesHoldStill) {
+    Open(190, At(kStart));
+    panel->rewardPhysical(80);
+    EXPECT_EQ(Count(), 270);
+    panel->physicalTimer();
+    EXPECT_FALSE(ClockShown());
+
+    eng::Scene::Current().Clear();
+    Public::Reset();
+    Open(0, "");
+    panel->reducePhysical();
+    EXPECT_EQ(Count(), 0);
+
+    eng::Scene::Current().Clear();
+    Public::Reset();
+    Open(150, "not a time");
+    SetNow(kStart + 3600);
+    panel->physicalTimer();
+    EXPECT_EQ(Count(), 150);
+    EXPECT_TRUE(ClockShown());
+}
