@@ -20,13 +20,9 @@ struct WorldItem {
     const ParticleBurst* burst;
 };
 
-// Walks the active world in tree order; an object with a canvas starts an interface tree drawn later.
-void CollectWorld(GameObject* g, std::vector<WorldItem>& items, std::vector<Canvas*>& canvases) {
-    if (!g->activeSelf()) return;
-    if (Canvas* canvas = g->GetComponent<Canvas>()) {
-        if (canvas->enabled()) canvases.push_back(canvas);
-        return;
-    }
+// Walks the active world in tree order; an object with a canvas starts an interface tree, drawn later.
+void CollectWorld(GameObject* g, std::vector<WorldItem>& items) {
+    if (!g->activeSelf() || g->GetComponent<Canvas>()) return;
     for (const auto& c : g->components()) {
         if (c->IsDestroyed() || !c->enabled()) continue;
         int sequence = static_cast<int>(items.size());
@@ -36,7 +32,7 @@ void CollectWorld(GameObject* g, std::vector<WorldItem>& items, std::vector<Canv
             if (b->isPlaying()) items.push_back({b->sortingOrder, g->position().z, sequence, nullptr, b});
         }
     }
-    for (int i = 0; i < g->childCount(); ++i) CollectWorld(g->GetChild(i), items, canvases);
+    for (int i = 0; i < g->childCount(); ++i) CollectWorld(g->GetChild(i), items);
 }
 
 void DrawSpriteRenderer(Renderer2D& r, const Affine2& worldToScreen, const SpriteRenderer& s) {
@@ -161,12 +157,11 @@ void DrawScene() {
     const Camera* camera = Camera::Main();
     r->BeginFrame(camera ? camera->backgroundColor : Color::Black());
     std::vector<WorldItem> items;
-    std::vector<Canvas*> canvases;
     Scene& scene = Scene::Current();
-    for (int i = 0; i < scene.rootCount(); ++i) CollectWorld(scene.GetRoot(i), items, canvases);
+    for (int i = 0; i < scene.rootCount(); ++i) CollectWorld(scene.GetRoot(i), items);
     DrawWorld(*r, camera, items);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::vector<Canvas*> canvases;
+    UI::CanvasesInDrawOrder(canvases);
     for (Canvas* canvas : canvases) {
         // Interface transforms are measured from the canvas object, which spans canvasSize() around itself.
         Affine2 canvasToScreen = AffineFrom([&](Vec2 p) { return canvas->CanvasToScreen(p); });

@@ -36,6 +36,8 @@ public:
         }
         SDL_Renderer* renderer = options.mode == FrontendOptions::Mode::Offscreen ? OpenOffscreen(options) : OpenWindow(options);
         if (!renderer) return false;
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info(std::string("frontend: drawing with SDL's ") + info.name + " renderer");
         auto owned = std::make_unique<sdl::SdlRenderer>(renderer, surface_);
         renderer_ = owned.get();
         Draw::InstallRenderer(std::move(owned));
@@ -60,9 +62,7 @@ public:
         return !quit_;
     }
 
-    void Present() override {
-        if (window_) SDL_RenderPresent(renderer_->sdl());
-    }
+    void Present() override { renderer_->Present(); }
 
     bool TakeFocusChange(bool& focused) override {
         bool now = hasFocus_ && !minimised_;
@@ -79,8 +79,8 @@ private:
             Log::Error(std::string("frontend: SDL could not start: ") + SDL_GetError());
             return nullptr;
         }
-        // Without an alpha channel of its own the target takes SDL's faster blending paths.
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGB888);
+        // The textures' own format, so that opaque pictures are copied row by row rather than converted.
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* renderer = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (!renderer) Log::Error(std::string("frontend: no offscreen renderer: ") + SDL_GetError());
         return renderer;
@@ -106,7 +106,8 @@ private:
             Log::Error(std::string("frontend: cannot open a window: ") + SDL_GetError());
             return nullptr;
         }
-        SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        SDL_Renderer* renderer =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
         if (!renderer) {
             Log::Info(std::string("frontend: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
             SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -123,7 +124,7 @@ private:
     // The game's screen is the window's drawable area in pixels; on the desktop all of it is safe.
     void UpdateScreen() {
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
+        renderer_->OutputSize(w, h);
         float dpi = 160.f;
         if (window_) {
             float ddpi = 0;

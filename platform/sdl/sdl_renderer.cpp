@@ -34,11 +34,48 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer
 SdlRenderer::~SdlRenderer() {
     for (auto& [ptr, entry] : images_) DropImage(entry);
     for (RunTexture& run : runs_) DropRun(run);
+    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
     SDL_DestroyRenderer(renderer_);
+}
+
+void SdlRenderer::OutputSize(int& w, int& h) const {
+    w = h = 0;
+    SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
+    if (drawingInto) SDL_SetRenderTarget(renderer_, nullptr);  // with a target, SDL reports the target's size
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (drawingInto) SDL_SetRenderTarget(renderer_, drawingInto);
+}
+
+void SdlRenderer::TargetFrameTexture() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (!frameTexture_ || w != frameW_ || h != frameH_) {  // first frame, or the window was resized
+        if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+        frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        frameW_ = w;
+        frameH_ = h;
+        if (!frameTexture_) Log::Warning(std::string("renderer: drawing straight to the window: ") + SDL_GetError());
+        else SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
+    }
+    if (frameTexture_) SDL_SetRenderTarget(renderer_, frameTexture_);
+}
+
+void SdlRenderer::Present() {
+    if (target_) return;
+    if (!frameTexture_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    SDL_SetRenderTarget(renderer_, frameTexture_);  // so that the frame shown can still be read
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
+    if (!target_) TargetFrameTexture();
     SDL_RenderSetClipRect(renderer_, nullptr);
     clear_ = clear;
     clearPending_ = true;
@@ -104,15 +141,16 @@ void SdlRenderer::DropImage(ImageTexture& entry) {
     entry.scaled.clear();
 }
 
-SDL_Texture* SdlRenderer::ScaledTexture(ImageTexture& entry, const SDL_Rect& source, int w, int h) {
-    Scaled& scaled = entry.scaled[{source.x, source.y, source.w, source.h, w, h}];
+SDL_Texture* SdlRenderer::ScaledTexture(ImageTexture& entry, const SDL_Rect& source, int w, int h, Rgba8 tint) {
+    int rgb = tint.r << 16 | tint.g << 8 | tint.b;
+    Scaled& scaled = entry.scaled[{source.x, source.y, source.w, source.h, w, h, rgb}];
     scaled.lastFrame = frame_;
     if (scaled.texture) return scaled.texture;
-    // A size asked for only once (a tween passing through) is scaled on the fly.
+    // A size or colour asked for only once (a tween passing through) is scaled and tinted on the fly.
     if (++scaled.uses < 2 || static_cast<long long>(w) * h > 2048 * 2048) return nullptr;
     auto image = entry.image.lock();
     if (!image) return nullptr;
-    std::vector<std::uint32_t> pixels = ResampleArgb(*image, source.x, source.y, source.w, source.h, w, h);
+    std::vector<std::uint32_t> pixels = ResampleArgb(*image, source.x, source.y, source.w, source.h, w, h, {tint.r, tint.g, tint.b, 255});
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
@@ -168,17 +206,20 @@ void SdlRenderer::Upright(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4
         dst.w = src.w;
         dst.h = src.h;
     }
-    if (software_ && entry && (dst.w != src.w || dst.h != src.h)) {
-        if (SDL_Texture* scaled = ScaledTexture(*entry, src, dst.w, dst.h)) {
+    Rgba8 mod{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+    bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255;
+    if (software_ && entry && (dst.w != src.w || dst.h != src.h || tinted)) {
+        if (SDL_Texture* scaled = ScaledTexture(*entry, src, dst.w, dst.h, mod)) {
             texture = scaled;
             src = {0, 0, dst.w, dst.h};
+            mod.r = mod.g = mod.b = 255;  // the copy carries the tint
         }
     }
     int flip = SDL_FLIP_NONE;
     if ((c[1].x < c[0].x) != (uv[1].x < uv[0].x)) flip |= SDL_FLIP_HORIZONTAL;
     if ((c[3].y < c[0].y) != (uv[3].y < uv[0].y)) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(texture, Byte(tint.a));
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
     SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
@@ -217,6 +258,12 @@ void SdlRenderer::DropRun(RunTexture& run) {
     run.parts.clear();
 }
 
+// The glyphs' colour: white, tinted when drawn, except in software, where tinting takes SDL's slowest path.
+SDL_Color SdlRenderer::GlyphColour(const TextCmd& text) const {
+    if (!software_) return {255, 255, 255, 255};
+    return {Byte(text.color.r), Byte(text.color.g), Byte(text.color.b), 255};
+}
+
 SdlRenderer::RunTexture SdlRenderer::BuildRun(const std::string& key, const TextCmd& text, int rasterPx) {
     RunTexture run;
     run.key = key;
@@ -229,7 +276,7 @@ SdlRenderer::RunTexture SdlRenderer::BuildRun(const std::string& key, const Text
         if (pieceText.empty()) continue;
         float width = fonts_.PieceWidth(pieceText, piece.face, text.sizePx, text.style);
         TTF_Font* font = fonts_.Font(piece.face, text.style, rasterPx);
-        SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, pieceText.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, pieceText.c_str(), GlyphColour(text)) : nullptr;
         SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
         if (texture) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -245,8 +292,10 @@ SdlRenderer::RunTexture SdlRenderer::BuildRun(const std::string& key, const Text
 
 const SdlRenderer::RunTexture& SdlRenderer::RunFor(const TextCmd& text) {
     int rasterPx = FontChain::RasterPx(text.sizePx * text.scale);
+    SDL_Color glyphs = GlyphColour(text);
     std::string key = std::to_string(static_cast<int>(text.style)) + '|' + std::to_string(text.sizePx) + '|' +
-                      std::to_string(rasterPx) + '|' + text.utf8;
+                      std::to_string(rasterPx) + '|' + std::to_string(glyphs.r << 16 | glyphs.g << 8 | glyphs.b) + '|' +
+                      text.utf8;
     auto found = runIndex_.find(key);
     if (found != runIndex_.end()) {
         runs_.splice(runs_.begin(), runs_, found->second);
@@ -274,12 +323,13 @@ void SdlRenderer::DrawText(const TextCmd& text) {
     // Counter-clockwise as seen on a screen whose y points down.
     auto place = [&](float x, float y) { return Vec2{text.origin.x + x * cs + y * sn, text.origin.y - x * sn + y * cs}; };
     static const Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Color tint = software_ ? Color::White().WithAlpha(text.color.a) : text.color;
     for (const RunPart& part : run.parts) {
         // At its own size: the measured width is within a pixel of it, and resampling would blur the glyphs.
         float left = part.x * text.scale, right = left + part.textureW * toScreen;
         float top = -part.ascent * toScreen, bottom = top + part.textureH * toScreen;
         Vec2 corners[4] = {place(left, top), place(right, top), place(right, bottom), place(left, bottom)};
-        Textured(part.texture, corners, kUv, text.color, part.textureW, part.textureH, nullptr);
+        Textured(part.texture, corners, kUv, tint, part.textureW, part.textureH, nullptr);
     }
 }
 

@@ -17,7 +17,8 @@ namespace eng::sdl {
 
 class SdlRenderer final : public Renderer2D {
 public:
-    // Takes ownership of the renderer. With a target surface (offscreen), frames are read from it.
+    // Takes ownership of the renderer. With a target surface (offscreen), frames are read from it; in a
+    // window, frames are drawn into a texture that Present shows, so the last one can always be read.
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -28,17 +29,19 @@ public:
     void DrawText(const TextCmd& text) override;
     void SetClip(const Rect* screenRect) override;
     void EndFrame() override;
-    // Window mode: reads the frame not yet presented, so call it between drawing and Present.
     bool ReadFrame(Image& out) override;
     FontProvider& Fonts() override { return fonts_; }
+    void Present();
+    // The size of what is shown: the window's drawable pixels, or the offscreen surface.
+    void OutputSize(int& w, int& h) const;
 
-    SDL_Renderer* sdl() const { return renderer_; }
     std::size_t cachedImageCount() const { return images_.size(); }
     std::size_t cachedRunCount() const { return runs_.size(); }
 
 private:
-    // The software renderer scales with nearest pixels on every draw; a part of a picture drawn at one size
-    // again and again is resampled once instead, which is both faster and smoother.
+    // The software renderer scales with nearest pixels on every draw and tints through its slowest path; a
+    // part of a picture drawn at one size and colour again and again is resampled and tinted once instead,
+    // which is both faster and smoother.
     struct Scaled {
         SDL_Texture* texture = nullptr;
         int uses = 0;
@@ -50,7 +53,7 @@ private:
         std::weak_ptr<const Image> image;  // expired: the picture is gone and the texture is stale
         SDL_Texture* texture = nullptr;
         std::map<std::array<int, 4>, Coverage> parts;  // by source rectangle, found when first drawn
-        std::map<std::array<int, 6>, Scaled> scaled;   // by source rectangle and drawn size
+        std::map<std::array<int, 7>, Scaled> scaled;   // by source rectangle, drawn size and tint colour
     };
     // A laid-out run: one texture per face piece, placed along the baseline.
     struct RunPart {
@@ -65,11 +68,12 @@ private:
         std::size_t bytes = 0;
     };
     ImageTexture* TextureFor(const std::shared_ptr<const Image>& image);
-    SDL_Texture* ScaledTexture(ImageTexture& entry, const SDL_Rect& source, int w, int h);
+    SDL_Texture* ScaledTexture(ImageTexture& entry, const SDL_Rect& source, int w, int h, Rgba8 tint);
     Coverage CoverageOf(ImageTexture& entry, const SDL_Rect& source);
     void ClearIfPending();
     void DropImage(ImageTexture& entry);
     const RunTexture& RunFor(const TextCmd& text);
+    SDL_Color GlyphColour(const TextCmd& text) const;
     RunTexture BuildRun(const std::string& key, const TextCmd& text, int rasterPx);
     void DropRun(RunTexture& run);
     // entry: the picture's cache entry, none for text.
@@ -79,9 +83,12 @@ private:
                  ImageTexture* entry);
     void Flush();
     void SweepImages();
+    void TargetFrameTexture();
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
+    SDL_Texture* frameTexture_ = nullptr;  // window mode: the frame being drawn, then shown
+    int frameW_ = 0, frameH_ = 0;
     bool software_ = false;
     long long frame_ = 0;
     // The frame's clear waits for the first draw: a first picture that covers the whole screen opaquely

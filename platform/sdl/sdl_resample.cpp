@@ -44,7 +44,7 @@ std::vector<Tap> Taps(int in, int out) {
 }
 }  // namespace
 
-std::vector<std::uint32_t> ResampleArgb(const Image& image, int x, int y, int w, int h, int outW, int outH) {
+std::vector<std::uint32_t> ResampleArgb(const Image& image, int x, int y, int w, int h, int outW, int outH, Rgba8 tint) {
     std::vector<std::uint32_t> out(static_cast<std::size_t>(outW) * outH, 0);
     if (w <= 0 || h <= 0 || outW <= 0 || outH <= 0) return out;
     const std::vector<Tap> across = Taps(w, outW), down = Taps(h, outH);
@@ -74,12 +74,13 @@ std::vector<std::uint32_t> ResampleArgb(const Image& image, int x, int y, int w,
                 for (int i = 0; i < 4; ++i) acc[i] += p[i] * t.weights[k];
             }
             float a = acc[3];
-            auto channel = [&](float premultiplied) {
-                float v = a > 0 ? premultiplied * 255.f / a : 0.f;
+            auto channel = [&](float premultiplied, std::uint8_t by) {
+                float v = a > 0 ? premultiplied * by / a : 0.f;
                 return static_cast<std::uint32_t>(std::clamp(v + 0.5f, 0.f, 255.f));
             };
-            std::uint32_t alpha = static_cast<std::uint32_t>(std::clamp(a + 0.5f, 0.f, 255.f));
-            out[static_cast<std::size_t>(o) * outW + c] = alpha << 24 | channel(acc[0]) << 16 | channel(acc[1]) << 8 | channel(acc[2]);
+            std::uint32_t alpha = static_cast<std::uint32_t>(std::clamp(a * tint.a / 255.f + 0.5f, 0.f, 255.f));
+            out[static_cast<std::size_t>(o) * outW + c] =
+                alpha << 24 | channel(acc[0], tint.r) << 16 | channel(acc[1], tint.g) << 8 | channel(acc[2], tint.b);
         }
     }
     return out;
