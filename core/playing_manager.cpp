@@ -224,7 +224,9 @@ void PlayingManager::ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, 
         }
         StartRoutine(PieceManager::Instance()->CheckPieceCanPlaceBoard());
         SoundManager::Play("destroy_square");
-        if (game->gameSetting.machineShock) CrossAndroidObject::deviceShock();
+        if (game->gameSetting.machineShock) {
+            if (CrossAndroidObject* host = CrossAndroidObject::Instance()) host->deviceShock();
+        }
     }
     Timer::Schedule(this, kTutorialFollowUpDelay, [] {
         if (!GameManager::Instance()->gameSetting.tutorialClassic) return;
