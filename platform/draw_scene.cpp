@@ -90,7 +90,7 @@ Rect FitAspect(Rect rect, const Sprite* sprite) {
 }
 
 void DrawImage(Renderer2D& r, const Affine2& toScreen, const UIImage& image, float alpha) {
-    Color tint = image.color;
+    Color tint = image.DrawColor();  // pressed and switched-off buttons tint their image
     tint.a *= alpha;
     if (tint.a <= 0) return;
     const Sprite* sprite = image.sprite.get();

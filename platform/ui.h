@@ -90,7 +90,8 @@ public:
     void SetColor(Color c) override { color = c; }
     // The alpha after the canvas groups above (0 hides).
     float EffectiveAlpha() const;
-    // The colour to draw with: tinted while its button is pressed or switched off, with EffectiveAlpha.
+    // The colour to draw with, before the canvas groups' alpha (the drawer applies that on its way down):
+    // darker while its button is pressed, darker and fainter while the button is switched off.
     Color DrawColor() const;
 };
 

@@ -29,7 +29,6 @@ Color Graphic::DrawColor() const {
             c = {c.r * kTint, c.g * kTint, c.b * kTint, c.a};
         }
     }
-    c.a = std::clamp(c.a, 0.f, 1.f) * GroupAlpha(gameObject());
     return c;
 }
 

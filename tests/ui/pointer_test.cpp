@@ -152,18 +152,23 @@ TEST_F(PointerTest, ListenersMayDestroyTheirButton) {
 TEST_F(PointerTest, PressedAndSwitchedOffButtonsAreTinted) {
     Button* b = MakeButton("B", canvas->gameObject(), {0, 0});
     auto* image = b->GetComponent<UIImage>();
+    image->color = Color(1, 1, 1, 0.8f);
     auto* group = canvas->gameObject()->AddComponent<CanvasGroup>();
     group->alpha = 0.5f;
-    EXPECT_EQ(image->DrawColor(), Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(image->DrawColor(), Color(1, 1, 1, 0.8f));
     Press({0, 0});
     EXPECT_LT(image->DrawColor().r, 1.f);
-    EXPECT_FLOAT_EQ(image->DrawColor().a, 0.5f);
+    EXPECT_FLOAT_EQ(image->DrawColor().a, 0.8f);
     Release({0, 0});
     EXPECT_FLOAT_EQ(image->DrawColor().r, 1.f);
     b->interactable = false;
     EXPECT_LT(image->DrawColor().r, 1.f);
-    EXPECT_LT(image->DrawColor().a, 0.5f);
-    EXPECT_FLOAT_EQ(image->EffectiveAlpha(), 0.5f);
+    EXPECT_LT(image->DrawColor().a, 0.8f);
+    // A group that only holds input during a transition does not grey the button.
+    b->interactable = true;
+    group->interactable = false;
+    EXPECT_EQ(image->DrawColor(), Color(1, 1, 1, 0.8f));
+    EXPECT_FLOAT_EQ(image->EffectiveAlpha(), 0.4f);
 }
 
 }  // namespace
