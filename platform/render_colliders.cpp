@@ -20,11 +20,20 @@ bool CircleCollider2D::ContainsWorldPoint(Vec2 world) const {
 
 namespace Physics2D {
 Collider2D* OverlapPoint(Vec2 world) {
-    Collider2D* hit = nullptr;
+    // The active colliders in tree order, gathered again only when the scene's structure has changed.
+    static std::uint64_t cachedVersion = 0;
+    static std::vector<Collider2D*> active;
     Scene& scene = Scene::Current();
-    for (int i = 0; i < scene.rootCount(); ++i)
-        for (Collider2D* c : scene.GetRoot(i)->GetComponentsInChildren<Collider2D>())
-            if (c->enabled() && c->ContainsWorldPoint(world)) hit = c;
+    if (cachedVersion != scene.structureVersion()) {
+        active.clear();
+        for (int i = 0; i < scene.rootCount(); ++i)
+            for (Collider2D* c : scene.GetRoot(i)->GetComponentsInChildren<Collider2D>())
+                if (c->enabled()) active.push_back(c);
+        cachedVersion = scene.structureVersion();
+    }
+    Collider2D* hit = nullptr;
+    for (Collider2D* c : active)
+        if (c->ContainsWorldPoint(world)) hit = c;
     return hit;
 }
 }  // namespace Physics2D

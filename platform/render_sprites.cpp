@@ -38,11 +38,20 @@ void Clear() { Registry().clear(); }
 }  // namespace Sprites
 
 Camera* Camera::Main() {
+    // Asked many times a frame; the search runs again only when the scene's structure has changed.
+    static std::uint64_t cachedVersion = 0;
+    static Ref<Camera> cached;
     Scene& scene = Scene::Current();
-    for (int i = 0; i < scene.rootCount(); ++i)
+    if (cachedVersion == scene.structureVersion()) return cached.get();
+    cached = nullptr;
+    for (int i = 0; i < scene.rootCount() && !cached; ++i)
         for (Camera* c : scene.GetRoot(i)->GetComponentsInChildren<Camera>())
-            if (c->enabled()) return c;
-    return nullptr;
+            if (c->enabled()) {
+                cached = c;
+                break;
+            }
+    cachedVersion = scene.structureVersion();
+    return cached.get();
 }
 
 float Camera::aspect() const {

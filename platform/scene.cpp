@@ -15,6 +15,7 @@ namespace eng {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    Scene::Current().TouchStructure();
     if (!owner_ || IsDestroyed() || !owner_->activeInHierarchy()) return;
     if (enabled && !enabledCalled_) {
         enabledCalled_ = true;
@@ -138,6 +139,7 @@ void GameObject::SetSiblingIndex(int index) {
     if (it == list.end()) return;
     auto self = *it;
     list.erase(it);
+    Scene::Current().TouchStructure();
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, self);
 }
@@ -149,6 +151,7 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
     raw->owner_ = this;
     components_.push_back(std::move(c));
     Scene::Current().RegisterComponent(raw);
+    Scene::Current().TouchStructure();
     if (IsDestroyed() || !activeInHierarchy()) return;
     raw->awoken_ = true;
     raw->Awake();
@@ -162,6 +165,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || IsDestroyed()) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    Scene::Current().TouchStructure();
     bool now = activeInHierarchy();
     if (was != now) Scene::Current().PropagateActivation(this, now);
 }
@@ -189,6 +193,7 @@ void GameObject::SetParent(GameObject* parent, WorldPositionStays keep) {
     parent_ = parent;
     if (parent) parent->children_.push_back(self);
     else Scene::Current().AddRoot(self);
+    Scene::Current().TouchStructure();
 
     if (keep == WorldPositionStays::Yes) {
         SetPosition(worldPos);
@@ -239,6 +244,7 @@ void Scene::PropagateActivation(GameObject* g, bool nowActive) {
 }
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+    TouchStructure();
     auto g = std::make_shared<GameObject>(std::move(name));
     GameObject* raw = g.get();
     if (parent && !parent->IsDestroyed()) {
@@ -286,6 +292,7 @@ GameObject* Scene::Instantiate(const GameObject* templ, GameObject* parent, Worl
         Log::Error("Instantiate was given no template.");
         return nullptr;
     }
+    TouchStructure();
     CloneMap map;
     std::vector<Component*> made;
     auto root = CloneTree(templ, map, made);
@@ -319,6 +326,7 @@ void Scene::Destroy(Component* component) {
 
 void Scene::DestroyComponentNow(Component* c) {
     if (c->IsDestroyed()) return;
+    TouchStructure();
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
         c->OnDisable();
@@ -341,6 +349,7 @@ void Scene::DestroyTree(GameObject* g) {
 
 void Scene::DestroyImmediate(GameObject* object) {
     if (!object || object->IsDestroyed()) return;
+    TouchStructure();
     Tweens::Cancel(object);
     DestroyTree(object);
     std::shared_ptr<GameObject> self;

@@ -319,6 +319,12 @@ public:
     int rootCount() const { return static_cast<int>(roots_.size()); }
     GameObject* GetRoot(int i) const { return roots_[static_cast<std::size_t>(i)].get(); }
 
+    // Counts changes to what is in the scene and what is active in it (objects created, destroyed, moved in
+    // the tree, (de)activated; components added, enabled, disabled, destroyed). Lookups that walk the tree
+    // keep their answer while it stays the same.
+    std::uint64_t structureVersion() const { return structureVersion_; }
+    void TouchStructure() { ++structureVersion_; }
+
     // Runs a call at the start of the next frame (host messages, backend events).
     void Post(std::function<void()> call);
 
@@ -365,6 +371,7 @@ private:
     std::vector<std::shared_ptr<Object>> graveyard_;
     double fixedAccumulator_ = 0;
     bool inFrame_ = false;
+    std::uint64_t structureVersion_ = 1;
 };
 
 // Shorthands for the one scene.

@@ -51,9 +51,16 @@ Canvas* Canvas::RootOf(const GameObject* object) {
 
 namespace UI {
 void CanvasesInDrawOrder(std::vector<Canvas*>& out) {
-    out.clear();
+    // The walk over the whole tree is repeated only when the scene's structure has changed.
+    static std::uint64_t cachedVersion = 0;
+    static std::vector<Canvas*> cached;
     Scene& scene = Scene::Current();
-    for (int i = 0; i < scene.rootCount(); ++i) CollectRootCanvases(scene.GetRoot(i), out);
+    if (cachedVersion != scene.structureVersion()) {
+        cached.clear();
+        for (int i = 0; i < scene.rootCount(); ++i) CollectRootCanvases(scene.GetRoot(i), cached);
+        cachedVersion = scene.structureVersion();
+    }
+    out = cached;
     std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
