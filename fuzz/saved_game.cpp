@@ -15,6 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     game.Load(&error);
     game.Save();
     const std::string written = ToJson(game);
+    // The text writer must give exactly the compact form of the tree: the form stored games have.
+    const auto tree = eng::ParseJson(written, nullptr, {.maxBytes = written.size(), .maxDepth = 64});
+    FUZZ_REQUIRE(tree.has_value());
+    FUZZ_REQUIRE(eng::DumpJson(*tree) == written);
     // Our own writes stay far below the reader's size limit; a crafted text near it may grow past it.
     if (written.size() > 1024 * 1024) return 0;
     DataInGame reread;

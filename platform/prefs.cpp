@@ -6,7 +6,7 @@ namespace eng {
 namespace {
 class MemoryPrefStore final : public CachedPrefStore {
 protected:
-    bool Persist(const std::string&) override { return true; }
+    bool Persist(const std::string&, Change) override { return true; }
 };
 
 std::unique_ptr<PrefStore>& Installed() {

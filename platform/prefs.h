@@ -38,8 +38,11 @@ public:
 
 // Kept in memory only: for tests and for a run whose data folder cannot be opened.
 std::unique_ptr<PrefStore> MakeMemoryPrefStore();
+// When the write-ahead log is folded into the file: by a thread of the store's own, within seconds of a write
+// and without stalling the caller; or only at Checkpoint(), for tests that model exactly what is on disk.
+enum class Checkpoints { InBackground, OnlyWhenAsked };
 // An SQLite file. Returns none (after logging why) when the file cannot be opened or is not a store.
-std::unique_ptr<PrefStore> OpenSqlitePrefStore(const std::string& path);
+std::unique_ptr<PrefStore> OpenSqlitePrefStore(const std::string& path, Checkpoints checkpoints = Checkpoints::InBackground);
 
 // The store the game uses. Tests install a memory store; with none installed a memory store is made.
 namespace Prefs {

@@ -1,5 +1,6 @@
 #include "platform/prefs_cache.h"
 
+#include <cstring>
 #include <utility>
 
 namespace eng {
@@ -9,6 +10,17 @@ PrefEntry NewEntry(const std::string& key, PrefType type) {
     e.key = key;
     e.type = type;
     return e;
+}
+
+bool SameValue(const PrefEntry& a, const PrefEntry& b) {
+    if (a.type != b.type) return false;
+    switch (a.type) {
+        case PrefType::Int: return a.intValue == b.intValue;
+        // Compared bit for bit: the same number written twice, never -0 for 0 or one NaN for another.
+        case PrefType::Float: return std::memcmp(&a.floatValue, &b.floatValue, sizeof a.floatValue) == 0;
+        case PrefType::String: return a.stringValue == b.stringValue;
+    }
+    return false;
 }
 }  // namespace
 
@@ -37,8 +49,10 @@ std::string CachedPrefStore::GetString(const std::string& key, const std::string
 
 bool CachedPrefStore::Store(PrefEntry entry) {
     std::string key = entry.key;
+    auto it = entries_.find(key);
+    if (it != entries_.end() && SameValue(it->second, entry)) return Persist(key, Change::Unchanged);
     Preload(std::move(entry));
-    return Persist(key);
+    return Persist(key, Change::Changed);
 }
 
 bool CachedPrefStore::SetInt(const std::string& key, int value) {
@@ -60,8 +74,7 @@ bool CachedPrefStore::SetString(const std::string& key, const std::string& value
 }
 
 bool CachedPrefStore::DeleteKey(const std::string& key) {
-    entries_.erase(key);
-    return Persist(key);
+    return Persist(key, entries_.erase(key) ? Change::Changed : Change::Unchanged);
 }
 
 std::vector<PrefEntry> CachedPrefStore::AllEntries() {

@@ -20,8 +20,10 @@ public:
     std::vector<PrefEntry> AllEntries() override;
 
 protected:
+    // A set of the value a key already holds changes nothing on disk, so it need not be written again.
+    enum class Change { Changed, Unchanged };
     // Makes the change of `key` durable: its entry in Entries(), or its removal when it is no longer there.
-    virtual bool Persist(const std::string& key) = 0;
+    virtual bool Persist(const std::string& key, Change change) = 0;
     const std::map<std::string, PrefEntry>& Entries() const { return entries_; }
     // Fills the view when a backend opens; does not persist.
     void Preload(PrefEntry entry);

@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/prefs_cache.h"
+#include "platform/prefs_checkpointer.h"
 
 #include <sqlite3.h>
 
@@ -59,9 +60,13 @@ std::optional<PrefEntry> ReadRow(sqlite3_stmt* row) {
 
 class SqlitePrefStore final : public CachedPrefStore {
 public:
-    static std::unique_ptr<PrefStore> Open(const std::string& path);
+    static std::unique_ptr<PrefStore> Open(const std::string& path, Checkpoints checkpoints);
 
     void Checkpoint() override {
+        if (checkpointer_) {
+            if (!checkpointer_->CheckpointNow()) ReportCheckpointFailure();
+            return;
+        }
         int logFrames = 0, checkpointed = 0;
         if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_FULL, &logFrames, &checkpointed) !=
             SQLITE_OK) {
@@ -70,8 +75,10 @@ public:
     }
 
 protected:
-    bool Persist(const std::string& key) override {
-        pending_.insert(key);
+    bool Persist(const std::string& key, Change change) override {
+        // An unchanged value is already on disk unless an earlier write of it failed and is still pending.
+        if (change == Change::Unchanged && pending_.empty()) return true;
+        if (change == Change::Changed) pending_.insert(key);
         return WritePending();
     }
 
@@ -83,9 +90,13 @@ private:
     bool WriteOne(const std::string& key);
     bool WritePending();
     void ReportFailure();
+    void ReportCheckpointFailure();
+    void StartCheckpoints(Checkpoints checkpoints);
 
     std::string path_;
     Database db_;
+    // Declared after the connection so it stops before the connection closes.
+    std::unique_ptr<PrefCheckpointer> checkpointer_;
     Statement upsert_, remove_, begin_, commit_, rollback_;
     // Keys whose last change is not on disk yet: a failed write is retried with the next one.
     std::set<std::string> pending_;
@@ -192,7 +203,39 @@ bool SqlitePrefStore::WritePending() {
         failing_ = false;
         Log::Info("[Prefs] Writes to " + path_ + " succeed again");
     }
+    if (checkpointer_) ReportCheckpointFailure();
     return true;
+}
+
+// Called after a write and after a checkpoint asked for; logs a failure of the checkpoint thread once per
+// streak. The log stays on the game's thread.
+void SqlitePrefStore::ReportCheckpointFailure() {
+    if (auto why = checkpointer_->TakeFailure()) {
+        Log::Warning("[Prefs] Cannot fold the log of " + path_ + " into the file: " + *why +
+                     "; the writes are safe in the log and folding is retried");
+    }
+}
+
+void SqlitePrefStore::StartCheckpoints(Checkpoints checkpoints) {
+    // The checkpoint thread holds some of the log's locks for moments; a write that meets one waits for it.
+    sqlite3_busy_timeout(db_.get(), 100);
+    if (checkpoints == Checkpoints::OnlyWhenAsked) {
+        sqlite3_wal_autocheckpoint(db_.get(), 0);
+        return;
+    }
+    checkpointer_ = PrefCheckpointer::Start(path_);
+    if (!checkpointer_) {
+        Log::Warning("[Prefs] No checkpoint thread for " + path_ + "; SQLite folds the log on the game's thread");
+        return;
+    }
+    // Replaces SQLite's own checkpoints on the game's thread with a word to the checkpoint thread.
+    sqlite3_wal_hook(
+        db_.get(),
+        [](void* checkpointer, sqlite3*, const char*, int logFrames) {
+            static_cast<PrefCheckpointer*>(checkpointer)->Wrote(logFrames);
+            return SQLITE_OK;
+        },
+        checkpointer_.get());
 }
 
 void SqlitePrefStore::ReportFailure() {
@@ -202,7 +245,7 @@ void SqlitePrefStore::ReportFailure() {
                "; keeping the values in memory and retrying on the next write");
 }
 
-std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path) {
+std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkpoints checkpoints) {
     auto refuse = [&](const std::string& why) -> std::unique_ptr<PrefStore> {
         Log::Error("[Prefs] Cannot open the preference store " + path + ": " + why);
         return nullptr;
@@ -234,11 +277,14 @@ std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path) {
 
     std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(path, std::move(db)));
     if (!store->LoadAll() || !store->Prepare()) return refuse(sqlite3_errmsg(store->db_.get()));
+    store->StartCheckpoints(checkpoints);
     return store;
 }
 
 }  // namespace
 
-std::unique_ptr<PrefStore> OpenSqlitePrefStore(const std::string& path) { return SqlitePrefStore::Open(path); }
+std::unique_ptr<PrefStore> OpenSqlitePrefStore(const std::string& path, Checkpoints checkpoints) {
+    return SqlitePrefStore::Open(path, checkpoints);
+}
 
 }  // namespace eng

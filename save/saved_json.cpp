@@ -1,6 +1,7 @@
 #include "save/saved_json.h"
 
 #include "save/json_fields.h"
+#include "save/json_writer.h"
 
 #include <charconv>
 #include <cmath>
@@ -19,25 +20,73 @@ Json FloatValue(float f) {
     return d;
 }
 
-Json ToJsonValue(const BombDetail& b) {
-    Json j = Json::object();
-    j["bombIndex"] = b.bombIndex;
-    j["stepBomb"] = b.stepBomb;
-    return j;
+// The records the game writes after every placement go straight to text (save/json_writer.h).
+void Write(JsonWriter& w, const DataMode& m);
+
+void Write(JsonWriter& w, const BombDetail& b) {
+    w.BeginObject().Key("bombIndex").Int(b.bombIndex).Key("stepBomb").Int(b.stepBomb).EndObject();
+}
+
+void Write(JsonWriter& w, const DataPlacePiece& p) {
+    w.BeginObject();
+    w.Key("blocksShowIndex").IntList(p.blocksShowIndex);
+    w.Key("blocksHideIndex").IntList(p.blocksHideIndex);
+    w.Key("pieces").IntList(p.pieces);
+    w.Key("DestroyLine").Bool(p.DestroyLine);
+    w.Key("dataPosition").String(p.dataPosition);
+    w.Key("dataPieces").String(p.dataPieces);
+    w.Key("dataPiecesShape").String(p.dataPiecesShape);
+    w.Key("datablocksHideIndex").String(p.datablocksHideIndex);
+    w.Key("datablocksShowIndex").String(p.datablocksShowIndex);
+    w.Key("dataBombsIndex").String(p.dataBombsIndex);
+    w.EndObject();
 }
 
 template <typename T>
-Json ListValue(const std::vector<T>& records) {
-    Json list = Json::array();
-    for (const T& r : records) list.push_back(ToJsonValue(r));
-    return list;
+void WriteList(JsonWriter& w, const std::vector<T>& records) {
+    w.BeginArray();
+    for (const T& r : records) Write(w, r);
+    w.EndArray();
 }
 
-Json ToJsonValue(const DataInGame& d) {
-    Json j = Json::object();
-    j["dataGameModes"] = ListValue(d.dataGameModes);
-    j["jsonGameMode"] = d.jsonGameMode;
-    return j;
+void Write(JsonWriter& w, const DataMode& m) {
+    w.BeginObject();
+    w.Key("dataGameMode").Int(static_cast<int>(m.dataGameMode));
+    w.Key("currentScore").Int(m.currentScore);
+    w.Key("bestScore").Int(m.bestScore);
+    w.Key("dataPlacePieces");
+    WriteList(w, m.dataPlacePieces);
+    w.Key("blocksModeIndex").IntList(m.blocksModeIndex);
+    w.Key("bombDetails");
+    WriteList(w, m.bombDetails);
+    w.Key("stepBomb").Int(m.stepBomb);
+    w.Key("jsonPlacePieces").String(m.jsonPlacePieces);
+    w.Key("List_ChoosePieces").IntList(m.List_ChoosePieces);
+    w.EndObject();
+}
+
+void Write(JsonWriter& w, const DataInGame& d) {
+    w.BeginObject().Key("dataGameModes");
+    WriteList(w, d.dataGameModes);
+    w.Key("jsonGameMode").String(d.jsonGameMode);
+    w.EndObject();
+}
+
+template <typename T>
+std::string Written(const T& record) {
+    JsonWriter w;
+    Write(w, record);
+    return w.Take();
+}
+
+// {"private_ad":list}, the list written by `write`.
+template <typename WriteList>
+std::string Wrapped(WriteList writeList) {
+    JsonWriter w;
+    w.BeginObject().Key("private_ad");
+    writeList(w);
+    w.EndObject();
+    return w.Take();
 }
 
 Json ToJsonValue(const GameSetting& s) {
@@ -78,35 +127,6 @@ bool ParseDocument(std::string_view text, T& out, std::string& error) {
 }
 }  // namespace
 
-Json ToJsonValue(const DataPlacePiece& p) {
-    Json j = Json::object();
-    j["blocksShowIndex"] = p.blocksShowIndex;
-    j["blocksHideIndex"] = p.blocksHideIndex;
-    j["pieces"] = p.pieces;
-    j["DestroyLine"] = p.DestroyLine;
-    j["dataPosition"] = p.dataPosition;
-    j["dataPieces"] = p.dataPieces;
-    j["dataPiecesShape"] = p.dataPiecesShape;
-    j["datablocksHideIndex"] = p.datablocksHideIndex;
-    j["datablocksShowIndex"] = p.datablocksShowIndex;
-    j["dataBombsIndex"] = p.dataBombsIndex;
-    return j;
-}
-
-Json ToJsonValue(const DataMode& m) {
-    Json j = Json::object();
-    j["dataGameMode"] = static_cast<int>(m.dataGameMode);
-    j["currentScore"] = m.currentScore;
-    j["bestScore"] = m.bestScore;
-    j["dataPlacePieces"] = ListValue(m.dataPlacePieces);
-    j["blocksModeIndex"] = m.blocksModeIndex;
-    j["bombDetails"] = ListValue(m.bombDetails);
-    j["stepBomb"] = m.stepBomb;
-    j["jsonPlacePieces"] = m.jsonPlacePieces;
-    j["List_ChoosePieces"] = m.List_ChoosePieces;
-    return j;
-}
-
 bool ReadRecord(const Json& value, const std::string& path, BombDetail& out, std::string& error) {
     return FieldReader(value, path, error).Int("bombIndex", out.bombIndex).Int("stepBomb", out.stepBomb).Ok();
 }
@@ -143,9 +163,9 @@ bool ReadRecord(const Json& value, const std::string& path, DataMode& out, std::
     return ok;
 }
 
-std::string ToJson(const DataPlacePiece& record) { return eng::DumpJson(ToJsonValue(record)); }
-std::string ToJson(const DataMode& record) { return eng::DumpJson(ToJsonValue(record)); }
-std::string ToJson(const DataInGame& record) { return eng::DumpJson(ToJsonValue(record)); }
+std::string ToJson(const DataPlacePiece& record) { return Written(record); }
+std::string ToJson(const DataMode& record) { return Written(record); }
+std::string ToJson(const DataInGame& record) { return Written(record); }
 std::string ToJson(const GameSetting& record) { return eng::DumpJson(ToJsonValue(record)); }
 
 bool ParseDataPlacePiece(std::string_view text, DataPlacePiece& out, std::string& error) {
@@ -159,10 +179,14 @@ bool ParseGameSetting(std::string_view text, GameSetting& out, std::string& erro
     return ParseDocument(text, out, error);
 }
 
-std::string WrapArray(const Json& list) {
-    Json wrapper = Json::object();
-    wrapper["private_ad"] = list;
-    return eng::DumpJson(wrapper);
+std::string WrapArray(std::span<const int> list) {
+    return Wrapped([&](JsonWriter& w) { w.IntList(list); });
+}
+std::string WrapArray(const std::vector<DataPlacePiece>& records) {
+    return Wrapped([&](JsonWriter& w) { WriteList(w, records); });
+}
+std::string WrapArray(const std::vector<DataMode>& records) {
+    return Wrapped([&](JsonWriter& w) { WriteList(w, records); });
 }
 
 bool UnwrapArray(std::string_view text, Json& list, std::string& error) {

@@ -8,8 +8,10 @@
 #include "platform/json.h"
 #include "save/saved_records.h"
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 std::string ToJson(const DataPlacePiece& record);
 std::string ToJson(const DataMode& record);
@@ -22,13 +24,13 @@ bool ParseDataInGame(std::string_view text, DataInGame& out, std::string& error)
 bool ParseGameSetting(std::string_view text, GameSetting& out, std::string& error);
 
 // A list written as the text {"private_ad":[...]}.
-std::string WrapArray(const eng::Json& list);
+std::string WrapArray(std::span<const int> list);
+std::string WrapArray(const std::vector<DataPlacePiece>& records);
+std::string WrapArray(const std::vector<DataMode>& records);
 // The list under "private_ad" of such a text.
 bool UnwrapArray(std::string_view text, eng::Json& list, std::string& error);
 
-// Tree forms, for records nested in other records.
-eng::Json ToJsonValue(const DataPlacePiece& record);
-eng::Json ToJsonValue(const DataMode& record);
+// Readers of records nested in other records.
 bool ReadRecord(const eng::Json& value, const std::string& path, DataPlacePiece& out, std::string& error);
 bool ReadRecord(const eng::Json& value, const std::string& path, DataMode& out, std::string& error);
 bool ReadRecord(const eng::Json& value, const std::string& path, BombDetail& out, std::string& error);

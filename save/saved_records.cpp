@@ -4,12 +4,6 @@
 #include "save/saved_json.h"
 
 namespace {
-std::string WrappedRecords(const std::vector<DataMode>& modes) {
-    eng::Json list = eng::Json::array();
-    for (const DataMode& m : modes) list.push_back(ToJsonValue(m));
-    return WrapArray(list);
-}
-
 std::vector<DataMode> FreshModes() {
     std::vector<DataMode> modes(kDataGameModeCount);
     for (int i = 0; i < kDataGameModeCount; ++i) modes[i].dataGameMode = static_cast<DataGameMode>(i);
@@ -70,12 +64,8 @@ void DataMode::ClearData() {
 }
 
 void DataMode::Save() {
-    eng::Json list = eng::Json::array();
-    for (DataPlacePiece& step : dataPlacePieces) {
-        step.Save();
-        list.push_back(ToJsonValue(step));
-    }
-    jsonPlacePieces = WrapArray(list);
+    for (DataPlacePiece& step : dataPlacePieces) step.Save();
+    jsonPlacePieces = WrapArray(dataPlacePieces);
 }
 
 bool DataMode::Load(std::string* error) {
@@ -109,12 +99,12 @@ bool DataInGame::Load(std::string* error) {
 
 void DataInGame::Save() {
     for (DataMode& m : dataGameModes) m.Save();
-    jsonGameMode = WrappedRecords(dataGameModes);
+    jsonGameMode = WrapArray(dataGameModes);
 }
 
 void DataInGame::SaveDataMode(DataMode& mode) {
     mode.Save();
-    jsonGameMode = WrappedRecords(dataGameModes);
+    jsonGameMode = WrapArray(dataGameModes);
 }
 
 DataMode* DataInGame::FindDataMode(DataGameMode mode) {

@@ -2,12 +2,12 @@
 // refuses a write for a while.
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "file_size_cap.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,36 +57,6 @@ TEST(PrefsDurability, KilledWriterLosesNoCompletedWrite) {
     if (store->HasKey(KeyFor(last + 1))) {
         EXPECT_EQ(store->GetString(KeyFor(last + 1)), ValueFor(last + 1));
     }
-}
-
-// Caps the size of any file this process writes, so the store's next growth fails like a full disk.
-class FileSizeCap {
-public:
-    explicit FileSizeCap(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit capped = saved_;
-        capped.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~FileSizeCap() { Lift(); }
-    void Lift() {
-        if (lifted_) return;
-        lifted_ = true;
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = SIG_DFL;
-    bool lifted_ = false;
-};
-
-rlim_t LargestFile(const TempDir& dir) {
-    std::uintmax_t largest = 0;
-    for (const auto& f : std::filesystem::directory_iterator(dir.Path())) largest = std::max(largest, f.file_size());
-    return static_cast<rlim_t>(largest);
 }
 
 TEST(PrefsDurability, FailedWritesAreLoggedOnceKeptInMemoryAndRetried) {

@@ -125,7 +125,8 @@ class PowerLossTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::SetConsoleEnabled(false);
-        store_ = eng::OpenSqlitePrefStore(dir_.File("prefs.db"));
+        // Folds happen only where the test asks, so it knows what the main file holds.
+        store_ = eng::OpenSqlitePrefStore(dir_.File("prefs.db"), eng::Checkpoints::OnlyWhenAsked);
         ASSERT_NE(store_, nullptr);
     }
 

@@ -1,0 +1,60 @@
+#pragma once
+// Folds the SQLite store's write-ahead log back into its main file on a thread of its own, with a connection
+// of its own. A checkpoint syncs the device twice, which can take tens of milliseconds; on the game's thread
+// that was a dropped frame every few hundred saves. Here it costs the game nothing, and it runs within
+// kDelay of any write, so a power cut can take back at most that much play (docs/storage.md).
+//
+// The game's thread reports each commit (Wrote) and may ask for a full checkpoint and wait for it
+// (CheckpointNow, when the game is paused). Nothing here logs: failures are handed to the game's thread
+// through TakeFailure, because the log belongs to that thread.
+#include <sqlite3.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+
+namespace eng {
+
+class PrefCheckpointer {
+public:
+    static constexpr std::chrono::milliseconds kDelay{2000};
+    static constexpr int kMaxLogFrames = 1000;  // about 4 MB: a burst of writes is folded in sooner
+
+    // Opens the second connection; none when that fails (the caller then keeps SQLite's own checkpoints).
+    static std::unique_ptr<PrefCheckpointer> Start(const std::string& path);
+    ~PrefCheckpointer();
+    PrefCheckpointer(const PrefCheckpointer&) = delete;
+    PrefCheckpointer& operator=(const PrefCheckpointer&) = delete;
+
+    // A commit left `logFrames` frames in the log.
+    void Wrote(int logFrames);
+    // A full checkpoint, done before this returns; false when it failed.
+    bool CheckpointNow();
+    // The reason of the first failed checkpoint of a failure streak, once.
+    std::optional<std::string> TakeFailure();
+
+private:
+    explicit PrefCheckpointer(sqlite3* db);
+    void Run();
+    bool Fold(int mode);  // runs on the checkpoint thread, without the lock
+
+    sqlite3* db_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    bool stop_ = false;
+    bool dirty_ = false;  // commits not yet folded in
+    bool full_ = false;   // the log passed kMaxLogFrames
+    std::chrono::steady_clock::time_point dirtySince_;
+    long long asked_ = 0, answered_ = 0;  // CheckpointNow requests
+    bool answer_ = true;
+    bool failing_ = false;
+    std::optional<std::string> failure_;
+    std::thread thread_;
+};
+
+}  // namespace eng
