@@ -5,6 +5,7 @@
 #include "app/play_driver.h"
 #include "platform/draw.h"
 #include "platform/frame.h"
+#include "platform/frontend.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
