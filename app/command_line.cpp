@@ -25,7 +25,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 const char* CommandLineUsage() {
     return "usage: coral [--headless] [--frames N] [--data-dir DIR] [--seed N] [--size WxH] [--host none|sim]\n"
            "             [--autoplay] [--script FILE] [--screenshot FILE.png] [--bench] [--dump-state]\n"
-           "             [--dump-pieces] [--dump-prefs]\n";
+           "             [--dump-pieces] [--dump-prefs] [--host-scenario FILE]\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -66,6 +66,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             if (v == "none") o.host = CommandLine::HostKind::None;
             else if (v == "sim") o.host = CommandLine::HostKind::Simulator;
             else return fail("--host needs none or sim, not '" + v + "'");
+        } else if (a == "--host-scenario") {
+            if (!value(v) || v.empty()) return fail("--host-scenario needs a file");
+            o.hostScenario = v;
         } else if (a == "--script") {
             if (!value(v) || v.empty()) return fail("--script needs a file");
             o.scriptFile = v;
@@ -77,6 +80,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option '" + a + "'");
         }
     }
+    if (!o.hostScenario.empty() && o.host != CommandLine::HostKind::Simulator)
+        return fail("--host-scenario needs --host sim");
     return {o, ""};
 }
 

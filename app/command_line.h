@@ -3,7 +3,7 @@
 //
 //   coral [--headless] [--frames N] [--data-dir DIR] [--seed N] [--size WxH] [--host none|sim]
 //         [--autoplay] [--script FILE] [--screenshot FILE.png] [--bench] [--dump-state] [--dump-pieces]
-//         [--dump-prefs]
+//         [--dump-prefs] [--host-scenario FILE]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +19,7 @@ struct CommandLine {
     int width = 1080, height = 2340;
     bool sizeGiven = false;
     HostKind host = HostKind::None;
+    std::string hostScenario;  // the simulated host's scenario file (empty: its default scenario)
     bool autoplay = false;
     std::string scriptFile;
     std::string screenshotFile;

@@ -6,6 +6,9 @@
 #include "app/script_runner.h"
 #include "app/state_dump.h"
 #include "core/piece_dump.h"
+#include "host/analytics_log.h"
+#include "host/cross_android_object.h"
+#include "host/host_transports.h"
 #include "platform/input.h"
 
 #include "platform/clock.h"
@@ -86,7 +89,6 @@ int RunGame(const CommandLine& o) {
         std::fputs(CommandLineUsage(), stdout);
         return 0;
     }
-    if (o.host == CommandLine::HostKind::Simulator) return NotAvailableYet("--host sim");
     if (o.bench) return RunBench(o);
     if (o.dumpPieces) {
         std::puts(DumpPiecesJson().c_str());
@@ -110,7 +112,8 @@ int RunGame(const CommandLine& o) {
 #endif
 
     eng::Random::Seed(o.seed.value_or(SeedFromClock()));
-    OpenPlayerStore(o.dataDir.empty() ? DefaultDataDir() : o.dataDir);
+    const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    OpenPlayerStore(dataDir);
     if (o.dumpPrefs) {
         std::puts(PrefsAsJson().c_str());
         return 0;
@@ -133,6 +136,15 @@ int RunGame(const CommandLine& o) {
     }
 #endif
     if (!frontend) eng::Screen::Set(o.width, o.height, eng::Rect(0, 0, static_cast<float>(o.width), static_cast<float>(o.height)));
+
+    AnalyticsLog::SetDataFolder(dataDir);
+    std::string hostError;
+    auto transport = o.host == CommandLine::HostKind::Simulator ? MakeHostSimulator(o.hostScenario, hostError) : MakeNoHost();
+    if (!transport) {
+        std::fprintf(stderr, "coral: %s\n", hostError.c_str());
+        return 2;
+    }
+    CrossAndroidObject::InstallTransport(std::move(transport));
 
     BuildScene();
 

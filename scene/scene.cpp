@@ -1,6 +1,8 @@
 #include "scene/scene.h"
 
 #include "core/game_manager.h"
+#include "host/cross_android_object.h"
+#include "presentation/ui_wait.h"
 #include "core/piece_manager.h"
 #include "core/playing_manager.h"
 #include "modes/tutorial_manager.h"
@@ -67,6 +69,9 @@ void BuildScene() {
     ScreensContent screens = BuildScreensContent(canvas, board ? board->gameObject() : nullptr);
     BuildHudContent(screens.gameScreen);
     BuildTutorialContent(root);
+
+    auto* bridge = eng::CreateObject("CrossAndroidObject", root)->AddComponent<CrossAndroidObject>();
+    bridge->UIWait = screens.wait;
 }
 
 void OnFocusChanged(bool focused) {
