@@ -240,31 +240,28 @@ TweenBuilder Value(GameObject* owner, Color from, Color to, float duration, std:
                 std::move(seed));
 }
 
-TweenBuilder Move(GameObject* target, Vec3 to, float duration) {
+// A tween of one transform property of the target, read when it begins and written every step.
+template <auto Get, auto Set>
+TweenBuilder TransformTween(GameObject* target, Vec3 to, float duration) {
     TweenRec seed;
     seed.to3 = to;
     return Make(
-        target, duration, [](TweenRec& t) { t.from3 = t.owner->position(); },
-        [](TweenRec& t, float e) { if (auto* g = t.owner.get()) g->SetPosition(Lerp(t.from3, t.to3, e)); },
+        target, duration, [](TweenRec& t) { t.from3 = (t.owner.get()->*Get)(); },
+        [](TweenRec& t, float e) { if (auto* g = t.owner.get()) (g->*Set)(Lerp(t.from3, t.to3, e)); },
         std::move(seed));
+}
+
+TweenBuilder Move(GameObject* target, Vec3 to, float duration) {
+    return TransformTween<&GameObject::position, &GameObject::SetPosition>(target, to, duration);
 }
 
 TweenBuilder LocalMove(GameObject* target, Vec3 to, float duration) {
-    TweenRec seed;
-    seed.to3 = to;
-    return Make(
-        target, duration, [](TweenRec& t) { t.from3 = t.owner->localPosition(); },
-        [](TweenRec& t, float e) { if (auto* g = t.owner.get()) g->SetLocalPosition(Lerp(t.from3, t.to3, e)); },
-        std::move(seed));
+    return TransformTween<&GameObject::localPosition, &GameObject::SetLocalPosition>(target, to, duration);
 }
 
 TweenBuilder Scale(GameObject* target, Vec3 to, float duration) {
-    TweenRec seed;
-    seed.to3 = to;
-    return Make(
-        target, duration, [](TweenRec& t) { t.from3 = t.owner->localScale(); },
-        [](TweenRec& t, float e) { if (auto* g = t.owner.get()) g->SetLocalScale(Lerp(t.from3, t.to3, e)); },
-        std::move(seed));
+    return TransformTween<&GameObject::localScale, static_cast<void (GameObject::*)(Vec3)>(&GameObject::SetLocalScale)>(
+        target, to, duration);
 }
 
 TweenBuilder Rotate(GameObject* target, float toDegrees, float duration) {

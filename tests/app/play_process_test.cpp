@@ -1,6 +1,8 @@
 // Whole runs of the game binary: the tutorial played by a script, and a game resumed after a restart.
 #include "platform/json.h"
 
+#include "run_coral.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,23 +15,6 @@
 
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-};
-
-Result Coral(const std::string& args) {
-    std::string cmd = std::string(CORAL_BINARY) + " " + args + " 2>/dev/null";
-    Result r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
 
 class PlayProcessTest : public ::testing::Test {
 protected:
@@ -46,7 +31,7 @@ protected:
         std::ofstream(path) << text;
         return path;
     }
-    eng::Json State(const Result& r) {
+    eng::Json State(const CoralRun& r) {
         auto j = eng::ParseJson(r.out);
         EXPECT_TRUE(j) << r.out;
         return j ? *j : eng::Json::object();
@@ -67,7 +52,7 @@ wait 70
 
 TEST_F(PlayProcessTest, AFreshInstallPlaysThroughTheTutorialIntoANormalGame) {
     std::string script = WriteScript(kTutorialScript);
-    Result r = Coral("--headless --seed 3 --frames 3000 --data-dir " + dir + " --script " + script + " --dump-state");
+    CoralRun r = Coral("--headless --seed 3 --frames 3000 --data-dir " + dir + " --script " + script + " --dump-state");
     ASSERT_EQ(r.status, 0) << r.out;
     eng::Json s = State(r);
     EXPECT_EQ(s["placements"], 3);
@@ -76,7 +61,7 @@ TEST_F(PlayProcessTest, AFreshInstallPlaysThroughTheTutorialIntoANormalGame) {
     EXPECT_EQ(s["best"], s["score"]);
     EXPECT_TRUE(s["filled"].empty());
     for (int i = 0; i < 3; ++i) EXPECT_GE(s["tray"][i].get<int>(), 0) << "a random deal of three";
-    Result prefs = Coral("--dump-prefs --data-dir " + dir);
+    CoralRun prefs = Coral("--dump-prefs --data-dir " + dir);
     auto p = eng::ParseJson(prefs.out);
     ASSERT_TRUE(p);
     EXPECT_NE((*p)["GameSetting"].get<std::string>().find("\"tutorialClassic\":false"), std::string::npos);
@@ -86,11 +71,11 @@ TEST_F(PlayProcessTest, AGameIsResumedAfterARestart) {
     ASSERT_EQ(Coral("--headless --seed 5 --frames 1 --data-dir " + dir + " --script " + WriteScript(kTutorialScript)).status, 1)
         << "one frame is not enough for the script";
     ASSERT_EQ(Coral("--headless --seed 5 --frames 3000 --data-dir " + dir + " --script " + WriteScript(kTutorialScript)).status, 0);
-    Result played = Coral("--headless --autoplay --seed 9 --frames 900 --data-dir " + dir + " --dump-state");
+    CoralRun played = Coral("--headless --autoplay --seed 9 --frames 900 --data-dir " + dir + " --dump-state");
     ASSERT_EQ(played.status, 0);
     eng::Json before = State(played);
     ASSERT_GT(before["placements"].get<int>(), 3);
-    Result resumed = Coral("--headless --frames 30 --data-dir " + dir + " --dump-state");
+    CoralRun resumed = Coral("--headless --frames 30 --data-dir " + dir + " --dump-state");
     ASSERT_EQ(resumed.status, 0);
     eng::Json after = State(resumed);
     for (const char* key : {"score", "best", "gold", "filled", "tray", "hold"}) {
@@ -113,16 +98,9 @@ TEST_F(PlayProcessTest, ALineThatCannotBeCarriedOutStopsTheRunWithItsNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         std::string path = WriteScript(c.script);
-        std::string cmd = std::string(CORAL_BINARY) + " --headless --frames 600 --data-dir " + dir + " --script " + path +
-                          " --dump-state 2>&1";
-        FILE* p = popen(cmd.c_str(), "r");
-        ASSERT_NE(p, nullptr);
-        std::string out;
-        std::array<char, 4096> buf;
-        std::size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-        int raw = pclose(p);
-        EXPECT_EQ(WEXITSTATUS(raw), 1);
+        CoralRun r = Coral("--headless --frames 600 --data-dir " + dir + " --script " + path + " --dump-state", Stderr::Keep);
+        const std::string& out = r.out;
+        EXPECT_EQ(r.status, 1);
         EXPECT_NE(out.find(c.why), std::string::npos) << out;
         EXPECT_NE(out.find("\"placements\""), std::string::npos) << "the state is dumped before exiting";
     }

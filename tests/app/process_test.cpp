@@ -2,6 +2,8 @@
 #include "platform/json.h"
 #include "save/saved_json.h"
 
+#include "run_coral.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,23 +15,6 @@
 
 namespace {
 
-struct ProcessRun {
-    int status;
-    std::string out;
-};
-
-ProcessRun Coral(const std::string& args) {
-    std::string cmd = std::string(CORAL_BINARY) + " " + args + " 2>/dev/null";
-    ProcessRun r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
 
 std::string FreshDir(const char* name) {
     auto dir = std::filesystem::temp_directory_path() / ("coral-test-" + std::string(name) + "-" + std::to_string(getpid()));
@@ -40,7 +25,7 @@ std::string FreshDir(const char* name) {
 TEST(ProcessTest, AFirstShortRunLeavesTheFirstLaunchState) {
     std::string dir = FreshDir("first");
     ASSERT_EQ(Coral("--headless --frames 10 --data-dir " + dir).status, 0);
-    ProcessRun dump = Coral("--dump-prefs --data-dir " + dir);
+    CoralRun dump = Coral("--dump-prefs --data-dir " + dir);
     ASSERT_EQ(dump.status, 0);
     auto prefs = eng::ParseJson(dump.out);
     ASSERT_TRUE(prefs) << dump.out;

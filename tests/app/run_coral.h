@@ -1,0 +1,26 @@
+#pragma once
+// Runs the game binary with arguments and collects what it prints on standard output.
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+struct CoralRun {
+    int status = -1;
+    std::string out;
+};
+
+// stderr is dropped unless keepErrors is set, in which case it is mixed into out.
+enum class Stderr { Drop, Keep };
+inline CoralRun Coral(const std::string& args, Stderr err = Stderr::Drop) {
+    std::string cmd = std::string(CORAL_BINARY) + " " + args + (err == Stderr::Drop ? " 2>/dev/null" : " 2>&1");
+    CoralRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    std::size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
