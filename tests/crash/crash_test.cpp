@@ -1,0 +1,210 @@
+// The game killed at any moment loses nothing it had finished writing, and always starts again. The test
+// plays the real game (the coral binary with --autoplay) on one data folder, freezes it at a random moment,
+// reads the store as another process sees it then, kills it, and checks that the store is sound, that the
+// frozen state is exactly what the next launch finds, and that the saved game in it is consistent.
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "save/saved_json.h"
+#include "tests/platform_store/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kDefaultKills = 200;
+
+int Kills() {
+    const char* text = std::getenv("CORAL_CRASH_KILLS");
+    const int kills = text ? std::atoi(text) : kDefaultKills;
+    return kills > 0 ? kills : kDefaultKills;
+}
+
+// Each placement spends a stamina step, and with none left the bot cannot place; a refill before each launch
+// keeps every run playing (as the lucky wheel would).
+void RefillStamina(const std::string& dataDir) {
+    auto store = eng::OpenSqlitePrefStore(dataDir + "/prefs.sqlite");
+    ASSERT_NE(store, nullptr);
+    if (store->GetInt("physicalNumber", 500) < 200) {
+        ASSERT_TRUE(store->SetInt("physicalNumber", 500));
+    }
+}
+
+// The bot stops at game over until the game-over popup offers a new game; a game saved at game over is
+// replayed from the store the way that popup's restart does (the board and the undo history cleared, the
+// score from zero, a fresh deal), so the next launch plays again.
+void ReplayFromZero(const std::string& dataDir) {
+    auto store = eng::OpenSqlitePrefStore(dataDir + "/prefs.sqlite");
+    ASSERT_NE(store, nullptr);
+    DataInGame game;
+    std::string error;
+    ASSERT_TRUE(ParseDataInGame(store->GetString("DataInGame"), game, error)) << error;
+    ASSERT_TRUE(game.Load(&error)) << error;
+    DataMode* mode = game.FindDataMode(DataGameMode::TIME_10X10);
+    ASSERT_NE(mode, nullptr);
+    mode->ClearData();
+    mode->currentScore = 0;
+    mode->List_ChoosePieces = {-1, -1, -1, -1};
+    game.SaveDataMode(*mode);
+    ASSERT_TRUE(store->SetString("DataInGame", ToJson(game)));
+}
+
+// The game, playing by itself until it is killed; its output is not needed.
+pid_t StartGame(const std::string& dataDir, int seed) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Not through stdio: its buffers hold this test's own output, which must not be written twice.
+        const int devNull = open("/dev/null", O_WRONLY);
+        if (devNull < 0 || dup2(devNull, 1) < 0 || dup2(devNull, 2) < 0) _exit(126);
+        const std::string seedText = std::to_string(seed);
+        execl(CORAL_BINARY, CORAL_BINARY, "--headless", "--autoplay", "--data-dir", dataDir.c_str(), "--seed",
+              seedText.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+// What the store holds as a launch of the game reads it: its --dump-prefs output.
+std::optional<eng::Json> DumpPrefs(const std::string& dataDir) {
+    const std::string command = std::string("'") + CORAL_BINARY + "' --headless --data-dir '" + dataDir +
+                                "' --dump-prefs 2>>'" + dataDir + "/../dump.log'";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::string text;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
+    if (pclose(pipe) != 0) return std::nullopt;
+    return eng::ParseJson(text);
+}
+
+std::string IntegrityCheck(const std::string& path) {
+    sqlite3* db = nullptr;
+    std::string result = "cannot open";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        result = "cannot run the check";
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &query, nullptr) == SQLITE_OK &&
+            sqlite3_step(query) == SQLITE_ROW) {
+            result = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+// The saved game in a dump reads as the game reads it at launch, and the record of the board that is
+// played (TIME_10X10) is consistent with itself.
+void ExpectConsistentSavedGame(const eng::Json& prefs) {
+    auto text = prefs.find("DataInGame");
+    if (text == prefs.end()) return;  // killed before the first game started
+    ASSERT_TRUE(text->is_string());
+    DataInGame game;
+    std::string error;
+    ASSERT_TRUE(ParseDataInGame(text->get<std::string>(), game, error)) << error;
+    ASSERT_TRUE(game.Load(&error)) << error;
+    const DataMode* mode = game.FindDataMode(DataGameMode::TIME_10X10);
+    ASSERT_NE(mode, nullptr);
+    std::set<int> cells;
+    for (int cell : mode->blocksModeIndex) {
+        EXPECT_TRUE(cell >= 0 && cell < 100) << "cell " << cell;
+        EXPECT_TRUE(cells.insert(cell).second) << "cell " << cell << " is filled twice";
+    }
+    for (int piece : mode->List_ChoosePieces) EXPECT_TRUE(piece == -1 || (piece >= 0 && piece <= 30)) << piece;
+    EXPECT_GE(mode->bestScore, mode->currentScore);
+    for (const DataPlacePiece& step : mode->dataPlacePieces) {
+        for (int cell : step.blocksHideIndex) EXPECT_TRUE(cell >= 0 && cell < 100) << "undo cell " << cell;
+    }
+}
+
+// Differences between two dumps, one line per key, values cut short.
+std::string Differences(const eng::Json& got, const eng::Json& want) {
+    std::string out;
+    auto shortly = [](const eng::Json& v) { return eng::DumpJson(v).substr(0, 80); };
+    for (const auto& [key, value] : want.items()) {
+        if (!got.contains(key)) {
+            out += key + " is lost; ";
+        } else if (got[key] != value) {
+            out += key + " is " + shortly(got[key]) + " instead of " + shortly(value) + "; ";
+        }
+    }
+    for (const auto& [key, value] : got.items()) {
+        if (!want.contains(key)) out += key + " appeared; ";
+    }
+    return out;
+}
+
+TEST(CrashSafety, KilledAtRandomMomentsTheGameKeepsEveryFinishedWrite) {
+    eng::Log::SetConsoleEnabled(false);
+    TempDir dir;
+    const std::string dataDir = dir.File("data");
+    const int kills = Kills();
+    std::mt19937 random(20261222);
+    // From the first moments of a launch (the first writes of a fresh store) to well into a game.
+    std::uniform_int_distribution<int> aliveMs(5, 700);
+    int frozenReads = 0, savedGames = 0, progressed = 0, replays = 0, idleRounds = 0;
+    std::string lastSaved;
+    for (int round = 0; round < kills; ++round) {
+        SCOPED_TRACE("kill " + std::to_string(round));
+        RefillStamina(dataDir);
+        const pid_t game = StartGame(dataDir, round);
+        ASSERT_GT(game, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(aliveMs(random)));
+
+        // Frozen, the game has finished some writes and perhaps begun one; another process sees the first.
+        kill(game, SIGSTOP);
+        int status = 0;
+        ASSERT_EQ(waitpid(game, &status, WUNTRACED), game);  // the signal is delivered when the game stops
+        ASSERT_TRUE(WIFSTOPPED(status)) << "the game stopped by itself with status " << WEXITSTATUS(status);
+        std::optional<eng::Json> frozen = DumpPrefs(dataDir);
+        kill(game, SIGKILL);
+        ASSERT_EQ(waitpid(game, &status, 0), game);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself with status " << WEXITSTATUS(status);
+
+        ASSERT_EQ(IntegrityCheck(dataDir + "/prefs.sqlite"), "ok");
+        std::optional<eng::Json> after = DumpPrefs(dataDir);
+        ASSERT_TRUE(after.has_value()) << "the store cannot be read after the kill";
+        if (frozen) {
+            ++frozenReads;
+            EXPECT_EQ(Differences(*after, *frozen), "") << "the next launch must find what the killed game had written";
+        }
+        ExpectConsistentSavedGame(*after);
+        if (after->contains("DataInGame")) {
+            ++savedGames;
+            // Play goes on across kills, and every launch's progress is written as it is made.
+            const std::string saved = (*after)["DataInGame"].get<std::string>();
+            progressed += saved != lastSaved;
+            idleRounds = saved == lastSaved ? idleRounds + 1 : 0;
+            lastSaved = saved;
+        }
+        if (idleRounds >= 2) {
+            ReplayFromZero(dataDir);
+            ++replays;
+            idleRounds = 0;
+        }
+        if (HasFatalFailure() || HasFailure()) break;
+    }
+    // Most reads of a frozen game succeed; one frozen while holding a lock may not be readable at once.
+    EXPECT_GE(frozenReads, kills * 9 / 10);
+    EXPECT_GE(savedGames, kills / 2) << "most kills should come after the game saved";
+    EXPECT_GE(progressed, kills / 2) << "most runs should have saved progress before the kill";
+    std::printf("%d kills, %d reads of the frozen game, %d with a saved game, %d with new progress, %d replays\n",
+                kills, frozenReads, savedGames, progressed, replays);
+}
+
+}  // namespace
