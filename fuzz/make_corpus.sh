@@ -5,7 +5,7 @@
 set -euo pipefail
 out=${1:?usage: make_corpus.sh OUT}
 json_targets=(json saved_game game_setting)
-mkdir -p "$out/shaper"
+mkdir -p "$out/shaper" "$out/host_messages"
 for t in "${json_targets[@]}"; do mkdir -p "$out/$t"; done
 
 repeat() { # repeat TEXT COUNT: TEXT written COUNT times, without a newline
@@ -39,3 +39,8 @@ repeat 'مرحبا بالعالم لا ' 60000 > "$d/arabic_1mb"
 repeat $'\xd9\xff\xc0' 300000 > "$d/invalid_utf8_1mb"
 repeat 'ؐؑؒ' 200000 > "$d/marks_only"
 repeat $'\n' 100000 > "$d/many_lines"
+
+d=$out/host_messages
+{ printf 'OnAppsFlyerReturnStatus:'; repeat 1 $((1 << 20)); } > "$d/megabyte_argument"
+{ printf 'gamePause:'; repeat $'\xd9' 5000; } > "$d/invalid_utf8_argument"
+repeat $'gamePause:true\ngamePause:false\nShowLoadingRewardVideoWindow:\nWatchRewardVideoComplete:\n' 500 > "$d/many_messages"

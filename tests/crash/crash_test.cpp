@@ -2,27 +2,17 @@
 // plays the real game (the coral binary with --autoplay) on one data folder, freezes it at a random moment,
 // reads the store as another process sees it then, kills it, and checks that the store is sound, that the
 // frozen state is exactly what the next launch finds, and that the saved game in it is consistent.
-#include "platform/json.h"
+#include "game_process.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "save/saved_json.h"
 #include "tests/platform_store/temp_dir.h"
 
-#include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <set>
 #include <thread>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -63,35 +53,6 @@ void ReplayFromZero(const std::string& dataDir) {
     ASSERT_TRUE(store->SetString("DataInGame", ToJson(game)));
 }
 
-// The game, playing by itself until it is killed; its output is not needed.
-pid_t StartGame(const std::string& dataDir, int seed) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        // Not through stdio: its buffers hold this test's own output, which must not be written twice.
-        const int devNull = open("/dev/null", O_WRONLY);
-        if (devNull < 0 || dup2(devNull, 1) < 0 || dup2(devNull, 2) < 0) _exit(126);
-        const std::string seedText = std::to_string(seed);
-        execl(CORAL_BINARY, CORAL_BINARY, "--headless", "--autoplay", "--data-dir", dataDir.c_str(), "--seed",
-              seedText.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
-// What the store holds as a launch of the game reads it: its --dump-prefs output.
-std::optional<eng::Json> DumpPrefs(const std::string& dataDir) {
-    const std::string command = std::string("'") + CORAL_BINARY + "' --headless --data-dir '" + dataDir +
-                                "' --dump-prefs 2>>'" + dataDir + "/../dump.log'";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return std::nullopt;
-    std::string text;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-    if (pclose(pipe) != 0) return std::nullopt;
-    return eng::ParseJson(text);
-}
-
 std::string IntegrityCheck(const std::string& path) {
     sqlite3* db = nullptr;
     std::string result = "cannot open";
@@ -106,30 +67,6 @@ std::string IntegrityCheck(const std::string& path) {
     }
     sqlite3_close(db);
     return result;
-}
-
-// The saved game in a dump reads as the game reads it at launch, and the record of the board that is
-// played (TIME_10X10) is consistent with itself.
-void ExpectConsistentSavedGame(const eng::Json& prefs) {
-    auto text = prefs.find("DataInGame");
-    if (text == prefs.end()) return;  // killed before the first game started
-    ASSERT_TRUE(text->is_string());
-    DataInGame game;
-    std::string error;
-    ASSERT_TRUE(ParseDataInGame(text->get<std::string>(), game, error)) << error;
-    ASSERT_TRUE(game.Load(&error)) << error;
-    const DataMode* mode = game.FindDataMode(DataGameMode::TIME_10X10);
-    ASSERT_NE(mode, nullptr);
-    std::set<int> cells;
-    for (int cell : mode->blocksModeIndex) {
-        EXPECT_TRUE(cell >= 0 && cell < 100) << "cell " << cell;
-        EXPECT_TRUE(cells.insert(cell).second) << "cell " << cell << " is filled twice";
-    }
-    for (int piece : mode->List_ChoosePieces) EXPECT_TRUE(piece == -1 || (piece >= 0 && piece <= 30)) << piece;
-    EXPECT_GE(mode->bestScore, mode->currentScore);
-    for (const DataPlacePiece& step : mode->dataPlacePieces) {
-        for (int cell : step.blocksHideIndex) EXPECT_TRUE(cell >= 0 && cell < 100) << "undo cell " << cell;
-    }
 }
 
 // Differences between two dumps, one line per key, values cut short.
@@ -162,7 +99,7 @@ TEST(CrashSafety, KilledAtRandomMomentsTheGameKeepsEveryFinishedWrite) {
     for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round));
         RefillStamina(dataDir);
-        const pid_t game = StartGame(dataDir, round);
+        const pid_t game = StartGame(Autoplay(dataDir, round));
         ASSERT_GT(game, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(aliveMs(random)));
 

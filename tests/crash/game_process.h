@@ -1,0 +1,115 @@
+#pragma once
+// The real game as a process: launched with its command line, read through --dump-prefs as the next launch
+// would read the store, and its saved game checked for consistency.
+#include "platform/json.h"
+#include "save/saved_json.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+struct GameLaunch {
+    std::vector<std::string> args;          // after the program name
+    std::string outputFile = "/dev/null";   // its standard output
+    std::string logFile = "/dev/null";      // its standard error, where the log goes
+    std::optional<rlim_t> fileSizeCap;      // writes past this size fail, as on a full disk
+};
+
+// The game playing by itself on `dataDir`: until it is killed, or for `frames` frames.
+inline GameLaunch Autoplay(const std::string& dataDir, int seed, std::optional<long long> frames = std::nullopt) {
+    GameLaunch launch;
+    launch.args = {"--headless", "--autoplay", "--data-dir", dataDir, "--seed", std::to_string(seed)};
+    if (frames) launch.args.insert(launch.args.end(), {"--frames", std::to_string(*frames), "--dump-state"});
+    return launch;
+}
+
+inline pid_t StartGame(const GameLaunch& launch) {
+    std::vector<const char*> argv = {CORAL_BINARY};
+    for (const std::string& a : launch.args) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Not through stdio: its buffers hold this test's own output, which must not be written twice.
+        const int out = open(launch.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int log = open(launch.logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (out < 0 || log < 0 || dup2(out, 1) < 0 || dup2(log, 2) < 0) _exit(126);
+        if (launch.fileSizeCap) {
+            // A full disk answers a write with an error; the cap would send a signal that ends the process.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit cap{*launch.fileSizeCap, *launch.fileSizeCap};
+            if (setrlimit(RLIMIT_FSIZE, &cap) != 0) _exit(125);
+        }
+        execv(CORAL_BINARY, const_cast<char* const*>(argv.data()));
+        _exit(127);
+    }
+    return pid;
+}
+
+// Runs the game to its end; its exit status, or 128 + the signal that ended it.
+inline int RunGame(const GameLaunch& launch) {
+    const pid_t pid = StartGame(launch);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+inline std::string ReadText(const std::string& path) {
+    std::string text;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buffer[65536];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+// What the store holds as a launch of the game reads it: its --dump-prefs output.
+inline std::optional<eng::Json> DumpPrefs(const std::string& dataDir) {
+    const std::string output = dataDir + ".prefs.json";
+    GameLaunch dump;
+    dump.args = {"--headless", "--data-dir", dataDir, "--dump-prefs"};
+    dump.outputFile = output;
+    if (RunGame(dump) != 0) return std::nullopt;
+    return eng::ParseJson(ReadText(output));
+}
+
+// The record of the board that is played (TIME_10X10) in a dump, read as the game reads it at launch;
+// none when the game has not saved yet.
+inline std::optional<DataMode> PlayedRecord(const eng::Json& prefs) {
+    auto text = prefs.find("DataInGame");
+    if (text == prefs.end()) return std::nullopt;
+    DataInGame game;
+    std::string error;
+    const bool read = text->is_string() && ParseDataInGame(text->get<std::string>(), game, error) && game.Load(&error);
+    EXPECT_TRUE(read) << "the saved game does not load: " << error;
+    const DataMode* mode = read ? game.FindDataMode(DataGameMode::TIME_10X10) : nullptr;
+    EXPECT_TRUE(!read || mode) << "the saved game has no TIME_10X10 record";
+    return mode ? std::optional<DataMode>(*mode) : std::nullopt;
+}
+
+// The saved game in a dump loads and its played record is consistent with itself.
+inline void ExpectConsistentSavedGame(const eng::Json& prefs) {
+    const std::optional<DataMode> mode = PlayedRecord(prefs);
+    if (!mode) return;
+    std::set<int> cells;
+    for (int cell : mode->blocksModeIndex) {
+        EXPECT_TRUE(cell >= 0 && cell < 100) << "cell " << cell;
+        EXPECT_TRUE(cells.insert(cell).second) << "cell " << cell << " is filled twice";
+    }
+    for (int piece : mode->List_ChoosePieces) EXPECT_TRUE(piece == -1 || (piece >= 0 && piece <= 30)) << piece;
+    EXPECT_GE(mode->bestScore, mode->currentScore);
+    for (const DataPlacePiece& step : mode->dataPlacePieces) {
+        for (int cell : step.blocksHideIndex) EXPECT_TRUE(cell >= 0 && cell < 100) << "undo cell " << cell;
+    }
+}
