@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         eng::RunFrame(kStep);
         eng::RunFrame(kStep);
     }
-    // Long enough for the delayed work the messages started (video timeouts, the loading screen's end).
-    for (int i = 0; i < 30; ++i) eng::RunFrame(kStep);
+    // The short delays the messages start (the wait overlay, the reward's pay-out) run out before the next input.
+    for (int i = 0; i < 6; ++i) eng::RunFrame(kStep);
     return 0;
 }
