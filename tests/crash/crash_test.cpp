@@ -1,7 +1,8 @@
 // The game killed at any moment loses nothing it had finished writing, and always starts again. The test
 // plays the real game (the coral binary with --autoplay) on one data folder, freezes it at a random moment,
-// reads the store as another process sees it then, kills it, and checks that the store is sound, that the
-// frozen state is exactly what the next launch finds, and that the saved game in it is consistent.
+// reads the store as another process sees it then and copies its files, kills it, and checks that the store
+// is sound, that the next launch finds exactly what the files held and everything the game had written
+// (one write under way at the kill may have landed), and that the saved game in it is consistent.
 #include "game_process.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -10,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -69,6 +71,23 @@ std::string IntegrityCheck(const std::string& path) {
     return result;
 }
 
+// The store's files as they are now, in a fresh folder; its memory-only index is left behind.
+void CopyStore(const std::string& from, const std::string& to) {
+    std::filesystem::remove_all(to);
+    std::filesystem::create_directories(to);
+    for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal"}) {
+        std::error_code ec;
+        std::filesystem::copy_file(from + "/" + name, to + "/" + name, ec);
+    }
+}
+
+int DifferingKeys(const eng::Json& a, const eng::Json& b) {
+    int n = 0;
+    for (const auto& [key, value] : a.items()) n += !b.contains(key) || b[key] != value;
+    for (const auto& [key, value] : b.items()) n += !a.contains(key);
+    return n;
+}
+
 // Differences between two dumps, one line per key, values cut short.
 std::string Differences(const eng::Json& got, const eng::Json& want) {
     std::string out;
@@ -103,12 +122,15 @@ TEST(CrashSafety, KilledAtRandomMomentsTheGameKeepsEveryFinishedWrite) {
         ASSERT_GT(game, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(aliveMs(random)));
 
-        // Frozen, the game has finished some writes and perhaps begun one; another process sees the first.
+        // Frozen, the game has finished some writes and perhaps begun one. Another process sees the finished
+        // ones; the files hold those and, when its last frame was written, the one begun.
         kill(game, SIGSTOP);
         int status = 0;
         ASSERT_EQ(waitpid(game, &status, WUNTRACED), game);  // the signal is delivered when the game stops
         ASSERT_TRUE(WIFSTOPPED(status)) << "the game stopped by itself with status " << WEXITSTATUS(status);
         std::optional<eng::Json> frozen = DumpPrefs(dataDir);
+        const std::string files = dir.File("frozen files");
+        CopyStore(dataDir, files);
         kill(game, SIGKILL);
         ASSERT_EQ(waitpid(game, &status, 0), game);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself with status " << WEXITSTATUS(status);
@@ -116,9 +138,14 @@ TEST(CrashSafety, KilledAtRandomMomentsTheGameKeepsEveryFinishedWrite) {
         ASSERT_EQ(IntegrityCheck(dataDir + "/prefs.sqlite"), "ok");
         std::optional<eng::Json> after = DumpPrefs(dataDir);
         ASSERT_TRUE(after.has_value()) << "the store cannot be read after the kill";
+        std::optional<eng::Json> onDisk = DumpPrefs(files);
+        ASSERT_TRUE(onDisk.has_value());
+        EXPECT_EQ(Differences(*after, *onDisk), "") << "the kill and the next launch must lose nothing on disk";
         if (frozen) {
             ++frozenReads;
-            EXPECT_EQ(Differences(*after, *frozen), "") << "the next launch must find what the killed game had written";
+            EXPECT_LE(DifferingKeys(*after, *frozen), 1)
+                << "only the write under way at the kill may differ from what the killed game had written: "
+                << Differences(*after, *frozen);
         }
         ExpectConsistentSavedGame(*after);
         if (after->contains("DataInGame")) {

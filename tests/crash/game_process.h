@@ -80,6 +80,7 @@ inline std::optional<eng::Json> DumpPrefs(const std::string& dataDir) {
     GameLaunch dump;
     dump.args = {"--headless", "--data-dir", dataDir, "--dump-prefs"};
     dump.outputFile = output;
+    dump.logFile = "/tmp/dumplog.txt";
     if (RunGame(dump) != 0) return std::nullopt;
     return eng::ParseJson(ReadText(output));
 }
