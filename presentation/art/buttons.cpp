@@ -13,7 +13,7 @@ struct ButtonColor {
 };
 const std::vector<ButtonColor>& ButtonColors() {
     static const std::vector<ButtonColor> colors = {
-        {"green", Hex(0x4CC94A)}, {"orange", Hex(0xFF9A1F)}, {"blue", Hex(0x3A8DFF)}};
+        {"green", Hex(0x4CC94A)}, {"orange", Hex(0xFF9A1F)}, {"blue", Hex(0x3A8DFF)}, {"grey", Hex(0x8D97A8)}};
     return colors;
 }
 

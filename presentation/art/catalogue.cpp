@@ -14,6 +14,7 @@ const ArtList& Catalogue() {
         AddButtonArt(l);
         AddIconArt(l);
         AddWidgetArt(l);
+        AddScoreGlyphArt(l);
         return l;
     }();
     return list;

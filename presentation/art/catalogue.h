@@ -22,5 +22,6 @@ void AddItemArt(ArtList& list);    // gifts, coin, banknote, gem, star, energy
 void AddButtonArt(ArtList& list);  // pill and round buttons, progress bar
 void AddIconArt(ArtList& list);    // white interface glyphs and the hammer
 void AddWidgetArt(ArtList& list);  // lucky wheel, pointing hand, spinner, particles
+void AddScoreGlyphArt(ArtList& list);  // the floating score's digits and plus sign
 
 }  // namespace art

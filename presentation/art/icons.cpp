@@ -64,6 +64,23 @@ eng::Image SoundOff() {
     return Glyph(Union(Speaker(), Capsule({62, 37}, {84, 59}, 4.5f), Capsule({84, 37}, {62, 59}, 4.5f)));
 }
 
+// A globe: the rim, one meridian and three parallels; it opens the choice of country and language.
+eng::Image Globe() {
+    const Vec2 centre{48, 48};
+    const auto face = Circle(centre, 33);
+    const auto parallels = Union(Capsule({14, 48}, {82, 48}, 3), Capsule({18, 31}, {78, 31}, 3), Capsule({18, 65}, {78, 65}, 3));
+    return Glyph(Union(Outline(face, 8), Outline(Ellipse(centre, 13, 33), 6), Intersect(parallels, face)));
+}
+
+// A rewarded video: a screen with a play mark.
+eng::Image Video() {
+    const auto screen = RoundRect({12, 20, 84, 76}, 12);
+    const auto play = Inflate(Polygon({{40, 35}, {62, 48}, {40, 61}}), 2);
+    return Glyph(Subtract(screen, play));
+}
+
+eng::Image Check() { return Glyph(Union(Capsule({18, 50}, {40, 72}, 8), Capsule({40, 72}, {78, 26}, 8))); }
+
 eng::Image Plus() { return Glyph(Union(Capsule({48, 18}, {48, 78}, 8), Capsule({18, 48}, {78, 48}, 8))); }
 
 eng::Image Close() { return Glyph(Union(Capsule({24, 24}, {72, 72}, 8), Capsule({72, 24}, {24, 72}, 8))); }
@@ -97,6 +114,9 @@ void AddIconArt(ArtList& list) {
     list.push_back({"icon_settings", Settings});
     list.push_back({"icon_sound_on", SoundOn});
     list.push_back({"icon_sound_off", SoundOff});
+    list.push_back({"icon_globe", Globe});
+    list.push_back({"icon_video", Video});
+    list.push_back({"icon_check", Check});
     list.push_back({"icon_plus", Plus});
     list.push_back({"icon_close", Close});
 }

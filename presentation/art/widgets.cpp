@@ -45,6 +45,21 @@ eng::Image WheelDisc() {
     return c.ToImage();
 }
 
+// The light over one sector of the wheel, the same size as the disc: the top sector, a glow inside a bright
+// frame. Turned by 60 degrees a step it lights each of the others.
+eng::Image WheelSectorLight() {
+    constexpr int size = 256;
+    const Vec2 centre{128, 128};
+    Canvas c(size, size);
+    const auto wedge = Polygon({centre, Polar(centre, 220, Radians(-120)), Polar(centre, 220, Radians(-90)),
+                                Polar(centre, 220, Radians(-60))});
+    const auto sector = Intersect(Inflate(wedge, -2), Circle(centre, 104));
+    c.Soft(sector, 10, Hex(0xFFF6C0, 0.55f));
+    c.Fill(sector, Radial{{128, 60}, 70, 70, Ramp{{0, Hex(0xFFFFFF, 0.55f)}, {1, Hex(0xFFF0A8, 0.2f)}}});
+    c.Fill(Outline(sector, 5), Hex(0xFFF6C0));
+    return c.ToImage();
+}
+
 // The wheel's pointer: a red drop pointing down at the sector that wins.
 eng::Image WheelPointer() {
     Canvas c(64, 88);
@@ -124,6 +139,7 @@ eng::Image Shard() {
 void AddWidgetArt(ArtList& list) {
     list.push_back({"wheel_disc", WheelDisc});
     list.push_back({"wheel_pointer", WheelPointer});
+    list.push_back({"wheel_sector_light", WheelSectorLight});
     list.push_back({"hand_pointer", PointingHand});
     list.push_back({"spinner", Spinner});
     list.push_back({"particle_sparkle", Sparkle});
