@@ -6,59 +6,14 @@
 #include "economy/physical_script.h"
 #include "scene/core_scene.h"
 #include "scene/core_sprites.h"
+#include "scene/ui_elements.h"
 #include "platform/ui.h"
 
-#include <functional>
 #include <string>
 
 namespace {
-// Anchor points in the parent's rectangle.
-constexpr eng::Vec2 kTop{0.5f, 1.f}, kBottom{0.5f, 0.f}, kRight{1.f, 0.5f}, kCentre{0.5f, 0.5f};
-
-eng::GameObject* Element(const std::string& name, eng::GameObject* parent, eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size) {
-    eng::GameObject* object = eng::CreateObject(name, parent);
-    auto* rect = object->AddComponent<eng::RectTransform>();
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(at);
-    return object;
-}
-
-// A child placed from its parent's centre.
-eng::GameObject* Child(const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size) {
-    return Element(name, parent, kCentre, at, size);
-}
-
-eng::UIImage* AddImage(eng::GameObject* object, const char* art, bool catchesPointer = false) {
-    auto* image = object->AddComponent<eng::UIImage>();
-    image->sprite = CoreSprite(art, 1.f);
-    image->raycastTarget = catchesPointer;
-    if (image->sprite && image->sprite->HasBorder()) image->type = eng::UIImage::Type::Sliced;
-    return image;
-}
-
-eng::Text* AddText(eng::GameObject* object, float size, eng::TextAnchor alignment, const std::string& text) {
-    auto* label = object->AddComponent<eng::Text>();
-    label->fontSize = size;
-    label->fontStyle = eng::FontStyle::Bold;
-    label->alignment = alignment;
-    label->raycastTarget = false;
-    label->SetText(text);
-    return label;
-}
-
-eng::Button* AddButton(eng::GameObject* parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 at, float size,
-                       const char* face, const char* icon, std::function<void()> onClick) {
-    eng::GameObject* object = Element(name, parent, anchor, at, {size, size});
-    AddImage(object, face, true);
-    AddImage(Child("Icon", object, {0, 0}, {size * 0.6f, size * 0.6f}), icon);
-    auto* button = object->AddComponent<eng::Button>();
-    if (onClick) button->AddListener(std::move(onClick));
-    return button;
-}
-
 PhysicalScript* BuildStaminaPanel(eng::GameObject* hud) {
-    eng::GameObject* panel = Element("Physical", hud, kTop, {-330, -250}, {300, 110});
+    eng::GameObject* panel = Element("Physical", hud, kAnchorTop, {-330, -250}, {300, 110});
     AddImage(Child("Icon", panel, {-105, 0}, {80, 80}), "icon_energy");
     auto* script = panel->AddComponent<PhysicalScript>();
     script->physicalNumberText = AddText(Child("Number", panel, {-5, 0}, {110, 50}), 44, eng::TextAnchor::MiddleLeft, "");
@@ -78,27 +33,27 @@ eng::GameObject* BuildHudContent(eng::GameObject* canvasParent) {
     eng::GameObject* hud = eng::CreateObject("Hud", canvasParent);
     hud->AddComponent<eng::RectTransform>()->Stretch();
 
-    eng::GameObject* best = Element("BestScore", hud, kTop, {-330, -120}, {300, 90});
+    eng::GameObject* best = Element("BestScore", hud, kAnchorTop, {-330, -120}, {300, 90});
     AddImage(Child("Star", best, {-110, 0}, {70, 70}), "star");
     eng::Text* bestText = AddText(Child("Value", best, {40, 0}, {220, 80}), 48, eng::TextAnchor::MiddleLeft, "0");
 
-    eng::GameObject* score = Element("Score", hud, kTop, {0, -150}, {360, 140});
+    eng::GameObject* score = Element("Score", hud, kAnchorTop, {0, -150}, {360, 140});
     eng::Text* scoreText = AddText(score, 110, eng::TextAnchor::MiddleCenter, "0");
 
-    eng::GameObject* gold = Element("Gold", hud, kTop, {330, -120}, {320, 90});
+    eng::GameObject* gold = Element("Gold", hud, kAnchorTop, {330, -120}, {320, 90});
     AddImage(gold, "progress_track");
     AddImage(Child("Coin", gold, {-125, 0}, {76, 76}), "coin");
     eng::Text* goldText = AddText(Child("Value", gold, {-5, 0}, {170, 80}), 46, eng::TextAnchor::MiddleCenter, "0");
-    auto* getGold = AddButton(gold, "BtnGetGold", kRight, {-40, 0}, 70, "button_round_green", "icon_plus",
+    auto* getGold = AddButton(gold, "BtnGetGold", kAnchorRight, {-40, 0}, 70, "button_round_green", "icon_plus",
                               [] { GameManager::Instance()->btn_GetGold(); });
 
     PhysicalScript* stamina = BuildStaminaPanel(hud);
 
-    auto* rotate = AddButton(hud, "BtnRotate", kBottom, {-250, 150}, 150, "button_round_blue", "icon_rotate",
+    auto* rotate = AddButton(hud, "BtnRotate", kAnchorBottom, {-250, 150}, 150, "button_round_blue", "icon_rotate",
                              [] { GameManager::Instance()->btn_Rotate(); });
     // The boosters' own code gives these two their actions.
-    auto* back = AddButton(hud, "BtnBack", kBottom, {0, 150}, 150, "button_round_orange", "icon_step_back", nullptr);
-    auto* hammer = AddButton(hud, "BtnHammer", kBottom, {250, 150}, 150, "button_round_orange", "icon_hammer", nullptr);
+    auto* back = AddButton(hud, "BtnBack", kAnchorBottom, {0, 150}, 150, "button_round_orange", "icon_step_back", nullptr);
+    auto* hammer = AddButton(hud, "BtnHammer", kAnchorBottom, {250, 150}, 150, "button_round_orange", "icon_hammer", nullptr);
 
     if (GameManager* game = ContentManager<GameManager>("GameManager")) {
         game->bestScoreText = bestText;

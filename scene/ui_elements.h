@@ -1,0 +1,35 @@
+#pragma once
+// Small builders for interface content: an element anchored in its parent, images of the generated art,
+// labels, and buttons with an icon or a label. Positions and sizes are canvas units.
+#include "platform/math.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+#include <functional>
+#include <string>
+
+// Anchor points in the parent's rectangle.
+inline constexpr eng::Vec2 kAnchorTop{0.5f, 1.f}, kAnchorBottom{0.5f, 0.f}, kAnchorRight{1.f, 0.5f},
+    kAnchorCentre{0.5f, 0.5f};
+
+// Whether an image takes the pointer (a button's face) or lets it through to what lies below.
+enum class PointerTarget { Passes, Catches };
+
+eng::GameObject* Element(const std::string& name, eng::GameObject* parent, eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size);
+// A child placed from its parent's centre.
+eng::GameObject* Child(const std::string& name, eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size);
+// The art picture `art` on the object; a nine-slice picture is drawn sliced.
+eng::UIImage* AddImage(eng::GameObject* object, const std::string& art, PointerTarget pointer = PointerTarget::Passes);
+// A bold label that lets the pointer through.
+eng::Text* AddText(eng::GameObject* object, float size, eng::TextAnchor alignment, const std::string& text);
+// A square button: its face and an icon over the middle of it.
+eng::Button* AddButton(eng::GameObject* parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 at, float size,
+                       const std::string& face, const std::string& icon, std::function<void()> onClick);
+
+// A pill button with a label across it (and an icon at its left end when `icon` is not empty).
+struct LabelButton {
+    eng::Button* button = nullptr;
+    eng::Text* label = nullptr;
+};
+LabelButton AddLabelButton(eng::GameObject* parent, const std::string& name, eng::Vec2 at, eng::Vec2 size,
+                           const std::string& face, const std::string& icon, std::function<void()> onClick);
