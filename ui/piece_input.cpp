@@ -15,6 +15,24 @@ void Block() { SetCanClickPiece(false); }
 
 void AllowWhenNothingOpen() {
     const bool popupOpen = PopupManager::instance && PopupManager::instance->AnyOpen();
-    if (!popupOpen && !UIWait::AnyOpen()) SetCanClickPiece(true);
+    if (!popupOpen && !UIWait::AnyOpen() && !PieceInputBlocker::AnyOpen()) SetCanClickPiece(true);
 }
 }  // namespace PieceInput
+
+void PieceInputBlocker::OnEnable() {
+    if (!counted_) ++openCount_;
+    counted_ = true;
+    PieceInput::Block();
+}
+
+void PieceInputBlocker::OnDisable() {
+    // While the scene is torn down there is no play controller left to tell.
+    if (Uncount() && PlayingManager::Exists()) PieceInput::AllowWhenNothingOpen();
+}
+
+bool PieceInputBlocker::Uncount() {
+    if (!counted_) return false;
+    counted_ = false;
+    --openCount_;
+    return true;
+}
