@@ -1,0 +1,80 @@
+#include "economy/game_over_popup.h"
+
+#include "core/game_manager.h"
+#include "core/playing_manager.h"
+#include "economy/score_script.h"
+#include "host/cross_android_object.h"
+#include "i18n/apply_texts.h"
+#include "i18n/texts.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "save/public.h"
+
+#include <string>
+
+void GameOverPopup::OnCloned(const eng::CloneMap& map) {
+    Popup::OnCloned(map);
+    map.Remap(lab_score);
+    map.Remap(lab_Receive);
+    map.Remap(lab_replay);
+    map.Remap(bestScoreLabel);
+    map.Remap(rateButton);
+    map.Remap(scoreView);
+}
+
+void GameOverPopup::OnShowing(const PopupData&) {
+    ++opening_;
+    // Opening the popup has already held piece input off.
+    if (CrossAndroidObject* bridge = CrossAndroidObject::Instance()) {
+        bridge->showInterstitialAd();
+        bridge->LogEvent("interstitial_show_reward", "");
+    }
+    i18n();
+    if (GameManager* game = GameManager::Instance()) {
+        if (lab_score) lab_score->SetText(std::to_string(game->currentScore));
+        if (bestScoreLabel) bestScoreLabel->SetText(std::to_string(game->bestScore));
+    }
+    Public::Instance().hasShowScore = eng::Prefs::Get().GetInt(ScoreScript::kRatedKey, 0);
+    if (rateButton) rateButton->SetActive(Public::Instance().hasShowScore == 0 && scoreView);
+}
+
+void GameOverPopup::i18n() { ApplyTexts(GameOverTexts(), Public::Instance().Language, {lab_Receive, lab_replay}); }
+
+void GameOverPopup::OnEventReplay() {
+    if (!isShowing) return;
+    if (PlayingManager* playing = PlayingManager::Instance()) playing->isRotating = false;
+    // Closing lets piece input back in once nothing else is open.
+    Hide(Cancelled::No);
+    if (GameManager* game = GameManager::Instance()) game->ReplayGame(true);
+}
+
+void GameOverPopup::OnEventReceive() {
+    if (!isShowing) return;
+    CrossAndroidObject* bridge = CrossAndroidObject::Instance();
+    if (!bridge) {
+        eng::Log::Warning("GameOverPopup: no host bridge in the scene; no video can be asked for");
+        return;
+    }
+    eng::Ref<GameOverPopup> self(this);
+    const int opening = opening_;
+    bridge->showRewardedVideo([self, opening](const std::string& result) {
+        GameOverPopup* popup = self.get();
+        if (result != "succeed" || !popup) return;  // anything else leaves the popup open
+        if (!popup->isShowing || popup->opening_ != opening) {
+            eng::Log::Warning("GameOverPopup: a video completed after its game-over popup closed; nothing continues");
+            return;
+        }
+        popup->Hide(Cancelled::No);
+        if (GameManager* game = GameManager::Instance()) game->ReplayGame(false);
+        if (CrossAndroidObject* host = CrossAndroidObject::Instance()) host->LogEvent("video_show_restart", "");
+    });
+}
+
+void GameOverPopup::OnEventRate() {
+    // Asked once a game: closed without a rating, it comes back at the next game over.
+    if (rateButton) rateButton->SetActive(false);
+    if (eng::GameObject* view = scoreView.get()) {
+        view->SetAsLastSibling();
+        view->SetActive(true);
+    }
+}

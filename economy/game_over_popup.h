@@ -1,0 +1,31 @@
+#pragma once
+// The popup at the end of a game: the final score, a restart from zero, and after a completed rewarded
+// video a fresh board that keeps the score. Opening it requests an interstitial advert.
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "ui/popup.h"
+
+class GameOverPopup : public eng::ComponentOf<GameOverPopup, Popup> {
+public:
+    // Scene settings.
+    eng::Ref<eng::Text> lab_score, lab_Receive, lab_replay;
+    eng::Ref<eng::Text> bestScoreLabel;  // the best score under the final one
+    // A control that opens the rating view; shown only while the player has not rated.
+    eng::Ref<eng::GameObject> rateButton;
+    eng::Ref<eng::GameObject> scoreView;
+
+    // Fills the labels from the game manager's current and best score (the data passed in is not read).
+    void OnShowing(const PopupData& inData) override;
+    using Popup::OnShowing;
+    void OnEventReplay();   // the restart button
+    void OnEventReceive();  // the video button
+    void OnEventRate();     // the rating control
+    void i18n();
+
+    void OnCloned(const eng::CloneMap& map) override;
+
+private:
+    // Counts the openings, so that a video answered after the popup has closed (or opened again for
+    // another game) continues nothing.
+    int opening_ = 0;
+};

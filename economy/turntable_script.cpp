@@ -1,0 +1,172 @@
+#include "economy/turntable_script.h"
+
+#include "core/playing_manager.h"
+#include "economy/physical_script.h"
+#include "economy/turntable_rules.h"
+#include "host/cross_android_object.h"
+#include "i18n/apply_texts.h"
+#include "i18n/texts.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/tween.h"
+#include "save/public.h"
+
+#include <algorithm>
+
+namespace {
+constexpr const char* kDayStampKey = "turntableUseString";
+constexpr const char* kStarFlicker = "starFlickerAction";
+constexpr const char* kRewardFlicker = "rewardFlickerAction";
+constexpr const char* kCancelFlicker = "cancleFlickerAction";
+
+void SetAllActive(const std::vector<eng::Ref<eng::GameObject>>& objects, bool active) {
+    for (const auto& object : objects)
+        if (object) object->SetActive(active);
+}
+}  // namespace
+
+void TurntableScript::OnCloned(const eng::CloneMap& map) {
+    map.Remap(turntableTitle);
+    map.Remap(turntableChanceText);
+    map.Remap(turntableAdButText);
+    map.Remap(turntableThanksButText);
+    map.Remap(turntableNumberText);
+    map.Remap(turntablePoint);
+    map.Remap(thanksBut);
+    map.Remap(starList1);
+    map.Remap(starList2);
+    map.Remap(rewardLight);
+    map.Remap(rewardBg);
+}
+
+void TurntableScript::OnEnable() {
+    // Checked at every showing, not once a launch: a game left open past midnight gets the new day's chances.
+    DailyReset();
+    isSpinning = false;
+    if (eng::GameObject* pointer = turntablePoint.get()) pointer->SetLocalRotationZ(0);
+    countryLanguage();
+}
+
+namespace {
+// The chances were last given back on another day (or never).
+bool NewDay(const std::string& today) {
+    return eng::Prefs::Get().GetString(kDayStampKey, TurntableRules::kNeverUsed) != today;
+}
+}  // namespace
+
+int TurntableScript::ChancesAtNextShowing() {
+    if (NewDay(TurntableRules::DayStamp(eng::Clock::Now()))) return TurntableRules::kDailyChances;
+    return Public::Instance().localStorage.TurntableNumber();
+}
+
+void TurntableScript::DailyReset() {
+    const std::string today = TurntableRules::DayStamp(eng::Clock::Now());
+    if (!NewDay(today)) return;
+    Public::Instance().localStorage.SetTurntableNumber(TurntableRules::kDailyChances);
+    eng::Prefs::Get().SetString(kDayStampKey, today);
+}
+
+void TurntableScript::countryLanguage() {
+    auto texts = ApplyTexts(TurntableTexts(), Public::Instance().Language,
+                            {turntableTitle, turntableChanceText, turntableAdButText, turntableThanksButText});
+    if (texts && turntableChanceText)
+        turntableChanceText->SetText(TurntableChanceLine(*texts, Public::Instance().localStorage.TurntableNumber()));
+}
+
+void TurntableScript::reduceTurntableAction() {
+    if (Public::Instance().localStorage.TurntableNumber() <= 0 || isSpinning) return;
+    CrossAndroidObject* bridge = CrossAndroidObject::Instance();
+    if (!bridge) {
+        eng::Log::Warning("TurntableScript: no host bridge in the scene; the wheel cannot ask for a video");
+        return;
+    }
+    isSpinning = true;
+    waitingForVideo_ = true;
+    eng::Ref<TurntableScript> self(this);
+    bridge->showRewardedVideo([self](const std::string& result) {
+        if (TurntableScript* wheel = self.get()) wheel->OnVideoResult(result);
+    });
+}
+
+void TurntableScript::OnVideoResult(const std::string& result) {
+    if (!waitingForVideo_) {
+        eng::Log::Warning("TurntableScript: video result \"" + result + "\" with no spin waiting for it, ignored");
+        return;
+    }
+    waitingForVideo_ = false;
+    if (result != "succeed") {
+        isSpinning = false;
+        return;
+    }
+    // The player may have closed the wheel while the video played: it opens again for the spin they paid for.
+    if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+    LocalStorage& storage = Public::Instance().localStorage;
+    storage.SetTurntableNumber(std::max(0, storage.TurntableNumber() - 1));
+    isSpinning = true;
+    countryLanguage();
+    rotaAction();
+}
+
+void TurntableScript::dismissViewAction() {
+    // While the pointer turns and the lights play the wheel stays; waiting for a video that may never come
+    // does not keep the player here.
+    if (isSpinning && !waitingForVideo_) return;
+    isSpinning = false;
+    gameObject()->SetActive(false);
+}
+
+void TurntableScript::rotaAction() { SpinFrom(eng::Random::Range(0, 360)); }
+
+void TurntableScript::SpinFrom(int drawnAngle) {
+    const int angle = TurntableRules::NudgedAngle(drawnAngle);
+    const TurntableRules::Sector sector = TurntableRules::SectorAt(angle);
+    wonSteps_ = sector.steps;
+    const auto light = static_cast<std::size_t>(sector.highlight);
+    rewardBg = light < rewardLight.size() ? rewardLight[light] : nullptr;
+    // Negative turns clockwise: four whole turns, then the angle.
+    const float end = -(360.f * TurntableRules::kFullTurns + static_cast<float>(angle));
+    eng::Ref<eng::GameObject> pointer = turntablePoint;
+    eng::Tweens::Value(gameObject(), 0.f, end, kSpinSeconds,
+                       [pointer](float degrees) {
+                           if (eng::GameObject* p = pointer.get()) p->SetLocalRotationZ(degrees);
+                       })
+        .SetEase(eng::Ease::OutExpo)
+        .OnComplete([this] {
+            PaySteps(wonSteps_);
+            InvokeRepeating(kStarFlicker, 0.f, kStarFlickerSeconds, [this] { starFlickerAction(); });
+            InvokeRepeating(kRewardFlicker, 0.f, kRewardFlickerSeconds, [this] { rewardFlickerAction(); });
+            Invoke(kCancelFlicker, kLightShowSeconds, [this] { cancleFlickerAction(); });
+        });
+}
+
+void TurntableScript::PaySteps(int steps) {
+    PlayingManager* playing = PlayingManager::Instance();
+    if (PhysicalScript* panel = playing ? playing->physical.get() : nullptr) {
+        panel->rewardPhysical(steps);
+        return;
+    }
+    // Without the stamina panel on screen the steps are still the player's.
+    LocalStorage& storage = Public::Instance().localStorage;
+    storage.SetPhysicalNumber(storage.PhysicalNumber() + steps);
+}
+
+void TurntableScript::starFlickerAction() {
+    SetAllActive(starList1, starIsLight);
+    SetAllActive(starList2, !starIsLight);
+    starIsLight = !starIsLight;
+}
+
+void TurntableScript::rewardFlickerAction() {
+    if (eng::GameObject* light = rewardBg.get()) light->SetActive(!light->activeSelf());
+}
+
+void TurntableScript::cancleFlickerAction() {
+    CancelInvoke(kStarFlicker);
+    CancelInvoke(kRewardFlicker);
+    if (eng::GameObject* light = rewardBg.get()) light->SetActive(false);
+    SetAllActive(starList1, false);
+    SetAllActive(starList2, false);
+    isSpinning = false;
+}

@@ -1,0 +1,89 @@
+// The country and language popup: a grid of country buttons, each labelled with the country's name in its
+// own language, under the title; and the globe button on the game screen that opens it. Positions are
+// canvas units from the middle of the panel.
+#include "i18n/arabic_shaper.h"
+#include "i18n/countries.h"
+#include "i18n/language_choice.h"
+#include "i18n/language_popup.h"
+#include "platform/log.h"
+#include "scene/core_sprites.h"
+#include "scene/endgame_content.h"
+#include "scene/ui_elements.h"
+#include "ui/popup_manager.h"
+
+#include <map>
+#include <string>
+
+namespace {
+constexpr eng::Vec2 kPanel{960, 1560};
+constexpr eng::Vec2 kButton{410, 104};
+constexpr float kRowStep = 118, kColumnX = 215, kFirstRowY = 500;
+constexpr const char* kNormal = "button_blue";
+constexpr const char* kChosen = "button_green";
+
+// How each country of the layout names itself.
+const std::map<std::string_view, std::string_view>& CountryNames() {
+    static const std::map<std::string_view, std::string_view> names = {
+        {"Russia", "Россия"},        {"Korea", "대한민국"},       {"America", "United States"},
+        {"Japan", "日本"},            {"Brazil", "Brasil"},        {"Thailand", "ประเทศไทย"},
+        {"Philippines", "Pilipinas"}, {"Indonesia", "Indonesia"},  {"Mexico", "México"},
+        {"VietNam", "Việt Nam"},      {"France", "France"},        {"Germany", "Deutschland"},
+        {"Turkey", "Türkiye"},        {"India", "भारत"},           {"Pakistan", "پاکستان"},
+        {"Bengal", "বাংলাদেশ"},       {"SouthAfrica", "Suid-Afrika"}, {"Nigeria", "Nigeria"},
+        {"Colombia", "Colombia"},     {"Argentina", "Argentina"},  {"SaudiArabia", "السعودية"},
+        {"UnitedArabEmirates", "الإمارات"},
+    };
+    return names;
+}
+
+std::string ButtonLabel(std::string_view key) {
+    const auto it = CountryNames().find(key);
+    if (it == CountryNames().end()) {
+        eng::Log::Warning("Language popup: no name for the country " + std::string(key) + "; its key is shown");
+        return std::string(key);
+    }
+    return DirectionOf(key) == TextDirection::RightToLeft ? ShapeArabic(it->second) : std::string(it->second);
+}
+
+// The popup's image field for the button of country index `index`.
+eng::Ref<eng::UIImage>* ButtonField(LanguagePopup& popup, int index) {
+    eng::Ref<eng::UIImage>* fields[] = {
+        &popup.btn_Russia,      &popup.btn_Korea,       &popup.btn_America,  &popup.btn_Japan,
+        &popup.btn_Brazil,      &popup.btn_Thailand,    &popup.btn_Philippines, &popup.btn_Indonesia,
+        &popup.btn_Mexico,      &popup.btn_VietNam,     &popup.btn_France,   &popup.btn_Germany,
+        &popup.btn_Turkey,      &popup.btn_India,       &popup.btn_Pakistan, &popup.btn_Bengal,
+        &popup.btn_SouthAfrica, &popup.btn_Nigeria,     &popup.btn_Colombia, &popup.btn_Argentina,
+        &popup.btn_SaudiArabia, &popup.btn_UnitedArabEmirates,
+    };
+    return index >= 0 && index < static_cast<int>(std::size(fields)) ? fields[index] : nullptr;
+}
+}  // namespace
+
+void BuildLanguagePopup(eng::GameObject* popupRoot, eng::GameObject* gameScreen) {
+    auto* popup = AddPopup<LanguagePopup>(popupRoot, "Language", kPanel);
+    eng::GameObject* panel = popup->animContainer->gameObject();
+    for (int i = 0; i < kRedrawnLanguageButtons; ++i) {
+        popup->ResNormal.push_back(CoreSprite(kNormal, 1.f));
+        popup->ResChoose.push_back(CoreSprite(kChosen, 1.f));
+    }
+    popup->lab_Language = AddText(Child("Title", panel, {0, 660}, {800, 110}), 72, eng::TextAnchor::MiddleCenter, "Language");
+
+    const std::vector<std::string_view>& keys = LanguagePopupButtonKeys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string key(keys[i]);
+        const float x = i % 2 == 0 ? -kColumnX : kColumnX;
+        const float y = kFirstRowY - kRowStep * static_cast<float>(i / 2);
+        LabelButton button = AddLabelButton(panel, "BtnLanguage" + key, {x, y}, kButton, kNormal, "",
+                                            [popup, key] { popup->btn_language(key); });
+        button.label->SetText(ButtonLabel(key));
+        if (eng::Ref<eng::UIImage>* field = ButtonField(*popup, CountryIndex(key).value_or(-1)))
+            *field = button.button->GetComponent<eng::UIImage>();
+    }
+    AddButton(panel, "BtnLanguageClose", kAnchorCentre, {kPanel.x / 2 - 45, kPanel.y / 2 - 45}, 100, "button_round_blue",
+              "icon_close", [popup] { popup->btn_close(); });
+
+    // On the game screen, across from the stamina panel.
+    AddButton(gameScreen, "BtnLanguage", kAnchorTop, {420, -250}, 96, "button_round_blue", "icon_globe", [] {
+        if (PopupManager::instance) PopupManager::instance->Show("Language");
+    });
+}
