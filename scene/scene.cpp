@@ -19,6 +19,7 @@
 #include "presentation/sound_manager.h"
 #include "presentation/sprite_manager.h"
 #include "scene/core_scene.h"
+#include "scene/endgame_content.h"
 #include "scene/screens_content.h"
 #include "scene/tutorial_content.h"
 
@@ -69,14 +70,20 @@ void BuildScene() {
     ScreensContent screens = BuildScreensContent(canvas, board ? board->gameObject() : nullptr);
     BuildHudContent(screens.gameScreen);
     BuildTutorialContent(root);
+    BuildEndgameContent(root, screens);
 
     auto* bridge = eng::CreateObject("CrossAndroidObject", root)->AddComponent<CrossAndroidObject>();
     bridge->UIWait = screens.wait;
 }
 
 void OnFocusChanged(bool focused) {
-    eng::Time::SetTimeScale(focused ? 1.f : 0.f);
-    eng::Audio::SetPaused(!focused);
+    // The same pause as the host's, so that a window in the background and a phone's pause are one state.
+    if (CrossAndroidObject* bridge = CrossAndroidObject::Instance()) {
+        bridge->gamePause(focused ? "1" : "0");
+    } else {
+        eng::Time::SetTimeScale(focused ? 1.f : 0.f);
+        eng::Audio::SetPaused(!focused);
+    }
     // A game sent to the background may never come back: fold the store's log into its file now.
     if (!focused) eng::Prefs::Get().Checkpoint();
 }
