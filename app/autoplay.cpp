@@ -1,8 +1,26 @@
 #include "app/autoplay.h"
 
+#include "core/playing_manager.h"
+#include "economy/turntable_script.h"
+#include "platform/time.h"
+#include "presentation/ui_wait.h"
+#include "save/public.h"
+#include "ui/popup_manager.h"
+
 namespace {
 
 constexpr int kSide = 10;
+// A person reads a dialog for a moment before pressing one of its buttons.
+constexpr int kReadFrames = 30;
+constexpr std::uint32_t kCarelessOneIn = 4;
+
+// The dialog can be pressed as a person would: fully shown, the game running (no advert over it) and no
+// wait overlay above it.
+bool Pressable(eng::GameObject* dialog) {
+    if (!dialog || !dialog->activeInHierarchy() || eng::Time::timeScale() <= 0 || UIWait::AnyOpen()) return false;
+    const auto* group = dialog->GetComponent<eng::CanvasGroup>();
+    return !group || group->alpha >= 1.f;
+}
 
 bool Fits(const std::array<bool, 100>& filled, const std::vector<std::pair<int, int>>& cells, int at) {
     if (cells.empty()) return false;
@@ -66,15 +84,49 @@ Autoplay::Move Autoplay::BestMove(const PlaySnapshot& s) {
     return best;
 }
 
+Autoplay::Move Autoplay::AnyMove(const PlaySnapshot& s, std::uint32_t pick) {
+    std::vector<Move> fits;
+    for (int slot = 0; slot <= 3; ++slot) {
+        int id = slot < 3 ? s.tray[static_cast<std::size_t>(slot)] : s.hold;
+        if (id < 0) continue;
+        for (int at = 0; at < kSide * kSide; ++at)
+            if (Fits(s.filled, PieceCells(id), at)) fits.push_back({slot, at, 0});
+    }
+    return fits.empty() ? Move{} : fits[pick % fits.size()];
+}
+
 std::uint32_t Autoplay::Next() {
     state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
     return static_cast<std::uint32_t>(state_ >> 33);
 }
 
+bool Autoplay::AnswerDialogs(PlayDriver& driver) {
+    std::string why;
+    Popup* gameOver = PopupManager::instance ? PopupManager::instance->GetPopupById("gameOver") : nullptr;
+    if (gameOver && gameOver->isShowing) {
+        if (Pressable(gameOver->gameObject()) && driver.quietFrames() >= kReadFrames && driver.PressControl("restart", why))
+            ++restarts_;
+        return true;
+    }
+    PlayingManager* playing = PlayingManager::Instance();
+    eng::GameObject* view = playing ? playing->turntableView.get() : nullptr;
+    auto* wheel = view ? view->GetComponent<TurntableScript>() : nullptr;
+    if (!wheel || !view->activeInHierarchy()) return false;
+    if (wheel->isSpinning || !Pressable(view) || driver.quietFrames() < kReadFrames) return true;
+    const LocalStorage& storage = Public::Instance().localStorage;
+    const bool spin = storage.PhysicalNumber() <= 0 && storage.TurntableNumber() > 0;
+    driver.PressControl(spin ? "spin" : "nothanks", why);
+    return true;
+}
+
 void Autoplay::Step(PlayDriver& driver) {
+    if (driver.Gesturing() || AnswerDialogs(driver)) return;
     if (!driver.Idle()) return;
     PlaySnapshot s = TakeSnapshot();
     if (!s.playing || s.gameOver) return;
+    // Out of steps with no spin left: only time gives steps back.
+    const LocalStorage& storage = Public::Instance().localStorage;
+    if (storage.PhysicalNumber() <= 0 && TurntableScript::ChancesAtNextShowing() <= 0) return;
     std::string why;
     ++decisions_;
     // Now and then the weakest piece of a full tray goes to an empty hold slot, so the hold path is played too.
@@ -89,6 +141,12 @@ void Autoplay::Step(PlayDriver& driver) {
             }
         }
         if (driver.Hold(weakest, why)) return;
+    }
+    // Now and then a careless move, as people make: any placement that fits. The best move alone almost
+    // never loses, and a long run is meant to play game after game.
+    if (Next() % kCarelessOneIn == 0) {
+        Move any = AnyMove(s, Next());
+        if (any.slot >= 0 && driver.Place(any.slot, any.cell, why)) return;
     }
     Move m = BestMove(s);
     if (m.slot >= 0) {

@@ -1,6 +1,7 @@
 #pragma once
 // A bot that plays through the pointer: it picks the placement that clears the most lines and packs the
-// board tightly, and now and then sets a piece aside in the hold slot.
+// board tightly, and now and then sets a piece aside in the hold slot. It plays game after game: at each
+// game over it presses restart, and when the steps run out it spins the lucky wheel while it has chances.
 #include "app/play_driver.h"
 
 #include <cstdint>
@@ -8,8 +9,11 @@
 class Autoplay {
 public:
     explicit Autoplay(std::uint64_t seed) : state_(seed * 2654435761u + 1) {}
-    // When the driver is idle, starts the next gesture (nothing while the game is over or not running).
+    // When the driver is idle, starts the next gesture: a popup's button when one waits for an answer,
+    // otherwise the next move (nothing while the game is over, not running or out of steps and spins).
     void Step(PlayDriver& driver);
+    // Game overs answered with restart.
+    int restarts() const { return restarts_; }
 
     struct Move {
         int slot = -1;  // 0..2 a tray slot, 3 the held piece
@@ -19,9 +23,14 @@ public:
     // The best placement of every piece in the snapshot; slot -1 when nothing fits.
     static Move BestMove(const PlaySnapshot& s);
     static Move BestMoveFor(const PlaySnapshot& s, int slot);
+    // One of all the placements that fit, picked by `pick`; slot -1 when nothing fits.
+    static Move AnyMove(const PlaySnapshot& s, std::uint32_t pick);
 
 private:
     std::uint32_t Next();
+    // Presses the button of an open game-over popup or lucky wheel; true while one of them is up.
+    bool AnswerDialogs(PlayDriver& driver);
     std::uint64_t state_;
     int decisions_ = 0;
+    int restarts_ = 0;
 };

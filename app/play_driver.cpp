@@ -38,6 +38,8 @@ BoardContainer* CurrentBoard() {
 const std::map<std::string, std::string>& Controls() {
     static const std::map<std::string, std::string> controls = {
         {"rotate", "BtnRotate"}, {"getgold", "BtnGetGold"}, {"undo", "BtnBack"}, {"hammer", "BtnHammer"},
+        {"language", "BtnLanguage"}, {"restart", "BtnReplay"}, {"continue", "BtnReceive"}, {"spin", "BtnSpin"},
+        {"nothanks", "BtnThanks"},
     };
     return controls;
 }
@@ -89,6 +91,7 @@ void PlayDriver::Feed() {
     if (next_ < steps_.size()) {
         const Step& s = steps_[next_++];
         idleFrames_ = 0;
+        quietFrames_ = 0;
         released_ = s.kind == Step::Up;
         switch (s.kind) {
             case Step::Down: eng::Input::PointerDown(s.screen); break;
@@ -101,6 +104,7 @@ void PlayDriver::Feed() {
         }
         return;
     }
+    ++quietFrames_;
     PlayingManager* playing = PlayingManager::Instance();
     if (playing && playing->CanClickPiece && !playing->IsDrag) ++idleFrames_;
     else idleFrames_ = 0;

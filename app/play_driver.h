@@ -32,11 +32,17 @@ public:
     bool Idle() const;
     // Frames the driver has been idle in a row.
     int idleFrames() const { return idleFrames_; }
+    // A gesture is being fed.
+    bool Gesturing() const { return next_ < steps_.size(); }
+    // Frames since the last gesture ended, whether or not the game took piece input meanwhile.
+    int quietFrames() const { return quietFrames_; }
 
     // Each returns false with a reason when the gesture cannot be made now.
     bool Place(int slot, int cellIndex, std::string& why);  // slot 0..2, 3 the held piece
     bool Hold(int slot, std::string& why);
     bool Tap(int slot, std::string& why);
+    // A HUD control (rotate, getgold, undo, hammer, language) or a popup's button (restart and continue on
+    // the game-over popup; spin and nothanks on the lucky wheel).
     bool PressControl(const std::string& name, std::string& why);
     bool PressCell(int cellIndex, std::string& why);
     int placements() const { return placements_; }
@@ -53,6 +59,7 @@ private:
     std::vector<Step> steps_;
     std::size_t next_ = 0;
     int idleFrames_ = 0;
+    int quietFrames_ = 0;
     int placements_ = 0;
     bool released_ = false;
     // The piece of the last placing gesture, until the driver has seen whether it left the tray.
