@@ -1,5 +1,6 @@
 #include "i18n/arabic_shaper.h"
 
+#include "host/log_text.h"
 #include "platform/log.h"
 #include "platform/utf8.h"
 
@@ -92,7 +93,7 @@ std::string ShapeArabic(std::string_view utf8, Diacritics diacritics, Digits dig
     const std::u32string decoded = eng::Utf8::Decode(utf8);
     // Decoding puts U+FFFD in place of each bad byte, so a text that does not survive the round trip had some.
     if (const std::string repaired = eng::Utf8::Encode(decoded); repaired != utf8)
-        eng::Log::Warning("ShapeArabic: invalid UTF-8 replaced by U+FFFD in \"" + repaired + "\"");
+        eng::Log::Warning("ShapeArabic: invalid UTF-8 replaced by U+FFFD in \"" + PrintableForLog(utf8) + "\"");
 
     // Each line is shaped on its own and the lines keep their top-to-bottom order.
     std::u32string shaped;

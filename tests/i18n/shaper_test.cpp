@@ -88,6 +88,14 @@ TEST(ArabicShaper, InvalidUtf8IsReplacedAndLoggedOnce) {
     eng::LogCapture log;
     ShapeArabic(salaam);
     EXPECT_EQ(log.Count("invalid UTF-8"), 0);
+
+    // A megabyte of broken text gives one short line that shows where it breaks and how long it is.
+    ShapeArabic(salaam + "\xFF" + std::string(1 << 20, 'a'));
+    ASSERT_EQ(log.Count("invalid UTF-8"), 1);
+    const std::string& line = log.Lines().back().text;
+    EXPECT_LT(line.size(), 300u);
+    EXPECT_NE(line.find("\\xFF"), std::string::npos) << line;
+    EXPECT_NE(line.find(std::to_string(salaam.size() + 1 + (1 << 20)) + " bytes"), std::string::npos) << line;
 }
 
 }  // namespace
