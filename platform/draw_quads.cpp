@@ -67,21 +67,30 @@ void EmitSprite(Renderer2D& r, const Affine2& toScreen, const Sprite* sprite, Re
                      UvRect{us[col], vs[row + 1], us[col + 1], vs[row]}, sprite->image, tint);
 }
 
+Rect FilledPart(Rect local, FillKind kind, int origin, float amount) {
+    amount = std::clamp(amount, 0.f, 1.f);
+    if (kind == FillKind::Horizontal) {
+        float w = local.width * amount;
+        return {origin == 1 ? local.xMax() - w : local.x, local.y, w, local.height};
+    }
+    if (kind == FillKind::Vertical) {
+        float h = local.height * amount;
+        return {local.x, origin == 1 ? local.yMax() - h : local.y, local.width, h};
+    }
+    return local;
+}
+
 void EmitFilled(Renderer2D& r, const Affine2& toScreen, const Sprite* sprite, Rect local, FillKind kind, int origin,
                 float amount, FillDirection direction, Color tint) {
     amount = std::clamp(amount, 0.f, 1.f);
     if (amount <= 0) return;
     const auto& image = ImageOf(sprite);
-    if (kind == FillKind::Horizontal) {
-        float w = local.width * amount;
-        if (origin == 1) EmitRect(r, toScreen, {local.xMax() - w, local.y, w, local.height}, {1 - amount, 0, 1, 1}, image, tint);
-        else EmitRect(r, toScreen, {local.x, local.y, w, local.height}, {0, 0, amount, 1}, image, tint);
-        return;
-    }
-    if (kind == FillKind::Vertical) {
-        float h = local.height * amount;
-        if (origin == 1) EmitRect(r, toScreen, {local.x, local.yMax() - h, local.width, h}, {0, 0, 1, amount}, image, tint);
-        else EmitRect(r, toScreen, {local.x, local.y, local.width, h}, {0, 1 - amount, 1, 1}, image, tint);
+    if (kind != FillKind::Radial360) {
+        const Rect part = FilledPart(local, kind, origin, amount);
+        // The picture's coordinates of the uncovered part (v runs top to bottom).
+        const UvRect uv{(part.x - local.x) / local.width, (local.yMax() - part.yMax()) / local.height,
+                        (part.xMax() - local.x) / local.width, (local.yMax() - part.y) / local.height};
+        EmitRect(r, toScreen, part, uv, image, tint);
         return;
     }
     if (amount >= 1) {

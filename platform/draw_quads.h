@@ -24,6 +24,8 @@ void EmitSprite(Renderer2D& r, const Affine2& toScreen, const Sprite* sprite, Re
 enum class FillKind { Horizontal, Vertical, Radial360 };
 enum class FillDirection { Clockwise, CounterClockwise };
 // origin: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; Radial360 0 bottom, 1 right, 2 top, 3 left.
+// The part of local that a linear fill uncovers (all of local for a radial one).
+Rect FilledPart(Rect local, FillKind kind, int origin, float amount);
 void EmitFilled(Renderer2D& r, const Affine2& toScreen, const Sprite* sprite, Rect local, FillKind kind, int origin,
                 float amount, FillDirection direction, Color tint);
 

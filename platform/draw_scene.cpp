@@ -107,6 +107,14 @@ void DrawImage(Renderer2D& r, const Affine2& toScreen, const UIImage& image, flo
             detail::FillKind kind = image.fillMethod == UIImage::FillMethod::Horizontal ? detail::FillKind::Horizontal
                                     : image.fillMethod == UIImage::FillMethod::Vertical ? detail::FillKind::Vertical
                                                                                           : detail::FillKind::Radial360;
+            // A nine-sliced picture filled along a line keeps its ends: its slices are laid over the part the
+            // fill uncovers, so a rounded bar grows with rounded ends.
+            if (kind != detail::FillKind::Radial360 && sprite && sprite->HasBorder()) {
+                if (image.fillAmount <= 0) break;
+                detail::EmitSprite(r, toScreen, sprite, detail::FilledPart(rect, kind, image.fillOrigin, image.fillAmount),
+                                   detail::Slicing::NineSlice, 1, tint);
+                break;
+            }
             detail::EmitFilled(r, toScreen, sprite, rect, kind, image.fillOrigin, image.fillAmount,
                                image.fillClockwise ? detail::FillDirection::Clockwise : detail::FillDirection::CounterClockwise,
                                tint);
