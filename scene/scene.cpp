@@ -5,6 +5,7 @@
 #include "presentation/ui_wait.h"
 #include "core/piece_manager.h"
 #include "core/playing_manager.h"
+#include "modes/booster_manager.h"
 #include "modes/tutorial_manager.h"
 #include "platform/audio.h"
 #include "platform/prefs.h"
@@ -19,8 +20,10 @@
 #include "presentation/sound_manager.h"
 #include "presentation/sprite_manager.h"
 #include "scene/core_scene.h"
+#include "scene/booster_content.h"
 #include "scene/endgame_content.h"
 #include "scene/screens_content.h"
+#include "scene/time_mode_content.h"
 #include "scene/tutorial_content.h"
 
 #include <algorithm>
@@ -56,6 +59,7 @@ void BuildScene() {
     eng::CreateObject("PrefabsManager", root)->AddComponent<PrefabsManager>();
     eng::CreateObject("EffectManager", root)->AddComponent<EffectManager>();
     eng::CreateObject("TutorialManager", root)->AddComponent<TutorialManager>();
+    eng::CreateObject("BoosterManager", root)->AddComponent<BoosterManager>();
     AddSounds(root);
 
     eng::GameObject* canvas = eng::CreateObject("Canvas", root);
@@ -68,7 +72,10 @@ void BuildScene() {
     // The menu screen, shown first, starts play on the 10×10 board; the HUD lives on the game screen.
     BoardContainer* board = PlayingManager::Instance()->boardClassic10x10.get();
     ScreensContent screens = BuildScreensContent(canvas, board ? board->gameObject() : nullptr);
-    BuildHudContent(screens.gameScreen);
+    eng::GameObject* hud = BuildHudContent(screens.gameScreen);
+    // Both start before the menu's first game: the score bar registers as the game mode in its start step.
+    BuildTimeModeContent(root, screens.gameScreen);
+    BuildBoosterContent(root, hud);
     BuildTutorialContent(root);
     BuildEndgameContent(root, screens);
 

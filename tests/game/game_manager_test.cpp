@@ -1,6 +1,7 @@
 #include "game_fixture.h"
 
 #include "core/piece_manager.h"
+#include "modes/time_mode.h"
 #include "save/saved_json.h"
 
 namespace {
@@ -106,6 +107,8 @@ TEST_F(GameManagerTest, ReplayClearsTheUndoHistoryAndTheBoard) {
 TEST_F(GameManagerTest, ScoreOfZeroStillRewritesSavesAndTellsTheMode) {
     SkipTutorial();
     BuildScene();
+    // The scene's own score bar makes way for the recording mode.
+    eng::DestroyImmediate(eng::Scene::Current().FindFirst<TimeMode>()->gameObject());
     auto* mode = eng::CreateObject("RecordingMode")->AddComponent<RecordingMode>();
     Frames(1);
     game = GameManager::Instance();

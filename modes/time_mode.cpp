@@ -1,0 +1,207 @@
+#include "modes/time_mode.h"
+
+#include "core/game_manager.h"
+#include "core/playing_manager.h"
+#include "i18n/countries.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "presentation/sound_manager.h"
+#include "save/public.h"
+#include "ui/popup_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr float kCoinFadeStep = 0.1f, kCoinDelayStep = 0.05f;
+
+// Whole points in a fill. Fills are sums of hundredths kept in floats, so 0.35 may be stored a hair below:
+// the tolerance keeps it at 35.
+int PointsIn(float fill) { return static_cast<int>(std::floor(fill * TimeMode::kBarPoints + 1e-3f)); }
+
+// The position of a country key in the per-currency sprite arrays: its country position, except that
+// "IndiaEnglish" pays in India's rupees.
+std::optional<int> CurrencyIndex(const std::string& key) { return CountryIndex(key == "IndiaEnglish" ? "India" : key); }
+
+void ShowSprite(const eng::Ref<eng::UIImage>& image, const std::vector<eng::SpritePtr>& sprites, std::size_t which) {
+    if (eng::UIImage* target = image.get(); target && which < sprites.size()) target->sprite = sprites[which];
+}
+
+}  // namespace
+
+void TimeMode::Start() {
+    if (PlayingManager* playing = PlayingManager::Instance()) playing->AddGameMode(this);
+    nProcess = 0;
+}
+
+void TimeMode::Setup() {
+    eng::PrefStore& prefs = eng::Prefs::Get();
+    if (prefs.HasKey(kRewardsCountKey)) {
+        rewardsCount = prefs.GetInt(kRewardsCountKey, 2);
+        if (rewardsCount < 0 || rewardsCount > 2) {
+            eng::Log::Warning("The stored \"RewardsCount\" (" + std::to_string(rewardsCount) + ") is not 0, 1 or 2; it is taken as " +
+                              (rewardsCount < 0 ? "0." : "2."));
+            rewardsCount = std::clamp(rewardsCount, 0, 2);
+            prefs.SetInt(kRewardsCountKey, rewardsCount);
+        }
+    } else {
+        rewardsCount = 2;
+        prefs.SetInt(kRewardsCountKey, rewardsCount);
+    }
+    ShowBoxes();
+    for (const auto& object : objsUsedInMode)
+        if (eng::GameObject* o = object.get()) o->SetActive(true);
+
+    GameManager* game = GameManager::Instance();
+    float fill = game ? game->gameSetting.fillTimer : 0.f;
+    if (!std::isfinite(fill) || fill < 0) {
+        eng::Log::Warning("The stored fill of the score bar (" + std::to_string(fill) + ") is not a fill; the bar starts empty.");
+        fill = 0;
+    }
+    if (fill <= 0 && processTime) processTime->fillAmount = 0;
+    processTimeFillAmountTemp = fill;
+    UpdateProcessFill(fill);
+    nProcess = PointsIn(fill) % kBarPoints;
+    ShowIcon2();
+}
+
+void TimeMode::Reset() {
+    CancelInvoke(kFillCallName);
+    eng::Tweens::Cancel(fillTween_);
+    nProcess = 0;
+    ShowProgress();
+    processTimeFillAmountTemp = 0;
+    if (processTime) processTime->fillAmount = 0;
+    SaveFill(0);
+}
+
+void TimeMode::ReturnHome() {
+    for (const auto& object : objsUsedInMode)
+        if (eng::GameObject* o = object.get()) o->SetActive(false);
+}
+
+void TimeMode::UpdateScoreProcess(int value) {
+    if (value < 0) return;  // the score never goes down; a bar that shrank would pay its boxes twice
+    nProcess = (nProcess + value) % kBarPoints;
+    ShowProgress();
+    processTimeFillAmountTemp += static_cast<float>(value) / kBarPoints;
+    CancelInvoke(kFillCallName);
+    Invoke(kFillCallName, kQuietSeconds, [this] { UpdateProcessFill(processTimeFillAmountTemp); });
+}
+
+void TimeMode::UpdateProcessFill(float fill) {
+    eng::UIImage* bar = processTime.get();
+    if (!bar) return;
+    // One animation at a time: the newest target holds every point scored, so the one it replaces has
+    // nothing left to pay and must not complete the bar a second time.
+    eng::Tweens::Cancel(fillTween_);
+    fillTween_ = eng::Tweens::Value(bar->gameObject(), bar->fillAmount, fill, kFillSeconds,
+                                    [target = eng::Ref<eng::UIImage>(bar)](float v) {
+                                        if (eng::UIImage* image = target.get()) image->fillAmount = std::clamp(v, 0.f, 1.f);
+                                    })
+                     .OnComplete([self = eng::Ref<TimeMode>(this), fill] {
+                         if (TimeMode* mode = self.get()) mode->OnFillReached(fill);
+                     });
+}
+
+void TimeMode::OnFillReached(float fill) {
+    fillTween_ = 0;
+    PayGiftBoxes();
+    if (fill > 0) SaveFill(fill);
+    if (fill >= 1) {
+        SoundManager::Play("explosion");
+        const float overflow = fill - 1;
+        if (processTime) processTime->fillAmount = std::min(overflow, 1.f);
+        SaveFill(overflow);
+        if (PopupManager::instance) PopupManager::instance->Show(kRewardPopupId);
+        rewardsCount = 2;
+        eng::Prefs::Get().SetInt(kRewardsCountKey, rewardsCount);
+        ShowBoxes();
+        // Points scored while the bar was filling are still on their way: only the full bar is taken off.
+        processTimeFillAmountTemp -= 1;
+        if (overflow >= 1) UpdateProcessFill(processTimeFillAmountTemp);
+    } else if (fill <= 0) {
+        if (processTime) processTime->fillAmount = 0;
+        SaveFill(0);
+    }
+}
+
+void TimeMode::PayGiftBoxes() {
+    const eng::Ref<eng::UIImage>* box = nullptr;
+    int gold = 0;
+    if (nProcess >= kFirstBoxFrom && nProcess < kSecondBoxFrom && rewardsCount == 2) {
+        box = &Icon0;
+        gold = eng::Random::Range(kFirstBoxGoldMin, kFirstBoxGoldMax + 1);
+    } else if (nProcess >= kSecondBoxFrom && nProcess < kBarPoints && rewardsCount == 1) {
+        box = &Icon1;
+        gold = eng::Random::Range(kSecondBoxGoldMin, kSecondBoxGoldMax + 1);
+    }
+    if (!box) return;
+    ShowSprite(*box, ResBox, 1);
+    if (eng::UIImage* image = box->get()) PlayRewardEffect(image->gameObject()->position());
+    if (GameManager* game = GameManager::Instance()) game->UpdateGold(gold);
+    --rewardsCount;
+    eng::Prefs::Get().SetInt(kRewardsCountKey, rewardsCount);
+}
+
+void TimeMode::ShowBoxes() {
+    ShowSprite(Icon0, ResBox, rewardsCount < 2 ? 1 : 0);
+    ShowSprite(Icon1, ResBox, rewardsCount < 1 ? 1 : 0);
+}
+
+void TimeMode::ShowProgress() {
+    if (eng::Text* label = lab_gress.get()) label->SetText(std::to_string(nProcess) + "/100");
+}
+
+void TimeMode::SaveFill(float fill) {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    game->gameSetting.fillTimer = fill;
+    game->SaveSetting();
+}
+
+eng::GameObject* TimeMode::TakeCoin() {
+    for (const auto& ref : coins_) {
+        eng::GameObject* coin = ref.get();
+        if (!coin || coin->activeSelf()) continue;
+        eng::Tweens::Cancel(coin);  // its fade may outlast its flight
+        return coin;
+    }
+    eng::GameObject* templ = GoldReward.get();
+    eng::GameObject* coin = eng::Instantiate(templ, templ->parent());
+    coins_.push_back(coin);
+    return coin;
+}
+
+void TimeMode::PlayRewardEffect(eng::Vec3 start) {
+    if (!GoldReward || !GoldIcon) return;
+    const eng::Vec3 target = GoldIcon->gameObject()->position();
+    for (int i = 0; i < kCoins; ++i) {
+        eng::GameObject* coin = TakeCoin();
+        coin->SetActive(true);
+        coin->SetPosition(start);
+        for (eng::ColorTarget* picture : coin->GetComponents<eng::ColorTarget>()) picture->SetColor(picture->GetColor().WithAlpha(1));
+        eng::Tweens::Alpha(coin, 0, kCoinFlightSeconds + i * kCoinFadeStep).SetEase(eng::Ease::InQuint);
+        eng::Tweens::Move(coin, target, kCoinFlightSeconds)
+            .SetDelay(i * kCoinDelayStep)
+            .OnComplete([landed = eng::Ref<eng::GameObject>(coin)] {
+                if (eng::GameObject* c = landed.get()) c->SetActive(false);
+            });
+    }
+}
+
+void TimeMode::ShowIcon2() {
+    eng::UIImage* icon = Icon.get();
+    if (!icon) return;
+    if (!Public::Instance().isWangzhuan) {
+        ShowSprite(Icon, ResBox, 0);
+        return;
+    }
+    const std::optional<int> index = CurrencyIndex(Public::Instance().Language);
+    if (index && *index >= 0) ShowSprite(Icon, SprRes_IconState, static_cast<std::size_t>(*index));
+    icon->SetNativeSize();
+}

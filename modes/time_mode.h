@@ -1,0 +1,83 @@
+#pragma once
+// The time mode's score bar under the board. Every point scored advances it by 1/100; two gift boxes on it
+// pay gold when the progress first passes 30 and then 65; a full bar plays "explosion", starts again from
+// the overflow and opens the cash reward popup. The fill (GameSetting.fillTimer) and the boxes still closed
+// ("RewardsCount") are kept across games and launches.
+#include "core/game_mode.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+
+#include <vector>
+
+class TimeMode : public eng::ComponentOf<TimeMode>, public IGameMode {
+public:
+    static constexpr int kBarPoints = 100;
+    static constexpr int kFirstBoxFrom = 30, kSecondBoxFrom = 65;
+    static constexpr int kFirstBoxGoldMin = 10, kFirstBoxGoldMax = 14;
+    static constexpr int kSecondBoxGoldMin = 20, kSecondBoxGoldMax = 24;
+    static constexpr float kQuietSeconds = 0.1f;   // score changes this close together make one bar update
+    static constexpr float kFillSeconds = 0.3f;
+    static constexpr int kCoins = 5;
+    static constexpr float kCoinFlightSeconds = 0.8f;
+    static constexpr const char* kFillCallName = "UpdateProcessFillDestory";
+    static constexpr const char* kRewardPopupId = "Wangzhuan";
+    static constexpr const char* kRewardsCountKey = "RewardsCount";
+
+    // Scene settings.
+    GameMode gameMode = GameMode::TIME;
+    eng::Ref<eng::UIImage> processTime;  // the bar; its fill amount is the progress shown
+    eng::Ref<eng::Text> lab_gress;
+    eng::Ref<eng::UIImage> Icon;               // the cash reward at the end of the bar
+    eng::Ref<eng::UIImage> Icon0, Icon1;       // the two gift boxes
+    eng::Ref<eng::UIImage> GoldIcon;           // where the coins fly
+    eng::Ref<eng::GameObject> GoldReward;      // one flying coin (inactive)
+    std::vector<eng::SpritePtr> ResBox;        // [0] a closed gift box, [1] an opened one
+    std::vector<eng::SpritePtr> SprRes_IconState;  // end icons by currency index
+    std::vector<eng::Ref<eng::GameObject>> objsUsedInMode;
+
+    // Progress inside the current fill cycle, 0..99.
+    int nProcess = 0;
+    // The fill the bar is heading for; above 1 until the bar completes.
+    float processTimeFillAmountTemp = 0;
+    // Gift boxes still closed in this fill cycle: 2, 1 or 0.
+    int rewardsCount = 2;
+
+    void Start() override;
+
+    GameMode GetGameMode() override { return gameMode; }
+    bool NextPiece() override { return false; }
+    void Setup() override;
+    void ActionPlacePiece() override {}
+    void ActionDestroyBlock() override {}
+    void Reset() override;
+    void ReturnHome() override;
+    void UpdateScoreProcess(int value) override;
+    void ShowIcon2() override;
+
+    void UpdateProcessFill(float fill);
+    void PlayRewardEffect(eng::Vec3 start);
+
+    void OnCloned(const eng::CloneMap& map) override {
+        map.Remap(processTime);
+        map.Remap(lab_gress);
+        map.Remap(Icon);
+        map.Remap(Icon0);
+        map.Remap(Icon1);
+        map.Remap(GoldIcon);
+        map.Remap(GoldReward);
+        map.Remap(objsUsedInMode);
+        map.Remap(coins_);
+    }
+
+private:
+    void OnFillReached(float fill);
+    void PayGiftBoxes();
+    void ShowBoxes();
+    void ShowProgress();
+    void SaveFill(float fill);
+    eng::GameObject* TakeCoin();
+    eng::TweenId fillTween_ = 0;
+    std::vector<eng::Ref<eng::GameObject>> coins_;  // flown coins, reused once they have landed
+};
