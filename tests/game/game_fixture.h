@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,10 @@ protected:
                                     R"({"muteMusic":false,"muteSound":false,"machineShock":true,"tutorialClassic":false,"tutorialHexa":true,"fillTimer":0})");
     }
     // Builds the scene and runs it until the menu screen has handed over to the game screen, which starts
-    // play a moment after launch.
-    void Launch() {
+    // play a moment after launch. beforeStart may change scene settings before the start steps run.
+    void Launch(const std::function<void()>& beforeStart = nullptr) {
         BuildScene();
+        if (beforeStart) beforeStart();
         Frames(1);
         Seconds(MenuScreen::kStartPlayDelay);
         game = GameManager::Instance();

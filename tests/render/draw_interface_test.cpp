@@ -193,6 +193,37 @@ TEST_F(InterfaceDrawTest, SlicedImageKeepsItsCornersInCanvasUnits) {
     ExpectNear(bottomLeft.uv[1], {0.25f, 0.75f}, 1e-4f);
 }
 
+// A rounded bar grows with rounded ends: the slices are laid over the part the fill uncovers.
+TEST_F(InterfaceDrawTest, ALinearFillOfASlicedPictureKeepsItsEnds) {
+    Canvas* canvas = MakeCanvas(0);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "bar";
+    sprite->image = std::make_shared<const eng::Image>(64, 40);
+    sprite->borderLeft = sprite->borderRight = 20;
+    UIImage* bar = ImageAt(canvas->gameObject(), {0, 0}, {400, 40}, 1);
+    bar->sprite = sprite;
+    bar->type = UIImage::Type::Filled;
+    struct Case {
+        int origin;
+        float amount;
+        float left, right;  // canvas x of the drawn ends
+    };
+    for (Case c : {Case{0, 0.5f, -200, 0}, Case{1, 0.25f, 100, 200}}) {
+        SCOPED_TRACE(c.origin);
+        bar->fillOrigin = c.origin;
+        bar->fillAmount = c.amount;
+        Draw();
+        ASSERT_EQ(drawn.quads.size(), 3u);  // left end, middle, right end
+        ExpectNear(drawn.quads[0].corners[3], canvas->CanvasToScreen({c.left, -20}), 0.05f);
+        ExpectNear(drawn.quads[0].corners[1], canvas->CanvasToScreen({c.left + 20, 20}), 0.05f);
+        ExpectNear(drawn.quads[2].corners[1], canvas->CanvasToScreen({c.right, 20}), 0.05f);
+        ExpectNear(drawn.quads[2].uv[1], {1, 0}, 1e-4f);  // the whole right end of the picture
+    }
+    bar->fillAmount = 0;
+    Draw();
+    EXPECT_TRUE(drawn.quads.empty());
+}
+
 TEST_F(InterfaceDrawTest, TextRunsDrawAtTheirBaselineThroughTheCanvas) {
     Canvas* canvas = MakeCanvas(0);
     GameObject* g = Element(canvas->gameObject(), {50, 80}, {600, 100});
