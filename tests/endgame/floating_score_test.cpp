@@ -1,0 +1,88 @@
+// The floating score: which glyphs show for a score, how they rise and fade, and that each copy removes
+// itself; and the copy the play controller makes for a placement.
+#include "economy/suspended_script.h"
+#include "presentation/prefabs_manager.h"
+#include "tests/endgame/endgame_fixture.h"
+
+namespace {
+
+std::string SpriteName(const eng::Ref<eng::SpriteRenderer>& glyph) {
+    return glyph && glyph->sprite ? glyph->sprite->name : "";
+}
+
+class FloatingScoreTest : public EndgameTest {
+protected:
+    SuspendedScript* Copy() {
+        eng::GameObject* templ = PrefabsManager::Instance()->suspendedText.get();
+        EXPECT_NE(templ, nullptr);
+        if (!templ) return nullptr;
+        eng::GameObject* copy = eng::Instantiate(templ, templ->parent());
+        copy->SetActive(true);
+        return copy->GetComponent<SuspendedScript>();
+    }
+};
+
+TEST_F(FloatingScoreTest, APlusAndOneOrTwoDigitsShow) {
+    Launch();
+    struct Case {
+        int score;
+        bool plusInFront;  // three glyphs: the plus, then two digits
+        const char* ten;
+        const char* single;
+    };
+    const Case cases[] = {
+        {0, false, "score_plus", "score_digit_0"},   {7, false, "score_plus", "score_digit_7"},
+        {10, true, "score_digit_1", "score_digit_0"}, {99, true, "score_digit_9", "score_digit_9"},
+        {250, true, "score_digit_9", "score_digit_9"},  // more than two digits hold: held at 99
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("score " + std::to_string(c.score));
+        SuspendedScript* floating = Copy();
+        ASSERT_NE(floating, nullptr);
+        floating->showScore(c.score);
+        EXPECT_EQ(floating->add->gameObject()->activeSelf(), c.plusInFront);
+        if (c.plusInFront) EXPECT_EQ(SpriteName(floating->add), "score_plus");
+        EXPECT_EQ(SpriteName(floating->ten), c.ten);
+        EXPECT_EQ(SpriteName(floating->single), c.single);
+    }
+}
+
+TEST_F(FloatingScoreTest, EachGlyphRisesIntoPlaceAsItFadesAndTheCopyRemovesItself) {
+    Launch();
+    SuspendedScript* floating = Copy();
+    ASSERT_NE(floating, nullptr);
+    eng::Ref<eng::GameObject> object = floating->gameObject();
+    eng::SpriteRenderer* glyph = floating->single.get();
+    const float home = glyph->gameObject()->localPosition().y;
+    floating->showScore(42);
+    EXPECT_FLOAT_EQ(glyph->color.a, 1.f);
+    EXPECT_FLOAT_EQ(glyph->gameObject()->localPosition().y, home - SuspendedScript::kRise);
+    Seconds(0.5f);
+    EXPECT_NEAR(glyph->color.a, 0.5f, 0.05f);
+    EXPECT_NEAR(glyph->gameObject()->localPosition().y, home - SuspendedScript::kRise / 2, 1.5f);
+    Seconds(0.55f);
+    EXPECT_FLOAT_EQ(glyph->color.a, 0.f);
+    EXPECT_FLOAT_EQ(glyph->gameObject()->localPosition().y, home);
+    EXPECT_TRUE(object) << "still there until 1.2 s";
+    Seconds(0.25f);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(FloatingScoreTest, APlacementShowsItsPointsWhereThePieceLandedAndSpendsAStep) {
+    Launch();
+    eng::GameObject* landed = eng::CreateObject("Landed");
+    landed->SetPosition({1.5f, -2.f, 0});
+    playing->LastPiece = landed;
+    const int steps = Public::Instance().localStorage.PhysicalNumber();
+    playing->PlayEffetDestroyBlockVFX(12);
+    std::vector<SuspendedScript*> shown;
+    for (SuspendedScript* s : eng::Scene::Current().GetRoot(0)->GetComponentsInChildren<SuspendedScript>())
+        if (s->gameObject() != PrefabsManager::Instance()->suspendedText.get()) shown.push_back(s);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FLOAT_EQ(shown[0]->gameObject()->position().x, 1.5f);
+    EXPECT_FLOAT_EQ(shown[0]->gameObject()->position().y, -2.f);
+    EXPECT_EQ(SpriteName(shown[0]->ten), "score_digit_1");
+    EXPECT_EQ(Public::Instance().localStorage.PhysicalNumber(), steps - 1);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The game-over popup in the running game over the host simulator: what opening it asks of the host, and
+// where each of its buttons takes the game.
+#include "core/piece_manager.h"
+#include "tests/endgame/endgame_fixture.h"
+
+namespace {
+
+constexpr int kScore = 1234, kBest = 2000;
+
+std::array<int, 3> Tray() { return PieceManager::Instance()->TrayPieceIDs(); }
+
+int FilledCells(PlayingManager* playing) {
+    int filled = 0;
+    for (const auto& cell : playing->GetCurrentBoard()->GetBlocks()) filled += cell && !cell->CanPlace();
+    return filled;
+}
+
+TEST_F(EndgameTest, AGameThatCannotGoOnOpensThePopupWhichAsksForAnInterstitial) {
+    UseSimulator();
+    eng::LogCapture log;
+    GameOverPopup* popup = PlayToGameOver(kScore, kBest);
+    ASSERT_NE(popup, nullptr) << "the game-over popup never opened";
+    EXPECT_EQ(popup->lab_score->text(), "1234");
+    EXPECT_EQ(popup->bestScoreLabel->text(), "2000");
+    EXPECT_EQ(popup->lab_replay->text(), "Restart");
+    EXPECT_FALSE(playing->CanClickPiece);
+    EXPECT_EQ(log.Count("[HostSimulator] showInterstitialAd(2)"), 1);
+    EXPECT_EQ(EventCount("coral_interstitial_show_reward"), 1);
+
+    // The back action cannot leave a finished board without a way on.
+    eng::Input::PressBack();
+    Frames(2);
+    EXPECT_TRUE(popup->isShowing);
+}
+
+TEST_F(EndgameTest, RestartStartsAFreshBoardFromZeroAndKeepsTheBestScore) {
+    UseSimulator();
+    GameOverPopup* popup = PlayToGameOver(kScore, kBest);
+    ASSERT_NE(popup, nullptr);
+    playing->isRotating = true;
+    Press("BtnReplay");
+    Seconds(0.5f);
+    EXPECT_FALSE(popup->isShowing);
+    EXPECT_EQ(game->currentScore, 0);
+    EXPECT_EQ(game->bestScore, kBest);
+    EXPECT_EQ(FilledCells(playing), 0);
+    EXPECT_FALSE(playing->isRotating);
+    EXPECT_TRUE(playing->CanClickPiece);
+    DataInGame stored;
+    std::string error;
+    ASSERT_TRUE(ParseDataInGame(eng::Prefs::Get().GetString("DataInGame", ""), stored, error)) << error;
+    stored.Load(nullptr);
+    EXPECT_EQ(stored.FindDataMode(DataGameMode::TIME_10X10)->currentScore, 0);
+    EXPECT_EQ(stored.FindDataMode(DataGameMode::TIME_10X10)->bestScore, kBest);
+    EXPECT_EQ(EventCount("coral_video_show_restart"), 0);
+}
+
+TEST_F(EndgameTest, AWatchedVideoContinuesOnAFreshBoardWithTheScore) {
+    UseSimulator("videos = success\n");
+    GameOverPopup* popup = PlayToGameOver(kScore, kBest);
+    ASSERT_NE(popup, nullptr);
+    Press("BtnReceive");
+    ASSERT_TRUE(RunUntil([&] { return !popup->isShowing; }, 8)) << "the video never ended the game over";
+    Seconds(0.5f);
+    EXPECT_EQ(game->currentScore, kScore);
+    EXPECT_EQ(FilledCells(playing), 0);
+    EXPECT_TRUE(playing->CanClickPiece);
+    EXPECT_EQ(EventCount("coral_video_show_restart"), 1);
+}
+
+TEST_F(EndgameTest, AVideoThatDoesNotCompleteLeavesThePopupOpenAndRestartStillWorks) {
+    for (const char* outcome : {"fail", "slow"}) {
+        SCOPED_TRACE(outcome);
+        SetUp();
+        UseSimulator(std::string("videos = ") + outcome + "\n");
+        GameOverPopup* popup = PlayToGameOver(kScore, kBest);
+        ASSERT_NE(popup, nullptr);
+        Press("BtnReceive");
+        Seconds(20);  // past the game's own 15-second wait for a slow video
+        EXPECT_TRUE(popup->isShowing);
+        EXPECT_EQ(game->currentScore, kScore);
+        EXPECT_EQ(EventCount("coral_video_show_restart"), 0);
+        Press("BtnReplay");
+        Seconds(0.5f);
+        EXPECT_FALSE(popup->isShowing);
+        EXPECT_EQ(game->currentScore, 0);
+        TearDown();
+    }
+}
+
+TEST_F(EndgameTest, AVideoThatCompletesAfterARestartContinuesNothing) {
+    // The host stays silent, then reports the video watched long after the player has restarted.
+    UseSimulator("videos = no_answer\nmessage = 20 WatchRewardVideoComplete\n");
+    GameOverPopup* popup = PlayToGameOver(kScore, kBest);
+    ASSERT_NE(popup, nullptr);
+    Press("BtnReceive");
+    Seconds(1);
+    Press("BtnReplay");
+    Seconds(0.5f);
+    ASSERT_FALSE(popup->isShowing);
+    const std::array<int, 3> dealt = Tray();
+    game->UpdateScore(5);
+    Seconds(20);
+    EXPECT_EQ(game->currentScore, 5) << "the new game goes on";
+    EXPECT_EQ(Tray(), dealt) << "no fresh deal";
+    EXPECT_FALSE(popup->isShowing);
+    EXPECT_EQ(EventCount("coral_video_show_restart"), 0);
+}
+
+}  // namespace

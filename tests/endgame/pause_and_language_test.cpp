@@ -1,0 +1,52 @@
+// The window's focus pauses the game through the host's own pause, and the language popup is reached from
+// the game screen.
+#include "i18n/language_popup.h"
+#include "platform/audio.h"
+#include "scene/scene.h"
+#include "tests/endgame/endgame_fixture.h"
+
+namespace {
+
+TEST_F(EndgameTest, LosingFocusPausesAsTheHostDoesAndEitherResumeEndsIt) {
+    // The host resumes the game at 3 s, whatever paused it.
+    UseSimulator("message = 3 gamePause 1\n");
+    Launch();
+    OnFocusChanged(false);
+    Frames(1);
+    EXPECT_EQ(eng::Time::timeScale(), 0.f);
+    EXPECT_TRUE(eng::Audio::Paused());
+    const double gameTime = eng::Time::time();
+    ASSERT_TRUE(RunUntil([] { return eng::Time::timeScale() > 0; }, 5));
+    EXPECT_FALSE(eng::Audio::Paused());
+    EXPECT_NEAR(eng::Time::time(), gameTime, 0.05) << "game time stood still meanwhile";
+
+    OnFocusChanged(false);
+    Frames(10);
+    EXPECT_EQ(eng::Time::timeScale(), 0.f);
+    OnFocusChanged(true);
+    Frames(1);
+    EXPECT_EQ(eng::Time::timeScale(), 1.f);
+    EXPECT_FALSE(eng::Audio::Paused());
+}
+
+TEST_F(EndgameTest, TheGlobeOpensTheLanguagePopupWhereAPickTakesEffect) {
+    Launch();
+    Seconds(0.5f);
+    Press("BtnLanguage");
+    auto* popup = dynamic_cast<LanguagePopup*>(PopupManager::instance->GetPopupById("Language"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isShowing);
+    EXPECT_FALSE(playing->CanClickPiece);
+    Seconds(0.5f);
+    Press("BtnLanguageGermany");
+    EXPECT_EQ(Public::Instance().Language, "Germany");
+    EXPECT_EQ(eng::Prefs::Get().GetString("Language", ""), "Germany");
+    EXPECT_EQ(popup->lab_Language->text(), "Sprache");
+    EXPECT_EQ(popup->btn_Germany->sprite, popup->ResChoose[11]);
+    Press("BtnLanguageClose");
+    Seconds(0.5f);
+    EXPECT_FALSE(popup->isShowing);
+    EXPECT_TRUE(playing->CanClickPiece);
+}
+
+}  // namespace
