@@ -26,33 +26,15 @@ int Kills() {
     return kills > 0 ? kills : kDefaultKills;
 }
 
-// Each placement spends a stamina step, and with none left the bot cannot place; a refill before each launch
-// keeps every run playing (as the lucky wheel would).
+// Each placement spends a stamina step. Steps come back over time and from the lucky wheel, but a run of a
+// fraction of a second sees neither once the day's wheel chances are spent; a refill before each launch
+// stands for the wait, so that every run plays.
 void RefillStamina(const std::string& dataDir) {
     auto store = eng::OpenSqlitePrefStore(dataDir + "/prefs.sqlite");
     ASSERT_NE(store, nullptr);
     if (store->GetInt("physicalNumber", 500) < 200) {
         ASSERT_TRUE(store->SetInt("physicalNumber", 500));
     }
-}
-
-// The bot stops at game over until the game-over popup offers a new game; a game saved at game over is
-// replayed from the store the way that popup's restart does (the board and the undo history cleared, the
-// score from zero, a fresh deal), so the next launch plays again.
-void ReplayFromZero(const std::string& dataDir) {
-    auto store = eng::OpenSqlitePrefStore(dataDir + "/prefs.sqlite");
-    ASSERT_NE(store, nullptr);
-    DataInGame game;
-    std::string error;
-    ASSERT_TRUE(ParseDataInGame(store->GetString("DataInGame"), game, error)) << error;
-    ASSERT_TRUE(game.Load(&error)) << error;
-    DataMode* mode = game.FindDataMode(DataGameMode::TIME_10X10);
-    ASSERT_NE(mode, nullptr);
-    mode->ClearData();
-    mode->currentScore = 0;
-    mode->List_ChoosePieces = {-1, -1, -1, -1};
-    game.SaveDataMode(*mode);
-    ASSERT_TRUE(store->SetString("DataInGame", ToJson(game)));
 }
 
 std::string IntegrityCheck(const std::string& path) {
@@ -113,7 +95,7 @@ TEST(CrashSafety, KilledAtRandomMomentsTheGameKeepsEveryFinishedWrite) {
     std::mt19937 random(20261222);
     // From the first moments of a launch (the first writes of a fresh store) to well into a game.
     std::uniform_int_distribution<int> aliveMs(5, 700);
-    int frozenReads = 0, savedGames = 0, progressed = 0, replays = 0, idleRounds = 0;
+    int frozenReads = 0, savedGames = 0, progressed = 0;
     std::string lastSaved;
     for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round));
@@ -153,13 +135,7 @@ TEST(CrashSafety, KilledAtRandomMomentsTheGameKeepsEveryFinishedWrite) {
             // Play goes on across kills, and every launch's progress is written as it is made.
             const std::string saved = (*after)["DataInGame"].get<std::string>();
             progressed += saved != lastSaved;
-            idleRounds = saved == lastSaved ? idleRounds + 1 : 0;
             lastSaved = saved;
-        }
-        if (idleRounds >= 2) {
-            ReplayFromZero(dataDir);
-            ++replays;
-            idleRounds = 0;
         }
         if (HasFatalFailure() || HasFailure()) break;
     }
@@ -167,8 +143,8 @@ TEST(CrashSafety, KilledAtRandomMomentsTheGameKeepsEveryFinishedWrite) {
     EXPECT_GE(frozenReads, kills * 9 / 10);
     EXPECT_GE(savedGames, kills / 2) << "most kills should come after the game saved";
     EXPECT_GE(progressed, kills / 2) << "most runs should have saved progress before the kill";
-    std::printf("%d kills, %d reads of the frozen game, %d with a saved game, %d with new progress, %d replays\n",
-                kills, frozenReads, savedGames, progressed, replays);
+    std::printf("%d kills, %d reads of the frozen game, %d with a saved game, %d with new progress\n", kills,
+                frozenReads, savedGames, progressed);
 }
 
 }  // namespace
