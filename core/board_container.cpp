@@ -10,6 +10,7 @@
 #include <string>
 
 void BoardContainer::Reset() {
+    cells_.Forget();
     StartRoutine(SetBlockScale());
     eng::SpritePtr filled = SpriteManager::Show2D(0);
     for (auto& cell : blocks) {
@@ -18,6 +19,11 @@ void BoardContainer::Reset() {
         cell->VisibleHightLight(false);
         if (cell->block) cell->block->sprite = filled;  // undoes the grey of the last game-over sweep
     }
+}
+
+const CellFinder& BoardContainer::Cells() {
+    if (!cells_.UpToDate(*gameObject(), blocks)) cells_.Build(*gameObject(), blocks);
+    return cells_;
 }
 
 eng::Routine BoardContainer::SetBlockScale() {

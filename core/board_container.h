@@ -1,6 +1,7 @@
 #pragma once
 // A board: its cells, the reset at game start and the grey sweep at game over.
 #include "core/block_board.h"
+#include "core/cell_finder.h"
 #include "platform/render.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
@@ -23,6 +24,9 @@ public:
     const std::vector<eng::Ref<BlockBoard>>& GetBlocks() const { return blocks; }
     const std::vector<eng::Ref<BlockBoard>>& GetAllBlocks() const { return allBlocksInBoard; }
     float GetBlockScale() const { return blockScale; }
+    // The cells near a point, for the preview and the fit test. The cells keep their places on the board, so
+    // their centres are read once after a reset and again only when the board itself has moved.
+    const CellFinder& Cells();
 
     void Reset();
     // Shows or hides the cell with this blockIndex; none when the index is not a cell of the board.
@@ -38,4 +42,7 @@ public:
         map.Remap(blockPrefab);
         map.Remap(shake);
     }
+
+private:
+    CellFinder cells_;
 };

@@ -20,19 +20,6 @@ bool InRotationMode() {
     PlayingManager* playing = PlayingManager::Instance();
     return playing && playing->isRotating;
 }
-
-// The board's empty cells with their centres, gathered once per test.
-struct EmptyCell {
-    BlockBoard* cell;
-    eng::Vec2 centre;
-};
-std::vector<EmptyCell> EmptyCells(const BoardContainer& board) {
-    std::vector<EmptyCell> out;
-    out.reserve(board.blocks.size());
-    for (const auto& c : board.blocks)
-        if (c && c->CanPlace()) out.push_back({c.get(), c->gameObject()->position().xy()});
-    return out;
-}
 }  // namespace
 
 int Piece::Score() const {
@@ -140,17 +127,16 @@ void Piece::Update() {
     ClearLineHighlight();
     ClearPreview();
 
+    const CellFinder& cells = board->Cells();
     for (auto& square : blockObjs) {
         if (!square) continue;
-        const eng::Vec2 centre = square->gameObject()->position().xy();
-        for (auto& cell : board->blocks) {
-            if (!cell || !cell->CanPlace()) continue;
-            if (eng::Distance(centre, cell->gameObject()->position().xy()) <= kSnapDistance) {
-                cell->SetBlockObj(square.get());
-                blocksOnBoard.push_back(cell);
-                break;
-            }
-        }
+        // The first empty cell (in the board's order) close enough to the square's centre.
+        cells.ForEachWithin(square->gameObject()->position().xy(), kSnapDistance, [&](BlockBoard* cell) {
+            if (!cell->CanPlace()) return false;
+            cell->SetBlockObj(square.get());
+            blocksOnBoard.push_back(cell);
+            return true;
+        });
     }
     if (blocksOnBoard.size() < blockObjs.size()) return;
 
@@ -254,13 +240,15 @@ bool Piece::CanPlacePieceOnBoard() {
     blocksOnBoard.clear();
     BoardContainer* board = CurrentBoard();
     if (!board) return false;
-    const std::vector<EmptyCell> empty = EmptyCells(*board);
+    const CellFinder& cells = board->Cells();
     const eng::Vec2 shift{offsetXY[0] * kFitScaleX, offsetXY[1] * kFitScaleY};
     for (auto& square : blockObjs) {
         if (!square) continue;
-        const eng::Vec2 target = square->gameObject()->position().xy() + shift;
-        for (const EmptyCell& c : empty)
-            if (eng::Distance(target, c.centre) <= kFitDistance) blocksOnBoard.push_back(c.cell);
+        // Every empty cell close enough to where the square would land.
+        cells.ForEachWithin(square->gameObject()->position().xy() + shift, kFitDistance, [&](BlockBoard* cell) {
+            if (cell->CanPlace()) blocksOnBoard.push_back(cell);
+            return false;
+        });
     }
     if (blocksOnBoard.size() != blockObjs.size()) return false;
     tipsOnBoard = blocksOnBoard;

@@ -7,6 +7,8 @@
 #include "platform/tween.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace eng {
 
@@ -89,9 +91,26 @@ bool GameObject::IsDescendantOf(const GameObject* other) const {
     return false;
 }
 
+void GameObject::MarkWorldDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (auto& ch : children_) ch->MarkWorldDirty();
+}
+
 Affine2 GameObject::LocalToWorld() const {
-    Affine2 local = Affine2::TRS(localPosition_.xy(), localRotationZ_, {localScale_.x, localScale_.y});
-    return parent_ ? parent_->LocalToWorld() * local : local;
+    if (!worldDirty_) return world_;
+    if (std::bit_cast<std::uint32_t>(localRotationZ_) != std::bit_cast<std::uint32_t>(trigDegrees_)) {
+        // The same sums as Affine2::TRS, kept for the next move at this turn.
+        const Affine2 turn = Affine2::TRS({}, localRotationZ_, {1, 1});
+        trigDegrees_ = localRotationZ_;
+        cos_ = turn.a;
+        sin_ = turn.b;
+    }
+    const Affine2 local{cos_ * localScale_.x, sin_ * localScale_.x, -sin_ * localScale_.y, cos_ * localScale_.y,
+                        localPosition_.x, localPosition_.y};
+    world_ = parent_ ? parent_->LocalToWorld() * local : local;
+    worldDirty_ = false;
+    return world_;
 }
 
 Vec3 GameObject::position() const {
@@ -105,7 +124,7 @@ void GameObject::SetPosition(Vec3 world) {
     float parentZ = 0;
     for (const GameObject* g = parent_; g; g = g->parent_) parentZ += g->localPosition_.z;
     Vec2 local = parent_ ? parent_->LocalToWorld().Inverse().Apply(world.xy()) : world.xy();
-    localPosition_ = {local, world.z - parentZ};
+    SetLocalPosition({local, world.z - parentZ});
 }
 
 float GameObject::rotationZ() const {
@@ -115,7 +134,7 @@ float GameObject::rotationZ() const {
 }
 
 void GameObject::SetRotationZ(float worldDegrees) {
-    localRotationZ_ = worldDegrees - (parent_ ? parent_->rotationZ() : 0.f);
+    SetLocalRotationZ(worldDegrees - (parent_ ? parent_->rotationZ() : 0.f));
 }
 
 Vec3 GameObject::lossyScale() const {
@@ -150,6 +169,7 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    ForgetFoundComponents();
     Scene::Current().RegisterComponent(raw);
     Scene::Current().TouchStructure();
     if (IsDestroyed() || !activeInHierarchy()) return;
@@ -194,13 +214,14 @@ void GameObject::SetParent(GameObject* parent, WorldPositionStays keep) {
     if (parent) parent->children_.push_back(self);
     else Scene::Current().AddRoot(self);
     Scene::Current().TouchStructure();
+    MarkWorldDirty();
 
     if (keep == WorldPositionStays::Yes) {
         SetPosition(worldPos);
         SetRotationZ(worldRot);
         Vec3 ps = parent ? parent->lossyScale() : Vec3::One();
         auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
-        localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        SetLocalScale(Vec3{safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
     }
     bool now = activeInHierarchy();
     if (was != now) Scene::Current().PropagateActivation(this, now);
@@ -279,6 +300,7 @@ void Scene::CloneInto(const GameObject* from, GameObject* to, CloneMap& map, std
         made.push_back(copy.get());
         to->components_.push_back(std::move(copy));
     }
+    to->ForgetFoundComponents();
     for (auto& ch : from->children_) {
         if (ch->IsDestroyed()) continue;
         auto child = CloneTree(ch.get(), map, made);
@@ -305,6 +327,7 @@ GameObject* Scene::Instantiate(const GameObject* templ, GameObject* parent, Worl
     } else {
         roots_.push_back(std::move(root));
     }
+    raw->MarkWorldDirty();
     if (keep == WorldPositionStays::Yes) {
         // The copy keeps the template's world placement under its new parent.
         raw->SetPosition(templ->position());
@@ -335,6 +358,7 @@ void Scene::DestroyComponentNow(Component* c) {
     detail::CancelInvoke(c, nullptr);
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
+    if (c->owner_) c->owner_->ForgetFoundComponents();
     UnregisterComponent(c);
 }
 

@@ -194,12 +194,21 @@ public:
 
     // Transform. Positions are in world units (y up); rotation is about the screen axis in degrees.
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        MarkWorldDirty();
+    }
     float localRotationZ() const { return localRotationZ_; }
-    void SetLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+    void SetLocalRotationZ(float degrees) {
+        localRotationZ_ = degrees;
+        MarkWorldDirty();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
-    void SetLocalScale(float s) { localScale_ = {s, s, s}; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        MarkWorldDirty();
+    }
+    void SetLocalScale(float s) { SetLocalScale(Vec3{s, s, s}); }
 
     Vec3 position() const;
     void SetPosition(Vec3 world);
@@ -219,19 +228,24 @@ public:
         Attach(std::move(c));
         return raw;
     }
+    // The first live component of type T. The answer for each type asked is remembered until a component
+    // is added to or destroyed on this object, so hot paths may ask every frame.
     template <class T>
     T* GetComponent() const {
+        const void* key = &TypeKey<T>::id;
+        for (const FoundComponent& f : foundComponents_)
+            if (f.type == key) return static_cast<T*>(f.component);
+        T* found = nullptr;
         for (auto& c : components_)
             if (!c->IsDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if ((found = dynamic_cast<T*>(c.get()))) break;
+        foundComponents_.push_back({key, found});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (!c->IsDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        AppendComponents(out);
         return out;
     }
     template <class T>
@@ -260,14 +274,32 @@ private:
     friend class Scene;
     friend class Component;
     template <class T>
-    void CollectInChildren(std::vector<T*>& out, IncludeInactive inactive) const {
-        if (inactive == IncludeInactive::No && !activeInHierarchy()) return;
+    struct TypeKey {
+        static constexpr char id = 0;
+    };
+    struct FoundComponent {
+        const void* type;
+        void* component;  // the T* of that type, or none
+    };
+    // Every live component of type T, in order; objects without one (most) are passed over at once.
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
+        if (!GetComponent<T>()) return;
         for (auto& c : components_)
             if (!c->IsDestroyed())
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, IncludeInactive inactive) const {
+        if (inactive == IncludeInactive::No && !activeInHierarchy()) return;
+        AppendComponents(out);
         for (auto& ch : children_) ch->CollectInChildren<T>(out, inactive);
     }
     void Attach(std::shared_ptr<Component> c);
+    void ForgetFoundComponents() { foundComponents_.clear(); }
+    // Marks this object's world transform, and those of everything under it, to be worked out again.
+    // A dirty object's children are dirty too, so the walk stops at the first one already marked.
+    void MarkWorldDirty();
 
     std::string name_;
     std::string tag_;
@@ -278,6 +310,13 @@ private:
     Vec3 localPosition_{};
     float localRotationZ_ = 0;
     Vec3 localScale_ = Vec3::One();
+    mutable std::vector<FoundComponent> foundComponents_;
+    // The world transform as last worked out; valid while not dirty.
+    mutable Affine2 world_{};
+    mutable bool worldDirty_ = true;
+    // The turn of the last rotation the local transform was built for, so an unturned or steady object
+    // needs no sine and cosine when it moves.
+    mutable float trigDegrees_ = 0, cos_ = 1, sin_ = 0;
 };
 
 template <class T>

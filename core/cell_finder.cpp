@@ -1,0 +1,63 @@
+#include "core/cell_finder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+// A centre rounded to the far side of a bucket edge is still looked for: circles are widened by this much.
+constexpr float kEdgeSlack = 1e-3f;
+
+bool SameAffine(const eng::Affine2& a, const eng::Affine2& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+}  // namespace
+
+void CellFinder::Build(const eng::GameObject& board, const std::vector<eng::Ref<BlockBoard>>& cells) {
+    entries_.clear();
+    for (const auto& ref : cells)
+        if (BlockBoard* cell = ref.get()) entries_.push_back({ref, cell->gameObject()->position().xy()});
+    eng::Vec2 low{0, 0}, high{0, 0};
+    if (!entries_.empty()) low = high = entries_.front().centre;
+    for (const Entry& e : entries_) {
+        low = {std::min(low.x, e.centre.x), std::min(low.y, e.centre.y)};
+        high = {std::max(high.x, e.centre.x), std::max(high.y, e.centre.y)};
+    }
+    origin_ = low;
+    columns_ = static_cast<int>(std::floor((high.x - low.x) / kBucket)) + 1;
+    rows_ = static_cast<int>(std::floor((high.y - low.y) / kBucket)) + 1;
+    buckets_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), {});
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const eng::Vec2 c = entries_[i].centre;
+        const int bx = std::clamp(static_cast<int>(std::floor((c.x - origin_.x) / kBucket)), 0, columns_ - 1);
+        const int by = std::clamp(static_cast<int>(std::floor((c.y - origin_.y) / kBucket)), 0, rows_ - 1);
+        buckets_[static_cast<std::size_t>(by * columns_ + bx)].push_back(static_cast<int>(i));
+    }
+    boardAt_ = board.LocalToWorld();
+    cellsData_ = cells.data();
+    cellCount_ = cells.size();
+    built_ = true;
+}
+
+bool CellFinder::UpToDate(const eng::GameObject& board, const std::vector<eng::Ref<BlockBoard>>& cells) const {
+    return built_ && cellsData_ == cells.data() && cellCount_ == cells.size() && SameAffine(boardAt_, board.LocalToWorld());
+}
+
+void CellFinder::Gather(eng::Vec2 p, float radius) const {
+    near_.clear();
+    if (entries_.empty() || !std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    const float reach = radius + kEdgeSlack;
+    auto range = [&](float at, float origin, int count, int& from, int& to) {
+        const float lo = std::floor((at - reach - origin) / kBucket), hi = std::floor((at + reach - origin) / kBucket);
+        if (hi < 0 || lo > static_cast<float>(count - 1)) return false;
+        from = static_cast<int>(std::max(lo, 0.f));
+        to = static_cast<int>(std::min(hi, static_cast<float>(count - 1)));
+        return true;
+    };
+    int x0, x1, y0, y1;
+    if (!range(p.x, origin_.x, columns_, x0, x1) || !range(p.y, origin_.y, rows_, y0, y1)) return;
+    for (int by = y0; by <= y1; ++by)
+        for (int bx = x0; bx <= x1; ++bx) {
+            const auto& bucket = buckets_[static_cast<std::size_t>(by * columns_ + bx)];
+            near_.insert(near_.end(), bucket.begin(), bucket.end());
+        }
+    std::sort(near_.begin(), near_.end());
+}
