@@ -204,6 +204,9 @@ void Piece::PlacePiece() {
 
     if (pieceCheckPlaceBoard) pieceCheckPlaceBoard->gameObject()->SetActive(false);
     gameObject()->SetActive(false);
+    // The used piece leaves its slot where it landed: a fresh deal's entry clip scales the slot up from
+    // nothing, which would pull a piece still inside it back to the tray, and with it the floating score.
+    if (eng::GameObject* slot = gameObject()->parent()) gameObject()->SetParent(slot->parent(), eng::WorldPositionStays::Yes);
 
     if (isTemp) {
         tray->tempPiecesInGame = nullptr;
