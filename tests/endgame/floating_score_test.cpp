@@ -1,5 +1,6 @@
 // The floating score: which glyphs show for a score, how they rise and fade, and that each copy removes
 // itself; and the copy the play controller makes for a placement.
+#include "core/piece_manager.h"
 #include "economy/suspended_script.h"
 #include "presentation/prefabs_manager.h"
 #include "tests/endgame/endgame_fixture.h"
@@ -68,20 +69,41 @@ TEST_F(FloatingScoreTest, EachGlyphRisesIntoPlaceAsItFadesAndTheCopyRemovesItsel
     EXPECT_FALSE(object);
 }
 
-TEST_F(FloatingScoreTest, APlacementShowsItsPointsWhereThePieceLandedAndSpendsAStep) {
+TEST_F(FloatingScoreTest, TheLastPieceOfADealShowsItsPointsWhereItLandedAndSpendsAStep) {
+    // One single square left in the tray: placing it deals three new pieces, whose slots grow in from
+    // nothing.
+    DataInGame saved;
+    saved.Load(nullptr);
+    DataMode* mode = saved.FindDataMode(DataGameMode::TIME_10X10);
+    mode->List_ChoosePieces = {0, -1, -1, -1};
+    saved.SaveDataMode(*mode);
+    eng::Prefs::Get().SetString("DataInGame", ToJson(saved));
     Launch();
-    eng::GameObject* landed = eng::CreateObject("Landed");
-    landed->SetPosition({1.5f, -2.f, 0});
-    playing->LastPiece = landed;
+    Seconds(0.5f);
+    Piece* piece = PieceManager::Instance()->GetPiecesInGame()[0].get();
+    ASSERT_NE(piece, nullptr);
+    const eng::Vec2 cell = playing->GetCurrentBoard()->GetAllBlocks()[55]->gameObject()->position().xy();
     const int steps = Public::Instance().localStorage.PhysicalNumber();
-    playing->PlayEffetDestroyBlockVFX(12);
+
+    // Drag it there through the pointer; the piece rides above the pointer.
+    eng::Camera* camera = eng::Camera::Main();
+    const eng::Vec2 from = piece->gameObject()->position().xy(), to = cell - eng::Vec2{0, Piece::kLift};
+    eng::Input::PointerDown(camera->WorldToScreen(from));
+    Frames(1);
+    for (int i = 1; i <= 8; ++i) {
+        eng::Input::SetPointerPosition(camera->WorldToScreen(eng::Lerp(eng::Vec3(from), eng::Vec3(to), i / 8.f).xy()));
+        Frames(1);
+    }
+    eng::Input::PointerUp(camera->WorldToScreen(to));
+    Frames(2);
+
     std::vector<SuspendedScript*> shown;
     for (SuspendedScript* s : eng::Scene::Current().GetRoot(0)->GetComponentsInChildren<SuspendedScript>())
         if (s->gameObject() != PrefabsManager::Instance()->suspendedText.get()) shown.push_back(s);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_FLOAT_EQ(shown[0]->gameObject()->position().x, 1.5f);
-    EXPECT_FLOAT_EQ(shown[0]->gameObject()->position().y, -2.f);
-    EXPECT_EQ(SpriteName(shown[0]->ten), "score_digit_1");
+    ASSERT_EQ(shown.size(), 1u) << "one floating score for the placement";
+    EXPECT_NEAR(shown[0]->gameObject()->position().x, cell.x, 0.3f);
+    EXPECT_NEAR(shown[0]->gameObject()->position().y, cell.y, 0.3f);
+    EXPECT_EQ(SpriteName(shown[0]->single), "score_digit_1");
     EXPECT_EQ(Public::Instance().localStorage.PhysicalNumber(), steps - 1);
 }
 
