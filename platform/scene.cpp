@@ -406,15 +406,30 @@ GameObject* Scene::Find(std::string_view name) const {
 void Scene::Post(std::function<void()> call) { posted_.push_back(std::move(call)); }
 
 void Scene::RegisterComponent(Component* c) {
-    if (c) registry_.push_back(c);
+    if (!c || c->registered_) return;
+    c->registered_ = true;
+    unstarted_.push_back(c);
+    const std::uint8_t calls = c->OwnFrameCalls();
+    if (calls & Component::kFixedUpdateCall) fixedUpdates_.push_back(c);
+    if (calls & Component::kUpdateCall) updates_.push_back(c);
+    if (calls & Component::kLateUpdateCall) lateUpdates_.push_back(c);
 }
 
 void Scene::UnregisterComponent(Component* c) {
-    auto it = std::find(registry_.begin(), registry_.end(), c);
-    if (it != registry_.end()) {
-        *it = nullptr;
-        registryHasHoles_ = true;
-    }
+    // The lists let go of it at the end of the frame; until then its memory is kept with the destroyed.
+    if (!c || !c->registered_) return;
+    c->registered_ = false;
+    componentsLeft_ = true;
+}
+
+void Scene::DropLeftComponents() {
+    auto left = [](const Component* c) { return !c->registered_; };
+    std::erase_if(unstarted_, [](const Component* c) { return !c->registered_ || c->started_; });
+    if (!componentsLeft_) return;
+    std::erase_if(fixedUpdates_, left);
+    std::erase_if(updates_, left);
+    std::erase_if(lateUpdates_, left);
+    componentsLeft_ = false;
 }
 
 void Scene::AddRoot(std::shared_ptr<GameObject> g) { roots_.push_back(std::move(g)); }
@@ -432,18 +447,18 @@ void Scene::RemoveRoot(GameObject* g) {
 }
 
 template <class F>
-void Scene::ForEachLive(F&& f) {
-    // Components added during the walk join next frame; removed ones leave holes that are skipped.
-    std::size_t n = registry_.size();
+void Scene::ForEachLive(const std::vector<Component*>& list, F&& f) {
+    // Components added during the walk join next frame; removed ones are skipped.
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = registry_[i];
-        if (!c || !c->enabledCalled_ || c->IsDestroyed()) continue;
+        Component* c = list[i];
+        if (!c->registered_ || !c->enabledCalled_ || c->IsDestroyed()) continue;
         f(c);
     }
 }
 
 void Scene::RunStarts() {
-    ForEachLive([](Component* c) {
+    ForEachLive(unstarted_, [](Component* c) {
         if (!c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
@@ -490,29 +505,26 @@ void Scene::Tick(float dtSeconds, const FrameHooks& hooks) {
     while (fixedAccumulator_ >= Time::fixedDeltaTime() && steps < 8) {
         fixedAccumulator_ -= Time::fixedDeltaTime();
         ++steps;
-        ForEachLive([](Component* c) {
+        ForEachLive(fixedUpdates_, [](Component* c) {
             if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
         });
     }
     if (steps == 8) fixedAccumulator_ = 0;  // a long stall does not replay seconds of physics
 
-    ForEachLive([](Component* c) {
+    ForEachLive(updates_, [](Component* c) {
         if (c->started_ && c->isActiveAndEnabled()) c->Update();
     });
     detail::RunInvokes();
     detail::ResumeRoutines(false);
     Tweens::Advance(Time::deltaTime(), Time::unscaledDeltaTime());
-    ForEachLive([](Component* c) {
+    ForEachLive(lateUpdates_, [](Component* c) {
         if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
     });
     if (hooks.beforeEndOfFrame) hooks.beforeEndOfFrame();
     detail::ResumeRoutines(true);
     FlushDestroys();
+    DropLeftComponents();  // before the destroyed are let go: the lists still point at them
     graveyard_.clear();
-    if (registryHasHoles_) {
-        registry_.erase(std::remove(registry_.begin(), registry_.end(), nullptr), registry_.end());
-        registryHasHoles_ = false;
-    }
     inFrame_ = false;
 }
 
@@ -520,8 +532,11 @@ void Scene::Clear() {
     auto roots = roots_;
     for (auto& r : roots) DestroyImmediate(r.get());
     roots_.clear();
-    registry_.clear();
-    registryHasHoles_ = false;
+    unstarted_.clear();
+    fixedUpdates_.clear();
+    updates_.clear();
+    lateUpdates_.clear();
+    componentsLeft_ = false;
     posted_.clear();
     pendingDestroys_.clear();
     detail::ResetRoutines();

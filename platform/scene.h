@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -143,10 +145,16 @@ public:
     virtual std::shared_ptr<Component> Clone() const = 0;
     virtual void OnCloned(const CloneMap&) {}
 
+    // The per-frame calls the concrete class has its own version of; the scene makes only those, so that
+    // the many components without them cost nothing per frame. ComponentOf<T> works it out.
+    enum FrameCalls : std::uint8_t { kFixedUpdateCall = 1, kUpdateCall = 2, kLateUpdateCall = 4, kEveryFrameCall = 7 };
+    virtual std::uint8_t OwnFrameCalls() const { return kEveryFrameCall; }
+
 private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;
+    bool registered_ = false;  // in the scene's frame lists; they drop it at the end of the frame once not
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -160,6 +168,14 @@ public:
     using Base::Base;
     std::shared_ptr<Component> Clone() const override {
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    }
+    std::uint8_t OwnFrameCalls() const override {
+        // A class derived from Derived without a ComponentOf of its own may have versions of its own.
+        if (typeid(*this) != typeid(Derived)) return Component::kEveryFrameCall;
+        using Plain = void (Component::*)();
+        return (std::is_same_v<decltype(&Derived::FixedUpdate), Plain> ? 0 : Component::kFixedUpdateCall) |
+               (std::is_same_v<decltype(&Derived::Update), Plain> ? 0 : Component::kUpdateCall) |
+               (std::is_same_v<decltype(&Derived::LateUpdate), Plain> ? 0 : Component::kLateUpdateCall);
     }
 };
 
@@ -393,13 +409,16 @@ private:
     void DestroyComponentNow(Component* c);
     void DestroyTree(GameObject* g);
     template <class F>
-    void ForEachLive(F&& f);
+    static void ForEachLive(const std::vector<Component*>& list, F&& f);
     Scene() = default;
     void RunStarts();
     void FlushDestroys();
+    void DropLeftComponents();
     std::vector<std::shared_ptr<GameObject>> roots_;
-    std::vector<Component*> registry_;
-    bool registryHasHoles_ = false;
+    // Components in the order they joined: those still to start, and those with their own FixedUpdate,
+    // Update or LateUpdate. A destroyed component stays in them, passed over, until the end of the frame.
+    std::vector<Component*> unstarted_, fixedUpdates_, updates_, lateUpdates_;
+    bool componentsLeft_ = false;
     std::vector<std::function<void()>> posted_;
     struct PendingDestroy {
         Ref<GameObject> object;

@@ -171,9 +171,10 @@ void ApplyLayoutsUnder(GameObject* g, const Rect* parentRect) {
     if (!g->activeSelf()) return;
     auto* rt = g->GetComponent<RectTransform>();
     if (rt && parentRect) rt->KeepAnchoredPosition(*parentRect);
-    for (auto& c : g->components())
-        if (auto* group = dynamic_cast<LayoutGroup*>(c.get()); group && !group->IsDestroyed() && group->enabled())
-            group->ApplyLayout();
+    if (g->GetComponent<LayoutGroup>())
+        for (auto& c : g->components())
+            if (auto* group = dynamic_cast<LayoutGroup*>(c.get()); group && !group->IsDestroyed() && group->enabled())
+                group->ApplyLayout();
     const Rect own = parentRect && rt ? detail::RectIn(*rt, *parentRect) : detail::OwnRect(g);
     for (int i = 0; i < g->childCount(); ++i) ApplyLayoutsUnder(g->GetChild(i), &own);
 }
