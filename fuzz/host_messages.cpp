@@ -6,9 +6,11 @@
 #include "platform/frame.h"
 #include "platform/host.h"
 #include "platform/prefs.h"
+#include "platform/scene.h"
 #include "platform/screen.h"
 #include "scene/scene.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -40,6 +42,8 @@ void BuildOnce() {
         CrossAndroidObject::InstallTransport(std::make_unique<FuzzHost>());
         eng::Screen::Set(1080, 2340, eng::Rect(0, 0, 1080, 2340));
         BuildScene();
+        // As the game does when it ends: routines still waiting are destroyed with the scene.
+        std::atexit([] { eng::Scene::Current().Clear(); });
         for (int i = 0; i < 10; ++i) eng::RunFrame(kStep);
         return true;
     }();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Writes the inputs too big to keep in the repository into OUT/<target>/: nesting thousands deep, numbers of
-# thousands of digits, invalid UTF-8 and strings of megabytes, for every target that reads JSON, and long
-# texts for the shaper. Usage: fuzz/make_corpus.sh OUT
+# Writes the inputs too big to keep in the repository into OUT/<target>/: strings of megabytes and lists of
+# tens of thousands of records for every target that reads JSON, a megabyte of text for the shaper and a
+# megabyte argument for the host. The small hostile inputs (nesting thousands deep, numbers of thousands of
+# digits, invalid UTF-8) are kept in fuzz/corpus/. Usage: fuzz/make_corpus.sh OUT
 set -euo pipefail
 out=${1:?usage: make_corpus.sh OUT}
 json_targets=(json saved_game game_setting)
@@ -18,17 +19,6 @@ repeat() { # repeat TEXT COUNT: TEXT written COUNT times, without a newline
 
 for t in "${json_targets[@]}"; do
     d=$out/$t
-    repeat '[' 5000 > "$d/deep_open_arrays"
-    { repeat '[' 3000; repeat ']' 3000; } > "$d/deep_balanced_arrays"
-    { repeat '{"a":' 3000; printf 1; repeat '}' 3000; } > "$d/deep_objects"
-    { printf '{"jsonGameMode":"'; repeat '[' 4000; printf '"}'; } > "$d/deep_inside_string"
-    { printf '{"fillTimer":'; repeat 9 5000; printf '}'; } > "$d/huge_integer"
-    printf '{"fillTimer":1e999999,"currentScore":1e39}' > "$d/huge_exponent"
-    printf '{"fillTimer":1e39,"muteMusic":true}' > "$d/float_overflow"
-    printf '{"fillTimer":-1e-999999}' > "$d/tiny_exponent"
-    printf '{"dataGameModes":[{"currentScore":2147483648,"bestScore":-2147483649}]}' > "$d/int_overflow"
-    printf '{"jsonGameMode":"\xff\xfe\xc0\xaf\xed\xa0\x80"}' > "$d/invalid_utf8"
-    printf '{"jsonGameMode":"\\ud800\\udc00\\ud800"}' > "$d/lone_surrogate"
     { printf '{"jsonGameMode":"'; repeat a $((3 << 20)); printf '"}'; } > "$d/string_3mb"
     { printf '"'; repeat a $((5 << 20)); printf '"'; } > "$d/string_over_limit"
     { printf '{"dataGameModes":['; repeat '{"blocksModeIndex":[1,2,3]},' 40000; printf '{}]}'; } > "$d/many_records"
@@ -42,5 +32,4 @@ repeat $'\n' 100000 > "$d/many_lines"
 
 d=$out/host_messages
 { printf 'OnAppsFlyerReturnStatus:'; repeat 1 $((1 << 20)); } > "$d/megabyte_argument"
-{ printf 'gamePause:'; repeat $'\xd9' 5000; } > "$d/invalid_utf8_argument"
 repeat $'gamePause:true\ngamePause:false\nShowLoadingRewardVideoWindow:\nWatchRewardVideoComplete:\n' 500 > "$d/many_messages"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz/,
-# runs each once over the generated big inputs (fuzz/make_corpus.sh), then fuzzes each for a bounded time
-# starting from its corpus in fuzz/corpus/<target>/. Exits non-zero on the first finding; libFuzzer leaves
-# the input that broke it as build-fuzz/crash-*.
+# runs each once over every input of its corpus (fuzz/corpus/<target>/) and the big generated ones
+# (fuzz/make_corpus.sh), whole, then fuzzes each for a bounded time starting from its corpus. Exits non-zero
+# when any target found something; libFuzzer leaves the input that broke it as build-fuzz/crash-*.
 # Usage: tools/fuzz.sh [SECONDS_PER_TARGET (default 25)] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,11 +31,11 @@ for t in "${targets[@]}"; do
     program=$build/fuzz/fuzz_$t
     work=$build/corpus/$t
     mkdir -p "$work"
-    echo "== fuzz_$t: the generated inputs, then ${seconds} s of fuzzing"
-    if [[ -d $generated/$t ]]; then
-        "$program" -rss_limit_mb=4096 -timeout=20 "$generated/$t"/* > "$build/fuzz_$t.generated.log" 2>&1 \
-            || { tail -40 "$build/fuzz_$t.generated.log"; status=1; continue; }
-    fi
+    echo "== fuzz_$t: every kept and generated input whole, then ${seconds} s of fuzzing"
+    inputs=(fuzz/corpus/"$t"/*)
+    if [[ -d $generated/$t ]]; then inputs+=("$generated/$t"/*); fi
+    "$program" -rss_limit_mb=4096 -timeout=20 "${inputs[@]}" > "$build/fuzz_$t.inputs.log" 2>&1 \
+        || { tail -40 "$build/fuzz_$t.inputs.log"; status=1; continue; }
     # Inputs stay small while mutating (the big ones had their run above); new finds go to $work only.
     (cd "$build" && "./fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 "corpus/$t" "../fuzz/corpus/$t") > "$build/fuzz_$t.log" 2>&1 \
