@@ -23,11 +23,21 @@ bool BlockBoard::HighLight() const { return blockHightLight && blockHightLight->
 void BlockBoard::VisibleBlock(bool visible) {
     if (block) block->gameObject()->SetActive(visible);
     if (!visible) VisibleHightLight(false);
+    RefreshBackground();
 }
 
 void BlockBoard::ShowPlaceBlock(bool place) {
     if (!block) return;
     block->color = place ? eng::Color::White() : block->color.WithAlpha(0.5f);
+    RefreshBackground();
+}
+
+void BlockBoard::RefreshBackground() {
+    // A placed block covers its cell whole, so the empty cell under it is not drawn at all (a hundred of
+    // them are a good part of a frame); a previewed block is see-through and shows it.
+    if (!background) return;
+    const bool covered = block && block->gameObject()->activeSelf() && block->color.a >= 1.f;
+    background->SetEnabled(!covered);
 }
 
 void BlockBoard::VisibleHightLight(bool visible) {

@@ -43,5 +43,6 @@ public:
     }
 
 private:
+    void RefreshBackground();
     eng::Ref<::BlockObj> blockObj_;
 };

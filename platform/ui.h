@@ -173,7 +173,17 @@ private:
     mutable float preferredWidth_ = 0, preferredHeight_ = 0;
 };
 
-// Calls on click (press and release on the element), and on pointer down and up.
+// A component on a button's object that wants the button's presses (press feedback, a click sound). Unlike
+// listeners, which capture whatever they were given, it travels with its object when the object is copied.
+class PointerHandler {
+public:
+    virtual ~PointerHandler() = default;
+    virtual void OnPointerDown() {}
+    virtual void OnPointerUp() {}
+};
+
+// Calls on click (press and release on the element), and on pointer down and up; the pointer handlers on
+// its object hear the down and up after the listeners.
 class Button : public ComponentOf<Button> {
 public:
     bool interactable = true;

@@ -46,6 +46,15 @@ Graphic* Raycast(Vec2 screenPx) {
     return nullptr;
 }
 
+// The enabled pointer handlers on the button's object, after its listeners.
+void NotifyHandlers(const Button& button, void (PointerHandler::*call)()) {
+    std::vector<PointerHandler*> handlers;
+    for (auto& c : button.gameObject()->components())
+        if (!c->IsDestroyed() && c->enabled())
+            if (auto* handler = dynamic_cast<PointerHandler*>(c.get())) handlers.push_back(handler);
+    for (PointerHandler* handler : handlers) (handler->*call)();
+}
+
 struct Target {
     Button* button = nullptr;
     InputField* field = nullptr;
@@ -74,6 +83,7 @@ void DispatchPointer() {
         if (target.button && target.button->IsInteractable()) {
             g_pressedButton = target.button;
             detail::Fire(target.button->onPointerDown);
+            if (Button* button = g_pressedButton.get()) NotifyHandlers(*button, &PointerHandler::OnPointerDown);
         }
     }
     if (released) {
@@ -81,7 +91,10 @@ void DispatchPointer() {
         const Target target = TargetAt(Input::PointerPosition());
         if (Button* button = g_pressedButton.get()) {
             g_pressedButton.reset();
-            if (button->isActiveAndEnabled()) detail::Fire(button->onPointerUp);
+            if (button->isActiveAndEnabled()) {
+                detail::Fire(button->onPointerUp);
+                NotifyHandlers(*button, &PointerHandler::OnPointerUp);
+            }
             // A click is a press and a release on the same button.
             if (button == target.button) button->Click();
         }

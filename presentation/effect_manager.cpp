@@ -7,11 +7,16 @@ void EffectObj::Setup() {
     particleSystems.clear();
     for (eng::ParticleBurst* burst : gameObject()->GetComponentsInChildren<eng::ParticleBurst>(eng::IncludeInactive::Yes))
         particleSystems.push_back(burst);
+    clipAnimators.clear();
+    for (eng::ClipAnimator* animator : gameObject()->GetComponentsInChildren<eng::ClipAnimator>(eng::IncludeInactive::Yes))
+        clipAnimators.push_back(animator);
 }
 
 void EffectObj::Play() {
     for (auto& burst : particleSystems)
         if (burst) burst->Play();
+    for (auto& animator : clipAnimators)
+        if (animator) animator->PlayDefault();
 }
 
 void DestroyByTime::Start() {

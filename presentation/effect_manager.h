@@ -6,14 +6,21 @@
 
 #include <vector>
 
+// One pooled effect: the particle bursts under its object, and the clip animators (a pop of the cleared
+// block) whose default clip plays with them.
 class EffectObj : public eng::ComponentOf<EffectObj> {
 public:
     std::vector<eng::Ref<eng::ParticleBurst>> particleSystems;
+    std::vector<eng::Ref<eng::ClipAnimator>> clipAnimators;
 
-    void Setup();  // collects every particle burst under the effect's object
+    void Setup();  // collects every particle burst and clip animator under the effect's object
+    // Starts every particle burst in order, then the animators' default clips.
     void Play();
 
-    void OnCloned(const eng::CloneMap& map) override { map.Remap(particleSystems); }
+    void OnCloned(const eng::CloneMap& map) override {
+        map.Remap(particleSystems);
+        map.Remap(clipAnimators);
+    }
 };
 
 // Destroys its object destroyTime seconds after it starts, or, with hideObject, deactivates it

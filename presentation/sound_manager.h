@@ -1,5 +1,6 @@
 #pragma once
-// The sound manager: clips by id, played once on the effects channel.
+// The sound manager: clips by id, played once on the effects channel, and the music channel. Both channels
+// follow the mute switches of the stored settings.
 #include "platform/audio.h"
 #include "platform/scene.h"
 #include "ui/singleton_component.h"
@@ -10,18 +11,28 @@
 struct SoundClipInfor {
     std::string id;
     eng::AudioClipPtr audioClip;
-    float clipVolume = 1.f;
+    float clipVolume = 1.f;  // kept with the clip; the channel's volume is what plays
 };
 
 class SoundManager : public SingletonComponent<SoundManager> {
 public:
+    static constexpr const char* kButtonSound = "Button";
+
     std::vector<SoundClipInfor> soundClipInfors;
     eng::Ref<eng::AudioSource> musicSource;
     eng::Ref<eng::AudioSource> soundSource;
 
-    // The first clip registered under id, once on the effects channel; an unknown id plays nothing.
+    void Start() override;
+
+    // The first clip registered under id (exact, case-sensitive), once on the effects channel; an unknown id
+    // plays nothing.
     void SoundPlayOneShot(const std::string& id);
-    // The same through the scene's sound manager, when the scene has one.
+    void ButtonClickedSound() { SoundPlayOneShot(kButtonSound); }
+    // Mutes each channel as the stored settings say (muteSound, muteMusic). The flag is not read: the
+    // settings are the one source of truth, so every caller gets the same result.
+    void MuteSource(bool flag);
+
+    // The same as SoundPlayOneShot through the scene's sound manager, when the scene has one.
     static void Play(const std::string& id);
 
     void OnCloned(const eng::CloneMap& map) override {

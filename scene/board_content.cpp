@@ -3,6 +3,7 @@
 // game selects.
 #include "core/board_container.h"
 #include "core/playing_manager.h"
+#include "presentation/art/art.h"
 #include "presentation/sprite_manager.h"
 #include "scene/core_scene.h"
 #include "scene/core_sprites.h"
@@ -12,6 +13,11 @@
 
 namespace {
 using core_scene::kCellPitch;
+
+// The panel's picture is drawn at this many pixels per world unit, so that its rim stays narrow on a board
+// of any size (the picture is nine-sliced).
+constexpr float kFramePixelsPerUnit = 57.f;
+constexpr const char* kFrameArt = "board_frame";
 
 constexpr int kCellOrder = 0, kBlockOrder = 5, kHighlightOrder = 6, kFrameOrder = -10;
 
@@ -44,10 +50,6 @@ BlockBoard* AddCell(BoardContainer& board, int index, int x, int y, eng::Vec2 at
     return cell;
 }
 
-// The panel's picture is drawn at this many pixels per world unit, so that its rim stays narrow on a board
-// of any size (the picture is nine-sliced).
-constexpr float kFramePixelsPerUnit = 57.f;
-constexpr float kFrameMargin = 0.8f;  // world units of panel around the outer cells
 
 BoardContainer* CreateBoard(eng::GameObject* parent, const std::string& name, float frameSize) {
     eng::GameObject* object = eng::CreateObject(name, parent);
@@ -55,7 +57,7 @@ BoardContainer* CreateBoard(eng::GameObject* parent, const std::string& name, fl
     auto* board = object->AddComponent<BoardContainer>();
 
     eng::GameObject* frame = eng::CreateObject("Frame", object);
-    auto* renderer = AddSprite(frame, CoreSlicedSprite("board_frame", kFramePixelsPerUnit), kFrameOrder);
+    auto* renderer = AddSprite(frame, CoreSlicedSprite(kFrameArt, kFramePixelsPerUnit), kFrameOrder);
     renderer->useSize = true;
     renderer->size = {frameSize, frameSize};
 
@@ -76,7 +78,7 @@ void LinkLines(BoardContainer& board) {
 }
 
 BoardContainer* BuildSquareBoard(eng::GameObject* parent, const std::string& name, int size) {
-    BoardContainer* board = CreateBoard(parent, name, size * kCellPitch + kFrameMargin);
+    BoardContainer* board = CreateBoard(parent, name, core_scene::BoardFrameSize(size));
     const float half = (size - 1) / 2.f;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
@@ -89,7 +91,7 @@ BoardContainer* BuildSquareBoard(eng::GameObject* parent, const std::string& nam
 // diagonal running down to the right.
 BoardContainer* BuildHexaBoard(eng::GameObject* parent) {
     constexpr int kSide = 5, kRows = 2 * kSide - 1;
-    BoardContainer* board = CreateBoard(parent, "BoardHexa", kRows * kCellPitch + kFrameMargin);
+    BoardContainer* board = CreateBoard(parent, "BoardHexa", core_scene::BoardFrameSize(kRows));
     const float rowStep = kCellPitch * std::sqrt(3.f) / 2.f;
     int index = 0;
     for (int r = 0; r < kRows; ++r) {
@@ -109,7 +111,7 @@ void FillSpriteManager() {
     SpriteManager* sprites = ContentManager<SpriteManager>("SpriteManager");
     if (!sprites) return;
     // Placed blocks keep the look of the pieces they came from.
-    const eng::SpritePtr block = CoreSprite("block_3d_blue", kCellPitch);
+    const eng::SpritePtr block = CoreSprite(std::string("block_3d_") + core_scene::kBlockColour, kCellPitch);
     const eng::SpritePtr grey = CoreSprite("block_grey", kCellPitch);
     sprites->blocksContainer2D = {block, grey};
     sprites->blocksContainer3D = {block, grey};
@@ -118,6 +120,10 @@ void FillSpriteManager() {
     sprites->SetupImage();
 }
 }  // namespace
+
+float core_scene::BoardFrameSize(int cellsPerSide) {
+    return cellsPerSide * kCellPitch + 2 * static_cast<float>(art::ArtPadding(kFrameArt)) / kFramePixelsPerUnit;
+}
 
 eng::GameObject* BuildBoardContent(eng::GameObject* parent) {
     FillSpriteManager();

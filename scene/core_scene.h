@@ -13,14 +13,26 @@
 
 namespace core_scene {
 inline constexpr float kCellPitch = 1.1f;
-inline constexpr eng::Vec2 kBoardCentre{0.f, 1.5f};
+inline constexpr eng::Vec2 kBoardCentre{0.f, 2.f};
 inline constexpr float kTrayScale = 0.019f;
-inline constexpr eng::Vec2 kTrayOrigin{-0.1f, -6.45f};
+inline constexpr eng::Vec2 kTrayOrigin{-0.1f, -6.8f};
 inline constexpr float kSlotX[3] = {-240.f, -120.f, 0.f};
 inline constexpr float kHoldX = 230.f;
 inline constexpr float kPieceScale = 22.f;
 // The hold slot's drop zone, in tray units.
 inline constexpr eng::Vec2 kHoldZoneSize{180.f, 160.f};
+// The tray's slot frames and the hold slot's frame are this wide in tray units.
+inline constexpr float kSlotFrameSize = 110.f, kHoldFrameSize = 150.f;
+// The palette colour of the blocks on the board and in the tray (block_3d_<colour>).
+inline constexpr const char* kBlockColour = "blue";
+// The camera's framing: world half-height per unit of the screen's aspect (height / width).
+inline constexpr float kSizeCamera = 5.3f;
+// The canvas units the HUD takes along the top and the bottom edge of the screen; the camera keeps the
+// board and the tray out of them.
+inline constexpr float kHudTopBand = 285.f, kHudBottomBand = 240.f;
+// The width of the board panel around a square board of this many cells a side: its well, where the cells
+// sit, ends where the outer cells' edges are, so the panel's rim frames them exactly.
+float BoardFrameSize(int cellsPerSide);
 }  // namespace core_scene
 
 // The 10×10 board (active; the tutorial lays its steps out on it too), the 8×8 and the hexagonal board

@@ -1,6 +1,7 @@
-// The game screen's HUD: best score (left), score (centre) and gold with its get-gold button (right) along
-// the top; the stamina panel under the best score; the rotate button and the two booster buttons along
-// the bottom. Positions are canvas units from the top or bottom edge.
+// The game screen's HUD: best score (top left) with the stamina panel under it, the score (top centre) and
+// gold with its get-gold button (top right); the rotate button and the two booster buttons along the
+// bottom. Positions are canvas units from the edge or corner an element is anchored to; the side groups
+// keep a margin from the screen's sides on every shape of screen.
 #include "core/game_manager.h"
 #include "core/playing_manager.h"
 #include "economy/physical_script.h"
@@ -12,19 +13,32 @@
 #include <string>
 
 namespace {
+constexpr float kSideMargin = 36.f;  // from the screen's sides to the side groups
+constexpr float kTopRowY = -100.f;   // the best score and gold row
+constexpr float kScoreY = -165.f, kScoreSize = 124.f;
+constexpr float kStaminaY = -220.f, kStaminaHeight = 110.f;
+constexpr float kButtonY = 150.f, kButtonSize = 150.f, kButtonGap = 250.f;
+static_assert(-kScoreY + kScoreSize / 2 < core_scene::kHudTopBand &&
+                  -kStaminaY + kStaminaHeight / 2 < core_scene::kHudTopBand,
+              "the camera keeps the board out of the HUD's top band");
+static_assert(kButtonY + kButtonSize / 2 < core_scene::kHudBottomBand, "the camera keeps the tray out of the bottom band");
+
+// The step count beside its bolt; while steps regenerate the count moves up and the countdown shows under
+// it on a dark track.
 PhysicalScript* BuildStaminaPanel(eng::GameObject* hud) {
-    eng::GameObject* panel = Element("Physical", hud, kAnchorTop, {-330, -250}, {300, 110});
-    AddImage(Child("Icon", panel, {-105, 0}, {80, 80}), "icon_energy");
+    constexpr float w = 260;
+    eng::GameObject* panel = Element("Physical", hud, kAnchorTopLeft, {kSideMargin + w / 2, kStaminaY}, {w, kStaminaHeight});
+    AddImage(Child("Icon", panel, {-95, 0}, {72, 72}), "icon_energy");
     auto* script = panel->AddComponent<PhysicalScript>();
-    script->physicalNumberText = AddText(Child("Number", panel, {-5, 0}, {110, 50}), 44, eng::TextAnchor::MiddleLeft, "");
-    script->physicalTitleText = AddText(Child("Title", panel, {100, 0}, {100, 40}), 28, eng::TextAnchor::MiddleLeft, "");
-    eng::GameObject* bg = Child("ClockBg", panel, {40, -30}, {180, 40});
+    script->physicalNumberText = AddText(Child("Number", panel, {5, 0}, {120, 56}), 48, eng::TextAnchor::MiddleLeft, "");
+    script->physicalTitleText = AddText(Child("Title", panel, {95, 0}, {90, 40}), 26, eng::TextAnchor::MiddleLeft, "");
+    eng::GameObject* bg = Child("ClockBg", panel, {25, -30}, {170, 40});
     AddImage(bg, "progress_track");
     script->physicalBg = bg;
-    eng::GameObject* clock = Child("Clock", panel, {-30, -30}, {34, 34});
+    eng::GameObject* clock = Child("Clock", panel, {-45, -30}, {34, 34});
     AddImage(clock, "icon_energy");
     script->physicalClock = clock;
-    script->physicalClockText = AddText(Child("ClockText", panel, {60, -30}, {140, 40}), 28, eng::TextAnchor::MiddleCenter, "00:00");
+    script->physicalClockText = AddText(Child("ClockText", panel, {40, -30}, {130, 40}), 28, eng::TextAnchor::MiddleCenter, "00:00");
     return script;
 }
 }  // namespace
@@ -33,27 +47,30 @@ eng::GameObject* BuildHudContent(eng::GameObject* canvasParent) {
     eng::GameObject* hud = eng::CreateObject("Hud", canvasParent);
     hud->AddComponent<eng::RectTransform>()->Stretch();
 
-    eng::GameObject* best = Element("BestScore", hud, kAnchorTop, {-330, -120}, {300, 90});
-    AddImage(Child("Star", best, {-110, 0}, {70, 70}), "star");
-    eng::Text* bestText = AddText(Child("Value", best, {40, 0}, {220, 80}), 48, eng::TextAnchor::MiddleLeft, "0");
+    constexpr float bestW = 260;
+    eng::GameObject* best = Element("BestScore", hud, kAnchorTopLeft, {kSideMargin + bestW / 2, kTopRowY}, {bestW, 90});
+    AddImage(Child("Star", best, {-95, 0}, {72, 72}), "star");
+    eng::Text* bestText = AddText(Child("Value", best, {40, 0}, {190, 80}), 50, eng::TextAnchor::MiddleLeft, "0");
 
-    eng::GameObject* score = Element("Score", hud, kAnchorTop, {0, -150}, {360, 140});
-    eng::Text* scoreText = AddText(score, 110, eng::TextAnchor::MiddleCenter, "0");
+    eng::GameObject* score = Element("Score", hud, kAnchorTop, {0, kScoreY}, {420, 150});
+    eng::Text* scoreText = AddText(score, kScoreSize, eng::TextAnchor::MiddleCenter, "0");
 
-    eng::GameObject* gold = Element("Gold", hud, kAnchorTop, {330, -120}, {320, 90});
+    constexpr float goldW = 300;
+    eng::GameObject* gold = Element("Gold", hud, kAnchorTopRight, {-(kSideMargin + goldW / 2), kTopRowY}, {goldW, 84});
     AddImage(gold, "progress_track");
-    AddImage(Child("Coin", gold, {-125, 0}, {76, 76}), "coin");
-    eng::Text* goldText = AddText(Child("Value", gold, {-5, 0}, {170, 80}), 46, eng::TextAnchor::MiddleCenter, "0");
-    auto* getGold = AddButton(gold, "BtnGetGold", kAnchorRight, {-40, 0}, 70, "button_round_green", "icon_plus",
+    AddImage(Child("Coin", gold, {-120, 0}, {84, 84}), "coin");
+    eng::Text* goldText = AddText(Child("Value", gold, {-5, 0}, {160, 80}), 48, eng::TextAnchor::MiddleCenter, "0");
+    auto* getGold = AddButton(gold, "BtnGetGold", kAnchorRight, {-42, 0}, 72, "button_round_green", "icon_plus",
                               [] { GameManager::Instance()->btn_GetGold(); });
 
     PhysicalScript* stamina = BuildStaminaPanel(hud);
 
-    auto* rotate = AddButton(hud, "BtnRotate", kAnchorBottom, {-250, 150}, 150, "button_round_blue", "icon_rotate",
-                             [] { GameManager::Instance()->btn_Rotate(); });
+    auto* rotate = AddButton(hud, "BtnRotate", kAnchorBottom, {-kButtonGap, kButtonY}, kButtonSize, "button_round_blue",
+                             "icon_rotate", [] { GameManager::Instance()->btn_Rotate(); });
     // The boosters' own code gives these two their actions.
-    auto* back = AddButton(hud, "BtnBack", kAnchorBottom, {0, 150}, 150, "button_round_orange", "icon_step_back", nullptr);
-    auto* hammer = AddButton(hud, "BtnHammer", kAnchorBottom, {250, 150}, 150, "button_round_orange", "icon_hammer", nullptr);
+    auto* back = AddButton(hud, "BtnBack", kAnchorBottom, {0, kButtonY}, kButtonSize, "button_round_orange", "icon_step_back", nullptr);
+    auto* hammer =
+        AddButton(hud, "BtnHammer", kAnchorBottom, {kButtonGap, kButtonY}, kButtonSize, "button_round_orange", "icon_hammer", nullptr);
 
     if (GameManager* game = ContentManager<GameManager>("GameManager")) {
         game->bestScoreText = bestText;

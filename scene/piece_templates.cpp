@@ -92,7 +92,7 @@ BlockObj* AddSquare(eng::GameObject* parent, int n, eng::Vec2 at) {
     auto* square = object->AddComponent<BlockObj>();
     eng::GameObject* look = eng::CreateObject("Block", object);
     auto* block = look->AddComponent<eng::SpriteRenderer>();
-    block->sprite = CoreSprite("block_3d_blue", kCellPitch);
+    block->sprite = CoreSprite(std::string("block_3d_") + core_scene::kBlockColour, kCellPitch);
     block->sortingOrder = kSquareOrder;
     square->block = block;
     eng::GameObject* lineLook = eng::CreateObject("DestroyLine", object);

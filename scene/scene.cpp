@@ -11,46 +11,25 @@
 #include "platform/prefs.h"
 #include "platform/render.h"
 #include "platform/scene.h"
-#include "platform/screen.h"
 #include "platform/time.h"
 #include "platform/ui.h"
-#include "presentation/art/sounds.h"
 #include "presentation/effect_manager.h"
 #include "presentation/prefabs_manager.h"
-#include "presentation/sound_manager.h"
 #include "presentation/sprite_manager.h"
 #include "scene/core_scene.h"
 #include "scene/booster_content.h"
+#include "scene/presentation_content.h"
 #include "scene/endgame_content.h"
 #include "scene/screens_content.h"
 #include "scene/time_mode_content.h"
 #include "scene/tutorial_content.h"
 
-#include <algorithm>
-
-namespace {
-
-void AddSounds(eng::GameObject* root) {
-    eng::GameObject* object = eng::CreateObject("SoundManager", root);
-    auto* sounds = object->AddComponent<SoundManager>();
-    sounds->soundSource = object->AddComponent<eng::AudioSource>();
-    for (const std::string& id : art::SoundNames()) {
-        if (id == "music") continue;
-        auto clip = std::make_shared<eng::AudioClip>(art::MakeSound(id));
-        clip->name = id;
-        sounds->soundClipInfors.push_back({id, clip});
-    }
-}
-
-}  // namespace
 
 void BuildScene() {
     eng::GameObject* root = eng::CreateObject("Game");
     eng::GameObject* cameraObject = eng::CreateObject("Main Camera", root);
     cameraObject->SetLocalPosition({0, 0, -10});
-    // Frames the board, tray and HUD at any aspect: half the height is 5.3 units per unit of aspect, plus 2.
-    float aspect = static_cast<float>(eng::Screen::height()) / static_cast<float>(std::max(1, eng::Screen::width()));
-    cameraObject->AddComponent<eng::Camera>()->orthographicSize = 5.3f * aspect + 2.f;
+    cameraObject->AddComponent<eng::Camera>();
 
     eng::CreateObject("GameManager", root)->AddComponent<GameManager>();
     eng::CreateObject("PlayingManager", root)->AddComponent<PlayingManager>();
@@ -60,14 +39,16 @@ void BuildScene() {
     eng::CreateObject("EffectManager", root)->AddComponent<EffectManager>();
     eng::CreateObject("TutorialManager", root)->AddComponent<TutorialManager>();
     eng::CreateObject("BoosterManager", root)->AddComponent<BoosterManager>();
-    AddSounds(root);
+    BuildSoundContent(root);
 
     eng::GameObject* canvas = eng::CreateObject("Canvas", root);
-    canvas->AddComponent<eng::Canvas>();
+    auto* hudCanvas = canvas->AddComponent<eng::Canvas>();
     canvas->AddComponent<eng::RectTransform>();
+    BuildCameraContent(cameraObject, hudCanvas);
 
     BuildBoardContent(root);
     BuildPieceTemplates(root);
+    BuildEffectContent(PrefabsManager::Instance()->gameObject());
     BuildTrayContent(root);
     // The menu screen, shown first, starts play on the 10×10 board; the HUD lives on the game screen.
     BoardContainer* board = PlayingManager::Instance()->boardClassic10x10.get();

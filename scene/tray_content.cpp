@@ -12,7 +12,7 @@
 
 namespace {
 constexpr int kSlotFrameOrder = -5;
-constexpr float kSlotFrameSize = 110.f, kHoldFrameSize = 150.f, kHandSize = 70.f, kHandY = -70.f;
+constexpr float kHandSize = 70.f, kHandY = -70.f;
 
 // A short pop-in of the anchor's scale; later slots start a little later so a deal lands left to right.
 eng::AnimationClip EntryClip(int slot) {

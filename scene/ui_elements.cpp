@@ -1,5 +1,6 @@
 #include "scene/ui_elements.h"
 
+#include "presentation/button_feedback.h"
 #include "scene/core_sprites.h"
 
 namespace {
@@ -45,6 +46,7 @@ eng::Button* AddButton(eng::GameObject* parent, const std::string& name, eng::Ve
     AddImage(Child("Icon", object, {0, 0}, {size * kIconShare, size * kIconShare}), icon);
     auto* button = object->AddComponent<eng::Button>();
     if (onClick) button->AddListener(std::move(onClick));
+    AddButtonFeedback(object);
     return button;
 }
 
@@ -67,5 +69,6 @@ LabelButton AddLabelButton(eng::GameObject* parent, const std::string& name, eng
     label->wrap = false;
     auto* button = object->AddComponent<eng::Button>();
     if (onClick) button->AddListener(std::move(onClick));
+    AddButtonFeedback(object);
     return {button, label};
 }

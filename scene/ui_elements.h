@@ -10,7 +10,7 @@
 
 // Anchor points in the parent's rectangle.
 inline constexpr eng::Vec2 kAnchorTop{0.5f, 1.f}, kAnchorBottom{0.5f, 0.f}, kAnchorRight{1.f, 0.5f},
-    kAnchorCentre{0.5f, 0.5f};
+    kAnchorCentre{0.5f, 0.5f}, kAnchorTopLeft{0.f, 1.f}, kAnchorTopRight{1.f, 1.f};
 
 // Whether an image takes the pointer (a button's face) or lets it through to what lies below.
 enum class PointerTarget { Passes, Catches };
@@ -22,6 +22,7 @@ eng::GameObject* Child(const std::string& name, eng::GameObject* parent, eng::Ve
 eng::UIImage* AddImage(eng::GameObject* object, const std::string& art, PointerTarget pointer = PointerTarget::Passes);
 // A bold label that lets the pointer through.
 eng::Text* AddText(eng::GameObject* object, float size, eng::TextAnchor alignment, const std::string& text);
+// Buttons swell while held and click as they go down.
 // A square button: its face and an icon over the middle of it.
 eng::Button* AddButton(eng::GameObject* parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 at, float size,
                        const std::string& face, const std::string& icon, std::function<void()> onClick);

@@ -19,7 +19,7 @@ eng::Image BoardPanel() {
     c.Fill(panel, Vertical(5, 185, Hex(0x22508F), Hex(0x163A72)));
     c.Bevel(panel, 7, 0.32f, 0.3f);
     const auto well = RoundRect({kPanelWell, kPanelWell - 1, kPanelSize - kPanelWell, kPanelSize - kPanelWell - 1}, 30);
-    c.Fill(well, Vertical(16, 174, Hex(0x081A3D, 0.92f), Hex(0x0C2653, 0.92f)));
+    c.Fill(well, Vertical(16, 174, Hex(0x081A3D), Hex(0x0C2653)));
     c.Bevel(well, 6, 0.18f, 0.45f, Relief::Sunken);
     c.Fill(Outline(panel, 2), Hex(0x8CCBFF, 0.45f), 1.f, Blend::Atop);
     return c.ToImage();

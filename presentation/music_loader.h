@@ -1,0 +1,30 @@
+#pragma once
+// Puts the background music on the sound manager's music channel once it is made. The loop takes tens of
+// milliseconds to synthesise, so it is made on a worker thread started with the scene, and the game's first
+// frames never wait for it; the channel starts playing, looped, on the first frame after it is ready.
+#include "platform/audio.h"
+#include "platform/scene.h"
+
+#include <functional>
+#include <future>
+#include <memory>
+
+class MusicLoader : public eng::ComponentOf<MusicLoader> {
+public:
+    // Makes the music; run once, off the main thread.
+    std::function<eng::AudioClip()> makeClip;
+
+    bool Ready() const { return handedOver_; }
+
+    void Start() override;
+    void Update() override;
+    void OnCloned(const eng::CloneMap&) override {
+        // A copy makes its own music.
+        pending_.reset();
+        handedOver_ = false;
+    }
+
+private:
+    std::shared_ptr<std::future<eng::AudioClip>> pending_;
+    bool handedOver_ = false;
+};

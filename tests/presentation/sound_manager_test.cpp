@@ -1,0 +1,130 @@
+#include "presentation_fixture.h"
+
+#include "presentation/music_loader.h"
+#include "presentation/sound_manager.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+class SoundManagerTest : public PresentationTest {
+protected:
+    SoundManager* AddSounds() {
+        eng::GameObject* object = eng::CreateObject("SoundManager", root);
+        auto* sounds = object->AddComponent<SoundManager>();
+        sounds->soundSource = object->AddComponent<eng::AudioSource>();
+        auto* music = eng::CreateObject("Music", object)->AddComponent<eng::AudioSource>();
+        music->loop = true;
+        sounds->musicSource = music;
+        return sounds;
+    }
+};
+
+TEST_F(SoundManagerTest, EachChannelFollowsItsStoredSwitchAtStartAndWhenAskedAgain) {
+    struct Case {
+        bool muteMusic, muteSound;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(::testing::Message() << "muteMusic " << c.muteMusic << ", muteSound " << c.muteSound);
+        TearDown();
+        SetUp();
+        StoreSettings(c.muteMusic, c.muteSound);
+        GameManager* game = AddGameManager();
+        SoundManager* sounds = AddSounds();
+        Frame();  // start steps
+        EXPECT_EQ(sounds->musicSource->mute(), c.muteMusic);
+        EXPECT_EQ(sounds->soundSource->mute(), c.muteSound);
+
+        // The settings popup flips both switches and asks again; the flag it passes does not matter.
+        game->gameSetting.muteMusic = !c.muteMusic;
+        game->gameSetting.muteSound = !c.muteSound;
+        sounds->MuteSource(c.muteSound);
+        EXPECT_EQ(sounds->musicSource->mute(), !c.muteMusic);
+        EXPECT_EQ(sounds->soundSource->mute(), !c.muteSound);
+    }
+}
+
+TEST_F(SoundManagerTest, PlaysTheFirstClipOfAnIdOnceAndNothingForOthers) {
+    AddGameManager();
+    SoundManager* sounds = AddSounds();
+    sounds->soundClipInfors = {{"block_place", Clip("first place")}, {"block_place", Clip("second place")},
+                               {"Button", Clip("click")}, {"gameOver", nullptr}};
+    Frame();
+    sounds->SoundPlayOneShot("block_place");
+    sounds->ButtonClickedSound();
+    sounds->SoundPlayOneShot("Block_Place");  // ids are case-sensitive
+    sounds->SoundPlayOneShot("explosion");    // no record
+    sounds->SoundPlayOneShot("gameOver");     // a record without a clip
+    EXPECT_EQ(eng::Audio::PlayedLog(), (std::vector<std::string>{"first place", "click"}));
+}
+
+TEST_F(SoundManagerTest, MutedEffectsStillRunButAreNotHeard) {
+    StoreSettings(false, true);
+    AddGameManager();
+    SoundManager* sounds = AddSounds();
+    sounds->soundClipInfors = {{"destroy_square", Clip("destroy_square")}};
+    Frame();
+    sounds->SoundPlayOneShot("destroy_square");
+    EXPECT_EQ(TimesPlayed("destroy_square"), 0);
+}
+
+TEST_F(SoundManagerTest, TheMusicIsMadeOffTheMainThreadAndLoopsOnItsChannel) {
+    StoreSettings(false, false);
+    AddGameManager();
+    SoundManager* sounds = AddSounds();
+    auto* loader = sounds->gameObject()->AddComponent<MusicLoader>();
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::thread::id madeOn;
+    loader->makeClip = [&madeOn] {
+        madeOn = std::this_thread::get_id();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        eng::AudioClip clip;
+        clip.name = "music";
+        clip.samples.assign(44100, 0);
+        return clip;
+    };
+    Frame();
+    // The frame that started the work did not wait for it.
+    EXPECT_FALSE(loader->Ready());
+    for (int i = 0; i < 600 && !loader->Ready(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frame();
+    }
+    ASSERT_TRUE(loader->Ready());
+    EXPECT_NE(madeOn, mainThread);
+    eng::AudioSource* music = sounds->musicSource.get();
+    ASSERT_TRUE(music->clip);
+    EXPECT_EQ(music->clip->name, "music");
+    EXPECT_TRUE(music->loop);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(TimesPlayed("music"), 1);
+}
+
+TEST_F(SoundManagerTest, MutedMusicPlaysSilentlyAndComesInWhenSwitchedOn) {
+    StoreSettings(true, false);
+    GameManager* game = AddGameManager();
+    SoundManager* sounds = AddSounds();
+    auto* loader = sounds->gameObject()->AddComponent<MusicLoader>();
+    loader->makeClip = [] {
+        eng::AudioClip clip;
+        clip.name = "music";
+        clip.samples.assign(44100, 0);
+        return clip;
+    };
+    for (int i = 0; i < 600 && !loader->Ready(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frame();
+    }
+    ASSERT_TRUE(loader->Ready());
+    EXPECT_TRUE(sounds->musicSource->isPlaying());
+    EXPECT_EQ(TimesPlayed("music"), 0);
+
+    // The same voice goes on, now heard: the loop is not restarted.
+    game->gameSetting.muteMusic = false;
+    sounds->MuteSource(false);
+    EXPECT_FALSE(sounds->musicSource->mute());
+    EXPECT_TRUE(sounds->musicSource->isPlaying());
+}
+
+}  // namespace
