@@ -141,8 +141,7 @@ void GameManager::SaveDataMode() {
         Piece* held = pm->tempPiecesInGame.get();
         currentDataMode->List_ChoosePieces[3] = held ? held->initPieceID : -1;
     }
-    dataInGame.SaveDataMode(*currentDataMode);
-    eng::Prefs::Get().SetString("DataInGame", ToJson(dataInGame));
+    eng::Prefs::Get().SetString("DataInGame", savedText_.Save(dataInGame, *currentDataMode));
 }
 
 void GameManager::SaveSetting() { eng::Prefs::Get().SetString("GameSetting", ToJson(gameSetting)); }

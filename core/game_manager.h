@@ -6,6 +6,7 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "save/game_enums.h"
+#include "save/saved_game_text.h"
 #include "save/saved_records.h"
 #include "ui/singleton_component.h"
 
@@ -80,4 +81,5 @@ private:
     void LoadSettings();
     void ClearData(bool isReplay);
     bool tutorialMode_ = false;
+    SavedGameText savedText_;  // the stored text of dataInGame, rewritten only where a record changed
 };

@@ -20,10 +20,10 @@ void Component::SetEnabled(bool enabled) {
     Scene::Current().TouchStructure();
     if (!owner_ || IsDestroyed() || !owner_->activeInHierarchy()) return;
     if (enabled && !enabledCalled_) {
-        enabledCalled_ = true;
+        Scene::Current().NoteEnableCall(this, true);
         OnEnable();
     } else if (!enabled && enabledCalled_) {
-        enabledCalled_ = false;
+        Scene::Current().NoteEnableCall(this, false);
         OnDisable();
     }
 }
@@ -176,7 +176,7 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
     raw->awoken_ = true;
     raw->Awake();
     if (!raw->IsDestroyed() && raw->enabled_ && !raw->enabledCalled_ && activeInHierarchy()) {
-        raw->enabledCalled_ = true;
+        Scene::Current().NoteEnableCall(raw, true);
         raw->OnEnable();
     }
 }
@@ -245,12 +245,12 @@ void Scene::PropagateActivation(GameObject* g, bool nowActive) {
                 c->Awake();
             }
             if (!c->IsDestroyed() && c->enabled_ && !c->enabledCalled_ && g->activeInHierarchy()) {
-                c->enabledCalled_ = true;
+                NoteEnableCall(c.get(), true);
                 c->OnEnable();
             }
         } else {
             if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
+                NoteEnableCall(c.get(), false);
                 c->OnDisable();
             }
             detail::StopRoutinesOf(c.get());
@@ -351,7 +351,7 @@ void Scene::DestroyComponentNow(Component* c) {
     if (c->IsDestroyed()) return;
     TouchStructure();
     if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
+        NoteEnableCall(c, false);
         c->OnDisable();
     }
     detail::StopRoutinesOf(c);
@@ -418,13 +418,22 @@ void Scene::RegisterComponent(Component* c) {
 void Scene::UnregisterComponent(Component* c) {
     // The lists let go of it at the end of the frame; until then its memory is kept with the destroyed.
     if (!c || !c->registered_) return;
+    if (c->enabledCalled_ && !c->started_) --readyToStart_;
     c->registered_ = false;
     componentsLeft_ = true;
 }
 
+void Scene::NoteEnableCall(Component* c, bool called) {
+    if (c->enabledCalled_ == called) return;
+    c->enabledCalled_ = called;
+    if (c->registered_ && !c->started_) readyToStart_ += called ? 1 : -1;
+}
+
 void Scene::DropLeftComponents() {
     auto left = [](const Component* c) { return !c->registered_; };
-    std::erase_if(unstarted_, [](const Component* c) { return !c->registered_ || c->started_; });
+    if (startedSome_ || componentsLeft_)
+        std::erase_if(unstarted_, [](const Component* c) { return !c->registered_ || c->started_; });
+    startedSome_ = false;
     if (!componentsLeft_) return;
     std::erase_if(fixedUpdates_, left);
     std::erase_if(updates_, left);
@@ -458,9 +467,12 @@ void Scene::ForEachLive(const std::vector<Component*>& list, F&& f) {
 }
 
 void Scene::RunStarts() {
-    ForEachLive(unstarted_, [](Component* c) {
+    if (readyToStart_ == 0) return;  // every component yet to start is off or on an inactive object
+    ForEachLive(unstarted_, [this](Component* c) {
         if (!c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
+            --readyToStart_;
+            startedSome_ = true;
             c->Start();
         }
     });
@@ -537,6 +549,8 @@ void Scene::Clear() {
     updates_.clear();
     lateUpdates_.clear();
     componentsLeft_ = false;
+    readyToStart_ = 0;
+    startedSome_ = false;
     posted_.clear();
     pendingDestroys_.clear();
     detail::ResetRoutines();

@@ -398,6 +398,8 @@ public:
     // Engine internals.
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
+    // Every change of whether a component's OnEnable has run (and its OnDisable not since) goes through here.
+    void NoteEnableCall(Component* c, bool called);
     void KeepAliveUntilFrameEnd(std::shared_ptr<Object> o) { graveyard_.push_back(std::move(o)); }
     void RemoveRoot(GameObject* g);
     void AddRoot(std::shared_ptr<GameObject> g);
@@ -419,6 +421,8 @@ private:
     // Update or LateUpdate. A destroyed component stays in them, passed over, until the end of the frame.
     std::vector<Component*> unstarted_, fixedUpdates_, updates_, lateUpdates_;
     bool componentsLeft_ = false;
+    int readyToStart_ = 0;  // components in unstarted_ whose OnEnable has run: the start walk has work
+    bool startedSome_ = false;
     std::vector<std::function<void()>> posted_;
     struct PendingDestroy {
         Ref<GameObject> object;

@@ -23,6 +23,11 @@ public:
 // Inherits Ticking's versions through a ComponentOf of its own.
 class InheritsTicking : public ComponentOf<InheritsTicking, Ticking> {};
 class Silent : public ComponentOf<Silent> {};
+class Starting : public ComponentOf<Starting> {
+public:
+    std::string label;
+    void Start() override { g_calls.push_back(label + ":start"); }
+};
 // Derived without a ComponentOf of its own from a class with no per-frame calls: its own must not be missed.
 class BareDerived : public Silent {
 public:
@@ -93,6 +98,30 @@ TEST_F(FrameCallsTest, ADestroyedOrInactiveComponentIsPassedOver) {
     Add<LateOnly>("late joiner");
     Frames(1);
     EXPECT_EQ(g_calls.back(), "late joiner:late");
+}
+
+TEST_F(FrameCallsTest, AComponentStartsOnTheFrameAfterItIsFirstOnAndActive) {
+    Starting* off = Add<Starting>("off");
+    off->SetEnabled(false);
+    Starting* asleep = Add<Starting>("asleep");
+    asleep->gameObject()->SetActive(false);
+    Starting* gone = Add<Starting>("gone");
+    DestroyImmediate(gone->gameObject());
+    Add<Starting>("on");
+    Frames(3);
+    EXPECT_EQ(g_calls, std::vector<std::string>{"on:start"});
+
+    g_calls.clear();
+    asleep->gameObject()->SetActive(true);
+    off->SetEnabled(true);
+    Frames(2);
+    // In the order they joined, not the order they were switched on.
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"off:start", "asleep:start"}));
+    g_calls.clear();
+    off->SetEnabled(false);
+    off->SetEnabled(true);
+    Frames(1);
+    EXPECT_TRUE(g_calls.empty());  // once only
 }
 
 }  // namespace
