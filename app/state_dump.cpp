@@ -1,9 +1,48 @@
 #include "app/state_dump.h"
 
 #include "app/play_driver.h"
+#include "core/board_container.h"
 #include "core/game_manager.h"
+#include "core/piece.h"
+#include "core/piece_manager.h"
+#include "core/playing_manager.h"
 #include "platform/json.h"
+#include "platform/render.h"
+#include "platform/screen.h"
 #include "save/public.h"
+
+#include <cmath>
+
+namespace {
+
+eng::Json ScreenPoint(const eng::Camera& camera, eng::Vec3 world) {
+    const eng::Vec2 p = camera.WorldToScreen(world.xy());
+    return {std::lround(p.x), std::lround(p.y)};
+}
+
+// Where things are on the screen, for tests that play with a real pointer: each tray slot's piece (null when
+// empty), each board cell's centre by index, and how far above the pointer a dragged piece rides.
+eng::Json ScreenLayout() {
+    eng::Json out = eng::Json::object();
+    out["width"] = eng::Screen::width();
+    out["height"] = eng::Screen::height();
+    const eng::Camera* camera = eng::Camera::Main();
+    PieceManager* tray = eng::Scene::Current().FindFirst<PieceManager>();
+    PlayingManager* playing = eng::Scene::Current().FindFirst<PlayingManager>();
+    BoardContainer* board = playing ? playing->GetCurrentBoard() : nullptr;
+    if (!camera || !tray || !board) return out;
+    eng::Json slots = eng::Json::array();
+    for (const auto& piece : tray->GetPiecesInGame())
+        slots.push_back(piece ? ScreenPoint(*camera, piece->gameObject()->position()) : eng::Json());
+    out["slots"] = slots;
+    eng::Json cells = eng::Json::array();
+    for (const auto& cell : board->GetAllBlocks()) cells.push_back(cell ? ScreenPoint(*camera, cell->gameObject()->position()) : eng::Json());
+    out["cells"] = cells;
+    out["liftPx"] = std::lround(Piece::kLift * camera->PixelsPerUnit());
+    return out;
+}
+
+}  // namespace
 
 std::string DumpStateJson(int placements) {
     eng::Json out = eng::Json::object();
@@ -21,5 +60,6 @@ std::string DumpStateJson(int placements) {
     out["hold"] = s.hold;
     out["gameOver"] = s.gameOver;
     out["placements"] = placements;
+    out["screen"] = ScreenLayout();
     return eng::DumpJson(out);
 }
