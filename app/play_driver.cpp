@@ -12,6 +12,8 @@
 #include "platform/ui.h"
 #include "presentation/prefabs_manager.h"
 #include "scene/core_scene.h"
+#include "ui/piece_input.h"
+#include "ui/popup_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +86,11 @@ Piece* PlayDriver::SlotPiece(int slot) const {
 bool PlayDriver::Idle() const {
     PlayingManager* playing = PlayingManager::Instance();
     return next_ >= steps_.size() && playing && playing->CanClickPiece && !playing->IsDrag && idleFrames_ >= kSettleFrames;
+}
+
+bool PlayDriver::DialogWaiting() const {
+    const bool open = (PopupManager::instance && PopupManager::instance->AnyOpen()) || PieceInputBlocker::AnyOpen();
+    return open && !Gesturing() && quietFrames_ >= kSettleFrames;
 }
 
 void PlayDriver::Feed() {

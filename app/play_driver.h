@@ -32,6 +32,9 @@ public:
     bool Idle() const;
     // Frames the driver has been idle in a row.
     int idleFrames() const { return idleFrames_; }
+    // A popup or a view is open and waits for one of its buttons: no gesture runs and the dialog has had a
+    // moment to show. Piece input stays off meanwhile, so Idle() is false.
+    bool DialogWaiting() const;
     // A gesture is being fed.
     bool Gesturing() const { return next_ < steps_.size(); }
     // Frames since the last gesture ended, whether or not the game took piece input meanwhile.

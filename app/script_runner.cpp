@@ -64,7 +64,8 @@ ScriptRunner::Status ScriptRunner::Step(PlayDriver& driver) {
         --waitFrames_;
         return Status::Running;
     }
-    if (!driver.Idle()) return Status::Running;
+    const bool dialog = driver.DialogWaiting();
+    if (!driver.Idle() && !dialog) return Status::Running;
     if (next_ >= lines_.size()) return Status::Done;
 
     const Line& line = lines_[next_++];
@@ -78,7 +79,9 @@ ScriptRunner::Status ScriptRunner::Step(PlayDriver& driver) {
     }
     PlaySnapshot s = TakeSnapshot();
     if (!s.playing) return Fail(line, "no game is running");
-    if (s.gameOver) return Fail(line, "the game is over");
+    // While a dialog waits only its buttons can be pressed.
+    if (cmd != "press" && dialog) return Fail(line, "a dialog is open");
+    if (cmd != "press" && s.gameOver) return Fail(line, "the game is over");
     std::string why;
     bool ok = false;
     if (cmd == "place") {

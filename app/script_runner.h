@@ -4,11 +4,12 @@
 //                square lands on cell I, and release
 //   hold S       drag tray slot S onto the hold slot
 //   tap S        press and release on slot S
-//   press NAME   press a named control (rotate, getgold, undo, hammer, language); `press cell I` taps board
-//                cell I
+//   press NAME   press a named control (rotate, getgold, undo, hammer, language) or a dialog's button
+//                (restart, continue, spin, nothanks); `press cell I` taps board cell I
 //   wait F       let F frames pass
-// Each command first waits until input is accepted again; after the last one the run waits until every
-// follow-up has run. A line that cannot be carried out stops the run with its line number.
+// Each command first waits until input is accepted again, or until an open dialog has shown for a moment
+// (then only `press` can be carried out); after the last one the run waits until every follow-up has run.
+// A line that cannot be carried out stops the run with its line number.
 #include "app/play_driver.h"
 
 #include <string>

@@ -1,12 +1,14 @@
-// Long runs of the game binary with the bot: game after game through the game-over popup, and the lucky
-// wheel when the steps run out.
+// Runs of the game binary: the bot game after game through the game-over popup and on the lucky wheel
+// when the steps run out, and a script that answers the game-over popup.
 #include "platform/json.h"
 #include "platform/prefs.h"
+#include "tests/endgame/stuck_game.h"
 #include "tests/app/run_coral.h"
 #include "tests/platform_store/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -58,6 +60,45 @@ TEST(AutoplayProcess, OutOfStepsTheBotSpinsTheLuckyWheelAndPlaysOn) {
     EXPECT_GT(state["placements"].get<int>(), 0) << "and the bot played on with them";
     eng::Json prefs = Parsed(Coral("--headless --data-dir " + data + " --dump-prefs"));
     EXPECT_LT(prefs["turntableNumber"].get<int>(), 20);
+}
+
+TEST(ScriptProcess, AScriptPressesTheGameOverPopupsButtonsAndNothingElse) {
+    TempDir dir;
+    const std::string data = dir.Path().string();
+    {
+        // A returning player on a board where nothing of the tray fits: every other cell filled.
+        auto store = eng::OpenSqlitePrefStore(data + "/prefs.sqlite", eng::Checkpoints::OnlyWhenAsked);
+        ASSERT_TRUE(store);
+        store->SetString("GameSetting", R"({"muteMusic":false,"muteSound":false,"machineShock":true,"tutorialClassic":false,"tutorialHexa":true,"fillTimer":0})");
+        store->SetString("DataInGame", StuckGameJson(77, 90));
+    }
+    struct Case {
+        const char* name;
+        const char* script;
+        int status, score;
+    };
+    const Case cases[] = {
+        {"a move on the finished board", "wait 120\nplace 0 1\n", 1, 77},
+        {"restart", "wait 120\npress restart\nwait 30\n", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string script = data + "/script.txt";
+        std::ofstream(script) << c.script;
+        // The store is copied, so each case starts from the finished board.
+        const std::string run = data + "/" + c.name;
+        std::filesystem::create_directories(run);
+        std::filesystem::copy_file(data + "/prefs.sqlite", run + "/prefs.sqlite");
+        CoralRun r = Coral("--headless --script " + script + " --frames 2000 --data-dir '" + run + "' --dump-state", Stderr::Keep);
+        EXPECT_EQ(r.status, c.status) << r.out;
+        const std::size_t json = r.out.rfind("{\"score\"");
+        ASSERT_NE(json, std::string::npos) << r.out;
+        auto state = eng::ParseJson(r.out.substr(json));
+        ASSERT_TRUE(state) << r.out;
+        EXPECT_EQ((*state)["score"], c.score);
+        EXPECT_EQ((*state)["best"], 90);
+        if (c.status != 0) EXPECT_NE(r.out.find("a dialog is open"), std::string::npos) << r.out;
+    }
 }
 
 }  // namespace

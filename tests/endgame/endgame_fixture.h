@@ -10,6 +10,7 @@
 #include "platform/json.h"
 #include "platform/time.h"
 #include "save/saved_json.h"
+#include "tests/endgame/stuck_game.h"
 #include "tests/game/game_fixture.h"
 #include "tests/platform_store/temp_dir.h"
 #include "ui/popup_manager.h"
@@ -46,20 +47,7 @@ protected:
         AnalyticsLog::SetDataFolder(dir.Path().string());
     }
 
-    // A saved game on which nothing of the tray fits: every other cell filled, two dominoes and a square.
-    void SaveStuckGame(int score, int best) {
-        DataInGame saved;
-        saved.Load(nullptr);
-        DataMode* mode = saved.FindDataMode(DataGameMode::TIME_10X10);
-        ASSERT_NE(mode, nullptr);
-        mode->currentScore = score;
-        mode->bestScore = best;
-        for (int cell = 0; cell < 100; ++cell)
-            if ((cell % 10 + cell / 10) % 2 == 0) mode->blocksModeIndex.push_back(cell);
-        mode->List_ChoosePieces = {1, 17, 3, -1};
-        saved.SaveDataMode(*mode);
-        eng::Prefs::Get().SetString("DataInGame", ToJson(saved));
-    }
+    void SaveStuckGame(int score, int best) { eng::Prefs::Get().SetString("DataInGame", StuckGameJson(score, best)); }
 
     // Runs the game until the condition holds; false after `limit` seconds.
     template <class F>
