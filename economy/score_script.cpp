@@ -1,5 +1,6 @@
 #include "economy/score_script.h"
 
+#include "platform/input.h"
 #include "platform/prefs.h"
 #include "save/public.h"
 
@@ -50,3 +51,7 @@ void ScoreScript::scoreButAction() {
 }
 
 void ScoreScript::btn_close() { gameObject()->SetActive(false); }
+
+void ScoreScript::Update() {
+    if (eng::Input::BackPressedThisFrame()) btn_close();
+}

@@ -30,7 +30,8 @@ public:
     void OnEnable() override;
     void scoreStarAction(int index);  // the star buttons pass 1 to 5
     void scoreButAction();            // submit
-    void btn_close();                 // leaves without rating
+    void btn_close();                 // leaves without rating; so does the device's back action
+    void Update() override;
 
     void OnCloned(const eng::CloneMap& map) override;
 

@@ -7,6 +7,7 @@
 #include "i18n/apply_texts.h"
 #include "i18n/texts.h"
 #include "platform/clock.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
@@ -115,6 +116,10 @@ void TurntableScript::dismissViewAction() {
     if (isSpinning && !waitingForVideo_) return;
     isSpinning = false;
     gameObject()->SetActive(false);
+}
+
+void TurntableScript::Update() {
+    if (eng::Input::BackPressedThisFrame()) dismissViewAction();
 }
 
 void TurntableScript::rotaAction() { SpinFrom(eng::Random::Range(0, 360)); }

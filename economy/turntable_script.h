@@ -36,7 +36,8 @@ public:
     void OnEnable() override;
 
     void reduceTurntableAction();  // the spin button
-    void dismissViewAction();      // the refuse button
+    void dismissViewAction();      // the refuse button, and the device's back action
+    void Update() override;
     void countryLanguage();
     void rotaAction();
     // The spin itself from a drawn angle (0 to 359); rotaAction draws one.

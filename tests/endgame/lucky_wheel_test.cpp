@@ -155,6 +155,8 @@ TEST_F(LuckyWheelTest, ButtonsDoNothingWhileThePointerTurnsAndTheLightsPlay) {
         Seconds(phase.wait);
         Press("BtnSpin");
         Press("BtnThanks");
+        eng::Input::PressBack();
+        Frames(1);
         EXPECT_TRUE(Open());
         EXPECT_EQ(Chances(), 19);
         EXPECT_TRUE(wheel->isSpinning);
@@ -240,6 +242,11 @@ TEST_F(LuckyWheelTest, NoChancesLeftTheSpinDoesNothingAndTheWheelStillCloses) {
     EXPECT_FALSE(wheel->isSpinning);
     EXPECT_EQ(Chances(), 0);
     Press("BtnThanks");
+    EXPECT_FALSE(Open());
+    // The device's back action closes it as the refuse button does.
+    ShowWheel();
+    eng::Input::PressBack();
+    Frames(1);
     EXPECT_FALSE(Open());
 }
 

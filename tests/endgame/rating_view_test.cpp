@@ -67,8 +67,10 @@ TEST_F(RatingViewTest, ClosedWithoutARatingItIsOfferedAgainAtTheNextGameOver) {
     ScoreScript* view = OpenFromGameOver();
     ASSERT_NE(view, nullptr);
     Press("Star5");
-    Press("BtnScoreClose");
-    EXPECT_FALSE(view->gameObject()->activeSelf());
+    eng::Input::PressBack();
+    Frames(1);
+    EXPECT_FALSE(view->gameObject()->activeSelf()) << "the back action leaves it as its close button does";
+    EXPECT_TRUE(popup->isShowing) << "and takes nothing else with it";
     EXPECT_FALSE(eng::Prefs::Get().HasKey(ScoreScript::kRatedKey));
     popup->Hide(Cancelled::No);
     PopupManager::instance->Show("gameOver");
