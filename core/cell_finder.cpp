@@ -55,9 +55,9 @@ void CellFinder::Gather(eng::Vec2 p, float radius) const {
     int x0, x1, y0, y1;
     if (!range(p.x, origin_.x, columns_, x0, x1) || !range(p.y, origin_.y, rows_, y0, y1)) return;
     for (int by = y0; by <= y1; ++by)
-        for (int bx = x0; bx <= x1; ++bx) {
-            const auto& bucket = buckets_[static_cast<std::size_t>(by * columns_ + bx)];
-            near_.insert(near_.end(), bucket.begin(), bucket.end());
-        }
-    std::sort(near_.begin(), near_.end());
+        for (int bx = x0; bx <= x1; ++bx)
+            for (int i : buckets_[static_cast<std::size_t>(by * columns_ + bx)])
+                if (eng::Distance(p, entries_[static_cast<std::size_t>(i)].centre) <= radius) near_.push_back(i);
+    // Near a point there is mostly one cell, or none.
+    if (near_.size() > 1) std::sort(near_.begin(), near_.end());
 }

@@ -25,9 +25,7 @@ public:
     void ForEachWithin(eng::Vec2 p, float radius, Visit&& visit) const {
         Gather(p, radius);
         for (int i : near_) {
-            const Entry& e = entries_[static_cast<std::size_t>(i)];
-            if (eng::Distance(p, e.centre) > radius) continue;
-            BlockBoard* cell = e.cell.get();
+            BlockBoard* cell = entries_[static_cast<std::size_t>(i)].cell.get();
             if (cell && visit(cell)) return;
         }
     }
@@ -37,7 +35,7 @@ private:
         eng::Ref<BlockBoard> cell;
         eng::Vec2 centre;
     };
-    // Fills near_ with the board-order indices of the cells in the buckets a circle about p touches.
+    // Fills near_ with the board-order indices of the cells whose centres are at most radius from p.
     void Gather(eng::Vec2 p, float radius) const;
 
     bool built_ = false;

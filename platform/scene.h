@@ -44,35 +44,38 @@ private:
     bool destroyed_ = false;
 };
 
-// A weak handle to a GameObject or a Component.
+// A weak handle to a GameObject or a Component. The scene lives on one thread, so a handle whose owner is
+// still held can hand out its pointer without taking a share of it: reading one costs a load, not a lock.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) {
-        if (p) {
-            auto owner = p->weak_from_this().lock();
-            if (owner) ptr_ = std::shared_ptr<T>(owner, p);
-        }
+        if (!p) return;
+        owner_ = p->weak_from_this();
+        if (!owner_.expired()) raw_ = p;
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     // The object, or none once it is destroyed.
     T* get() const {
-        auto s = ptr_.lock();
-        if (!s || s->IsDestroyed()) return nullptr;
-        return s.get();
+        if (!raw_ || owner_.expired() || raw_->IsDestroyed()) return nullptr;
+        return raw_;
     }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
-    void reset() { ptr_.reset(); }
+    void reset() {
+        owner_.reset();
+        raw_ = nullptr;
+    }
 
 private:
-    std::weak_ptr<T> ptr_;
+    std::weak_ptr<Object> owner_;  // the object's own share, to tell whether it still exists
+    T* raw_ = nullptr;
 };
 
 // Maps the objects and components of a template tree to those of its copy during Instantiate.
