@@ -5,6 +5,7 @@
 #include "platform/utf8.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 namespace eng::sdl {
@@ -16,6 +17,17 @@ constexpr long long kScaledKeptFrames = 120;  // a resized copy not drawn for th
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 bool Near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+
+// One row of pixels (4 bytes each) blended towards a colour: each byte becomes (byte * keep + add) / 256.
+void BlendRow(Uint8* __restrict row, int pixels, std::uint16_t keep, const std::uint16_t (&add)[4]) {
+    const std::uint16_t b = add[0], g = add[1], r = add[2], a = add[3];
+    for (int i = 0; i < pixels; ++i, row += 4) {
+        row[0] = static_cast<Uint8>((row[0] * keep + b) >> 8);
+        row[1] = static_cast<Uint8>((row[1] * keep + g) >> 8);
+        row[2] = static_cast<Uint8>((row[2] * keep + r) >> 8);
+        row[3] = static_cast<Uint8>((row[3] * keep + a) >> 8);
+    }
+}
 
 // Corners and uv that make an upright rectangle (possibly mirrored): drawn by the faster blitter.
 bool IsUpright(const Vec2 c[4], const Vec2 uv[4]) {
@@ -184,6 +196,7 @@ void SdlRenderer::Upright(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4
     if (!texture) {
         if (!(opaqueTint && coversTarget)) ClearIfPending();
         clearPending_ = false;
+        if (!opaqueTint && BlendFillOnTarget(dst, tint)) return;
         SDL_SetRenderDrawBlendMode(renderer_, opaqueTint ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a));
         SDL_RenderFillRect(renderer_, &dst);
@@ -222,6 +235,27 @@ void SdlRenderer::Upright(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4
     SDL_SetTextureAlphaMod(texture, mod.a);
     SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderer::BlendFillOnTarget(SDL_Rect dst, Color tint) {
+    if (!target_ || !software_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_Rect bounds{0, 0, target_->w, target_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &bounds);
+    if (!SDL_IntersectRect(&dst, &bounds, &dst)) return true;  // nothing of it is on the surface
+    // Whatever SDL still holds must land first.
+    if (SDL_RenderFlush(renderer_) != 0) return false;
+    if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0) return false;
+    // Each byte becomes (byte * (256 - a) + colour * a) / 256, which never leaves 16 bits, so the loop runs
+    // on 16-bit lanes. The surface's bytes are blue, green, red, alpha; its alpha meets an opaque colour.
+    const std::uint16_t a = Byte(tint.a), keep = static_cast<std::uint16_t>(256 - a);
+    const std::uint16_t add[4] = {static_cast<std::uint16_t>(Byte(tint.b) * a), static_cast<std::uint16_t>(Byte(tint.g) * a),
+                                  static_cast<std::uint16_t>(Byte(tint.r) * a), static_cast<std::uint16_t>(255 * a)};
+    Uint8* const pixels = static_cast<Uint8*>(target_->pixels);
+    const std::ptrdiff_t pitch = target_->pitch;
+    const int width = dst.w;
+    for (int y = dst.y; y < dst.y + dst.h; ++y) BlendRow(pixels + y * pitch + dst.x * 4, width, keep, add);
+    if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+    return true;
 }
 
 void SdlRenderer::Textured(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4], Color tint, int texW, int texH,

@@ -82,6 +82,10 @@ private:
     void Upright(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4], Color tint, int texW, int texH,
                  ImageTexture* entry);
     void Flush();
+    // A see-through colour over a rectangle of the offscreen surface, blended by our own loop: SDL's software
+    // fill blends a pixel at a time through its generic path, which makes a popup's full-screen dimming cost
+    // more than the rest of the frame. False when there is no surface to draw on (in a window).
+    bool BlendFillOnTarget(SDL_Rect dst, Color tint);
     void SweepImages();
     void TargetFrameTexture();
 

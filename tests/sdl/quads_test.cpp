@@ -132,6 +132,26 @@ TEST_F(QuadTest, ClipKeepsDrawingInsideItsRectangle) {
     });
 }
 
+TEST_F(QuadTest, ASeeThroughFillBlendsOnlyInsideTheClipAndTheScreen) {
+    // A popup's dimming: a see-through colour over everything, here clipped, and one reaching off the screen.
+    Image frame = Frame([&](Renderer2D& r) {
+        r.DrawQuad(Box({0, 0}, {200, 100}, Color{1, 1, 1, 1}));
+        Rect clip{20, 20, 60, 60};
+        r.SetClip(&clip);
+        r.DrawQuad(Box({0, 0}, {200, 200}, Color{0, 0, 1, 0.5f}));
+        r.SetClip(nullptr);
+        r.DrawQuad(Box({150, 150}, {260, 260}, Color{1, 0, 0, 0.5f}));
+    }, Color{0, 1, 0, 1});
+    ExpectPixels(frame, {
+        {50, 50, {128, 128, 255, 255}},  // white under half blue
+        {10, 50, kWhite},                // outside the clip
+        {50, 90, kWhite},
+        {100, 150, kGreen},
+        {175, 175, {128, 128, 0, 255}},  // green under half red
+        {199, 199, {128, 128, 0, 255}},
+    });
+}
+
 TEST_F(QuadTest, APictureGoneIsNeverShownAgain) {
     auto red = std::make_shared<const eng::Image>(8, 8, kRed);
     const eng::Image* address = red.get();
