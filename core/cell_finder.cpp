@@ -24,13 +24,21 @@ void CellFinder::Build(const eng::GameObject& board, const std::vector<eng::Ref<
     origin_ = low;
     columns_ = static_cast<int>(std::floor((high.x - low.x) / kBucket)) + 1;
     rows_ = static_cast<int>(std::floor((high.y - low.y) / kBucket)) + 1;
-    buckets_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), {});
+    const std::size_t bucketCount = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+    std::vector<std::size_t> bucketOf(entries_.size());
+    bucketStart_.assign(bucketCount + 1, 0);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const eng::Vec2 c = entries_[i].centre;
         const int bx = std::clamp(static_cast<int>(std::floor((c.x - origin_.x) / kBucket)), 0, columns_ - 1);
         const int by = std::clamp(static_cast<int>(std::floor((c.y - origin_.y) / kBucket)), 0, rows_ - 1);
-        buckets_[static_cast<std::size_t>(by * columns_ + bx)].push_back(static_cast<int>(i));
+        bucketOf[i] = static_cast<std::size_t>(by * columns_ + bx);
+        ++bucketStart_[bucketOf[i] + 1];
     }
+    for (std::size_t b = 0; b < bucketCount; ++b) bucketStart_[b + 1] += bucketStart_[b];
+    bucketed_.resize(entries_.size());
+    std::vector<int> filled(bucketStart_.begin(), bucketStart_.end() - 1);
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        bucketed_[static_cast<std::size_t>(filled[bucketOf[i]]++)] = {static_cast<int>(i), entries_[i].centre};
     boardAt_ = board.LocalToWorld();
     cellsData_ = cells.data();
     cellCount_ = cells.size();
@@ -45,19 +53,24 @@ void CellFinder::Gather(eng::Vec2 p, float radius) const {
     near_.clear();
     if (entries_.empty() || !std::isfinite(p.x) || !std::isfinite(p.y)) return;
     const float reach = radius + kEdgeSlack;
+    // Bucket numbers by truncation: below zero that rounds up, which only looks at one bucket more.
     auto range = [&](float at, float origin, int count, int& from, int& to) {
-        const float lo = std::floor((at - reach - origin) / kBucket), hi = std::floor((at + reach - origin) / kBucket);
-        if (hi < 0 || lo > static_cast<float>(count - 1)) return false;
-        from = static_cast<int>(std::max(lo, 0.f));
-        to = static_cast<int>(std::min(hi, static_cast<float>(count - 1)));
+        const float lo = (at - reach - origin) / kBucket, hi = (at + reach - origin) / kBucket;
+        if (hi < 0 || lo >= static_cast<float>(count)) return false;
+        from = lo <= 0 ? 0 : static_cast<int>(lo);
+        to = hi >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(hi);
         return true;
     };
     int x0, x1, y0, y1;
     if (!range(p.x, origin_.x, columns_, x0, x1) || !range(p.y, origin_.y, rows_, y0, y1)) return;
-    for (int by = y0; by <= y1; ++by)
-        for (int bx = x0; bx <= x1; ++bx)
-            for (int i : buckets_[static_cast<std::size_t>(by * columns_ + bx)])
-                if (eng::Distance(p, entries_[static_cast<std::size_t>(i)].centre) <= radius) near_.push_back(i);
+    for (int by = y0; by <= y1; ++by) {
+        const std::size_t row = static_cast<std::size_t>(by * columns_);
+        const int* start = bucketStart_.data() + row;
+        for (int k = start[x0], end = start[x1 + 1]; k < end; ++k) {
+            const Bucketed& b = bucketed_[static_cast<std::size_t>(k)];
+            if (eng::Distance(p, b.centre) <= radius) near_.push_back(b.entry);
+        }
+    }
     // Near a point there is mostly one cell, or none.
     if (near_.size() > 1) std::sort(near_.begin(), near_.end());
 }

@@ -10,8 +10,10 @@
 
 class CellFinder {
 public:
-    // Bucket side in world units; any radius may be asked, but one up to this looks at 3×3 buckets at most.
-    static constexpr float kBucket = 0.5f;
+    // Bucket side in world units, a little under the cells' pitch: a circle of the fit or snap distance about
+    // a point covers 2×2 buckets (3 along an axis only by a hair), each holding a cell or none. Any radius
+    // may be asked.
+    static constexpr float kBucket = 1.f;
 
     // Takes the cells' centres as they are now; the board is where the centres were read from.
     void Build(const eng::GameObject& board, const std::vector<eng::Ref<BlockBoard>>& cells);
@@ -45,6 +47,13 @@ private:
     std::vector<Entry> entries_;  // one per cell of the board, in its order (none kept for a missing cell)
     eng::Vec2 origin_{};          // lower-left corner of bucket (0, 0)
     int columns_ = 0, rows_ = 0;
-    std::vector<std::vector<int>> buckets_;  // row-major; each lists entries in the board's order
+    // The buckets, row-major, as runs of bucketed_: the entries of bucket b (in the board's order) are
+    // bucketed_[bucketStart_[b] .. bucketStart_[b + 1]).
+    struct Bucketed {
+        int entry;
+        eng::Vec2 centre;
+    };
+    std::vector<int> bucketStart_;
+    std::vector<Bucketed> bucketed_;
     mutable std::vector<int> near_;
 };
