@@ -270,10 +270,7 @@ public:
     template <class T>
     T* GetComponentInChildren(IncludeInactive inactive = IncludeInactive::No) const {
         if (inactive == IncludeInactive::No && !activeInHierarchy()) return nullptr;
-        if (T* t = GetComponent<T>()) return t;
-        for (auto& ch : children_)
-            if (T* t = ch->GetComponentInChildren<T>(inactive)) return t;
-        return nullptr;
+        return FindBelow<T>(inactive);
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(IncludeInactive inactive = IncludeInactive::No) const {
@@ -311,8 +308,26 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, IncludeInactive inactive) const {
         if (inactive == IncludeInactive::No && !activeInHierarchy()) return;
+        CollectBelow(out, inactive);
+    }
+    // The walks below an object already known to count (active in the hierarchy when asked so): a child
+    // then counts by its own flags alone.
+    bool CountsUnderCountingParent(IncludeInactive inactive) const {
+        return inactive == IncludeInactive::Yes || (activeSelf_ && !IsDestroyed());
+    }
+    template <class T>
+    T* FindBelow(IncludeInactive inactive) const {
+        if (T* t = GetComponent<T>()) return t;
+        for (auto& ch : children_)
+            if (ch->CountsUnderCountingParent(inactive))
+                if (T* t = ch->FindBelow<T>(inactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void CollectBelow(std::vector<T*>& out, IncludeInactive inactive) const {
         AppendComponents(out);
-        for (auto& ch : children_) ch->CollectInChildren<T>(out, inactive);
+        for (auto& ch : children_)
+            if (ch->CountsUnderCountingParent(inactive)) ch->CollectBelow(out, inactive);
     }
     void Attach(std::shared_ptr<Component> c);
     void ForgetFoundComponents() { foundComponents_.clear(); }

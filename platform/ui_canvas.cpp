@@ -61,8 +61,8 @@ void CanvasesInDrawOrder(std::vector<Canvas*>& out) {
         cachedVersion = scene.structureVersion();
     }
     out = cached;
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    auto below = [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; };
+    if (!std::is_sorted(out.begin(), out.end(), below)) std::stable_sort(out.begin(), out.end(), below);
 }
 }  // namespace UI
 
