@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Writes the inputs too big to keep in the repository into OUT/<target>/: strings of megabytes and lists of
 # tens of thousands of records for every target that reads JSON, a megabyte of text for the shaper and a
-# megabyte argument for the host. The small hostile inputs (nesting thousands deep, numbers of thousands of
+# megabyte argument for the host, scenario files at and past their limits. The small hostile inputs (nesting thousands deep, numbers of thousands of
 # digits, invalid UTF-8) are kept in fuzz/corpus/. Usage: fuzz/make_corpus.sh OUT
 set -euo pipefail
 out=${1:?usage: make_corpus.sh OUT}
 json_targets=(json saved_game game_setting)
-mkdir -p "$out/shaper" "$out/host_messages"
+mkdir -p "$out/shaper" "$out/host_messages" "$out/host_scenario"
 for t in "${json_targets[@]}"; do mkdir -p "$out/$t"; done
 
 repeat() { # repeat TEXT COUNT: TEXT written COUNT times, without a newline
@@ -33,3 +33,8 @@ repeat $'\n' 100000 > "$d/many_lines"
 d=$out/host_messages
 { printf 'OnAppsFlyerReturnStatus:'; repeat 1 $((1 << 20)); } > "$d/megabyte_argument"
 repeat $'gamePause:true\ngamePause:false\nShowLoadingRewardVideoWindow:\nWatchRewardVideoComplete:\n' 500 > "$d/many_messages"
+
+d=$out/host_scenario
+repeat $'message = 1 gamePause 0\n' 300 > "$d/too_many_messages"
+{ printf 'country = '; repeat x 5000; } > "$d/long_line"
+repeat $'# a comment line that fills the file\n' 1900 > "$d/over_64k"
