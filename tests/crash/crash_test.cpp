@@ -37,6 +37,14 @@ void RefillStamina(const std::string& dataDir) {
     }
 }
 
+// How long the game takes to start and play its first frame, in milliseconds.
+int LaunchMs(const std::string& dataDir) {
+    using namespace std::chrono;
+    const auto start = steady_clock::now();
+    EXPECT_EQ(RunGame(Autoplay(dataDir, 1, 1)), 0);
+    return static_cast<int>(duration_cast<milliseconds>(steady_clock::now() - start).count());
+}
+
 std::string IntegrityCheck(const std::string& path) {
     sqlite3* db = nullptr;
     std::string result = "cannot open";
@@ -93,8 +101,9 @@ TEST(CrashSafety, KilledAtRandomMomentsTheGameKeepsEveryFinishedWrite) {
     const std::string dataDir = dir.File("data");
     const int kills = Kills();
     std::mt19937 random(20261222);
-    // From the first moments of a launch (the first writes of a fresh store) to well into a game.
-    std::uniform_int_distribution<int> aliveMs(5, 700);
+    // From the first moments of a launch (the first writes of a fresh store) to well into a game; a launch
+    // takes much longer in a sanitizer build, so the window starts from the time this build takes.
+    std::uniform_int_distribution<int> aliveMs(5, LaunchMs(dir.File("launch")) + 600);
     int frozenReads = 0, savedGames = 0, progressed = 0;
     std::string lastSaved;
     for (int round = 0; round < kills; ++round) {
