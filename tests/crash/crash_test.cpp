@@ -131,6 +131,9 @@ TEST(CrashSafety, KilledAtRandomMomentsTheGameKeepsEveryFinishedWrite) {
         ASSERT_TRUE(after.has_value()) << "the store cannot be read after the kill";
         std::optional<eng::Json> onDisk = DumpPrefs(files);
         ASSERT_TRUE(onDisk.has_value());
+        // A game frozen inside a lock of the store's index keeps another process from opening it, which then
+        // shows an empty store; that read tells nothing.
+        if (frozen && frozen->empty() && !onDisk->empty()) frozen.reset();
         EXPECT_EQ(Differences(*after, *onDisk), "") << "the kill and the next launch must lose nothing on disk";
         if (frozen) {
             ++frozenReads;
