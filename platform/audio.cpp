@@ -14,8 +14,9 @@ struct AudioState {
     std::vector<std::string> played;
 };
 AudioState& State() {
-    static AudioState state;
-    return state;
+    // Kept for the whole process: a scene cleared while the process exits still stops its sources here.
+    static AudioState* state = new AudioState();
+    return *state;
 }
 int PlayAudible(const AudioClipPtr& clip, float volume, bool loop) {
     State().played.push_back(clip->name);
