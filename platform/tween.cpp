@@ -77,7 +77,6 @@ struct TweenRec {
     std::function<void()> onComplete;
     // Start and end values, by kind.
     Vec3 from3, to3;
-    Color fromC, toC;
     float from1 = 0, to1 = 0;
     std::vector<Ref<Component>> targets;
     std::vector<float> startAlphas;
@@ -213,31 +212,22 @@ TweenBuilder& TweenBuilder::SetIgnoreTimeScale(bool ignore) {
 
 namespace Tweens {
 
+// A tween of a plain value: the eased value between from and to goes to apply every step.
+template <class T>
+TweenBuilder ValueTween(GameObject* owner, T from, T to, float duration, std::function<void(T)> apply) {
+    return Make(owner, duration, nullptr, [from, to, apply = std::move(apply)](TweenRec&, float e) {
+        if (apply) apply(Lerp(from, to, e));
+    });
+}
+
 TweenBuilder Value(GameObject* owner, float from, float to, float duration, std::function<void(float)> apply) {
-    TweenRec seed;
-    seed.from1 = from;
-    seed.to1 = to;
-    return Make(owner, duration, nullptr,
-                [apply = std::move(apply)](TweenRec& t, float e) { if (apply) apply(Lerp(t.from1, t.to1, e)); },
-                std::move(seed));
+    return ValueTween(owner, from, to, duration, std::move(apply));
 }
-
 TweenBuilder Value(GameObject* owner, Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> apply) {
-    TweenRec seed;
-    seed.from3 = from;
-    seed.to3 = to;
-    return Make(owner, duration, nullptr,
-                [apply = std::move(apply)](TweenRec& t, float e) { if (apply) apply(Lerp(t.from3, t.to3, e)); },
-                std::move(seed));
+    return ValueTween(owner, from, to, duration, std::move(apply));
 }
-
 TweenBuilder Value(GameObject* owner, Color from, Color to, float duration, std::function<void(Color)> apply) {
-    TweenRec seed;
-    seed.fromC = from;
-    seed.toC = to;
-    return Make(owner, duration, nullptr,
-                [apply = std::move(apply)](TweenRec& t, float e) { if (apply) apply(Lerp(t.fromC, t.toC, e)); },
-                std::move(seed));
+    return ValueTween(owner, from, to, duration, std::move(apply));
 }
 
 // A tween of one transform property of the target, read when it begins and written every step.
