@@ -2,7 +2,9 @@
 // every way the engine allows and check that the remembered answers always match freshly worked-out ones.
 #include "engine_fixture.h"
 
+#include "platform/render.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
 
 #include <functional>
 #include <string>
@@ -162,6 +164,56 @@ TEST_F(EngineTest, ACopyAnswersWithItsOwnComponents) {
     EXPECT_NE(copied, templ->GetComponent<Derived>());
     EXPECT_EQ(copied->gameObject(), copy);
     EXPECT_EQ(copied->id, 5);
+}
+
+// The camera, touch and canvas lookups keep their candidates while only activation changes.
+TEST_F(EngineTest, SceneLookupsFollowSwitchingOnAndOffAndTreeChanges) {
+    auto canvases = [] {
+        std::vector<Canvas*> out;
+        UI::CanvasesInDrawOrder(out);
+        return out;
+    };
+    GameObject* hidden = CreateObject("hidden");
+    hidden->SetActive(false);
+    Camera* first = CreateObject("first", hidden)->AddComponent<Camera>();
+    Camera* second = CreateObject("second")->AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), second);
+    hidden->SetActive(true);
+    EXPECT_EQ(Camera::Main(), first);  // the first in tree order
+    first->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), second);
+    DestroyImmediate(second->gameObject());
+    EXPECT_EQ(Camera::Main(), nullptr);
+
+    GameObject* outer = CreateObject("outer");
+    Canvas* c1 = outer->AddComponent<Canvas>();
+    Canvas* nested = CreateObject("nested", outer)->AddComponent<Canvas>();
+    GameObject* later = CreateObject("later");
+    later->SetActive(false);
+    Canvas* c3 = later->AddComponent<Canvas>();
+    EXPECT_EQ(canvases(), std::vector<Canvas*>{c1});
+    later->SetActive(true);
+    EXPECT_EQ(canvases(), (std::vector<Canvas*>{c1, c3}));
+    c1->SetEnabled(false);  // a canvas inside a switched-off one still draws as part of it, so not at all
+    EXPECT_EQ(canvases(), std::vector<Canvas*>{c3});
+    nested->gameObject()->SetParent(nullptr);
+    EXPECT_EQ(canvases(), (std::vector<Canvas*>{c3, nested}));
+    c3->sortingOrder = 5;
+    EXPECT_EQ(canvases(), (std::vector<Canvas*>{nested, c3}));
+
+    GameObject* button = CreateObject("button");
+    auto* box = button->AddComponent<BoxCollider2D>();
+    box->size = {1, 1};
+    EXPECT_EQ(Physics2D::OverlapPoint({0.2f, 0.2f}), box);
+    button->SetActive(false);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.2f, 0.2f}), nullptr);
+    button->SetActive(true);
+    box->SetEnabled(false);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.2f, 0.2f}), nullptr);
+    box->SetEnabled(true);
+    Scene::Current().Destroy(box);
+    Frames(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.2f, 0.2f}), nullptr);
 }
 
 }  // namespace
