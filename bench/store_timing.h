@@ -4,12 +4,11 @@
 // not only the mean.
 #include "platform/prefs.h"
 
+#include "call_timing.h"
+
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <vector>
 #include <unistd.h>
 
 class TempStore {
@@ -34,18 +33,9 @@ private:
 template <typename Write>
 void TimeEachCall(benchmark::State& state, Write write) {
     TempStore store;
-    std::vector<double> micros;
+    CallTimes times(state);
     int i = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const bool ok = write(store.Get(), i++);
-        const auto end = std::chrono::steady_clock::now();
-        if (!ok) state.SkipWithError("write failed");
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        if (!times.Time([&] { return write(store.Get(), i++); })) state.SkipWithError("write failed");
     }
-    std::sort(micros.begin(), micros.end());
-    auto at = [&](double q) { return micros[std::min(micros.size() - 1, static_cast<std::size_t>(q * micros.size()))]; };
-    state.counters["median_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["max_us"] = micros.back();
 }

@@ -226,6 +226,11 @@ void PieceManager::SetTempPiece(Piece* piece, eng::GameObject* parent) {
 
 eng::Routine PieceManager::CheckPieceCanPlaceBoard() {
     co_await eng::WaitSeconds{kFitCheckDelay};
+    RefreshFitFlags();
+    CheckGameOver();
+}
+
+void PieceManager::RefreshFitFlags() {
     for (auto& piece : piecesInGame)
         if (piece) piece->CheckPieceCanPlaceBoard();
     if (tempPiecesInGame) tempPiecesInGame->CheckPieceCanPlaceBoard();
@@ -236,7 +241,6 @@ eng::Routine PieceManager::CheckPieceCanPlaceBoard() {
         Piece* onShow = slot < 3 ? piecesInGame[slot].get() : tempPiecesInGame.get();
         if (onShow) onShow->SetBlockImage(SpriteManager::Show3D(delayed->CanSeleted ? 0 : 1));
     }
-    CheckGameOver();
 }
 
 void PieceManager::CheckGameOver() { Timer::Schedule(this, kGameOverTestDelay, [this] { GameOverTest(); }); }

@@ -49,6 +49,9 @@ public:
     void PlacePieceSuccess(Piece* piece, bool destroy);
     void SetTempPiece(Piece* piece, eng::GameObject* parent);
     eng::Routine CheckPieceCanPlaceBoard();
+    // The fit check itself, without the routine's short wait or the game-over test that follows it: every
+    // piece in the tray, the hold slot and the rotation holders learns where it fits now.
+    void RefreshFitFlags();
     void CheckGameOver();
     void ShowAllPieceRotate();
     void RotatePiece(Piece* piece);

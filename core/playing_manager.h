@@ -58,6 +58,9 @@ public:
     void ResetSelectedPiece(Piece* piece);
     void SelectedAndDragPiece();
     void DestroyBlock(std::vector<eng::Ref<BlockBoard>> cells, bool secondChance, bool updateAction);
+    // The clearing itself, which DestroyBlock runs after its short delay: the cells empty with their effect,
+    // the points are scored, the fit check is started and the game is saved.
+    void ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, bool secondChance, bool updateAction);
     void PlayEffetDestroyBlockVFX(int score);
     void ReduceProp(int pieceID, int initID);
     void DestroyOneBlock(BlockBoard* cell);
@@ -73,7 +76,6 @@ private:
     };
     void PickUpSelected();
     void Release(Piece* piece);
-    void ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, bool secondChance, bool updateAction);
     void PlayDestroyEffect(const BlockBoard& cell);
     std::vector<RegisteredMode> gameModes_;
     IGameMode* currentGameMode_ = nullptr;
