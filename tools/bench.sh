@@ -32,6 +32,7 @@ for program in "$build"/bench/bench_*; do
             name = $1
             sub(/\/iterations:[0-9]+/, "", name)
             sub(/\/real_time/, "", name)
+            sub(/\/manual_time/, "", name)
             median = micros($2, $3); p99 = "-"; worst = "-"
             for (i = 4; i <= NF; i++) {
                 split($i, kv, "=")
