@@ -130,8 +130,23 @@ void GameManager::UpdateGold(int value) {
     if (auto* t = lab_Gold.get()) t->SetText(std::to_string(storage.Gold()));
 }
 
+GameManager::GroupedSave::GroupedSave(GameManager* game) : game_(game) {
+    if (game) ++game->saveGroups_;
+}
+
+GameManager::GroupedSave::~GroupedSave() {
+    GameManager* game = game_.get();
+    if (!game || --game->saveGroups_ > 0 || !game->saveWanted_) return;
+    game->saveWanted_ = false;
+    game->SaveDataMode();
+}
+
 void GameManager::SaveDataMode() {
     if (tutorialMode_ || !currentDataMode) return;
+    if (saveGroups_ > 0) {
+        saveWanted_ = true;
+        return;
+    }
     if (auto* pm = PieceManager::Instance()) {
         auto tray = pm->GetPiecesInGame();
         for (int i = 0; i < 3; ++i) {

@@ -69,6 +69,21 @@ public:
     void UpdateGold(int value);
     void SaveDataMode();
     void SaveSetting();
+
+    // While one of these lives, SaveDataMode only notes that a save is wanted; the last one to end makes it.
+    // A step that saves on its way several times (a placement saves its record and then its score) is then
+    // written once, as it stands when the step is over, and never half done: the tray in the store no longer
+    // holds the piece just placed.
+    class GroupedSave {
+    public:
+        explicit GroupedSave(GameManager* game);
+        ~GroupedSave();
+        GroupedSave(const GroupedSave&) = delete;
+        GroupedSave& operator=(const GroupedSave&) = delete;
+
+    private:
+        eng::Ref<GameManager> game_;
+    };
     void VisibleButton(bool visible);
     void btn_Rotate();
     void btn_GetGold();
@@ -81,5 +96,7 @@ private:
     void LoadSettings();
     void ClearData(bool isReplay);
     bool tutorialMode_ = false;
+    int saveGroups_ = 0;        // GroupedSave scopes alive
+    bool saveWanted_ = false;   // SaveDataMode was called inside them
     SavedGameText savedText_;  // the stored text of dataInGame, rewritten only where a record changed
 };

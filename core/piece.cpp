@@ -177,6 +177,8 @@ void Piece::PlacePiece() {
     PlayingManager* playing = PlayingManager::Instance();
     PieceManager* tray = PieceManager::Instance();
     DataMode* mode = game->currentDataMode;
+    // The record, the score and the freed slot reach the store together, once.
+    GameManager::GroupedSave save(game);
 
     SoundManager::Play("block_place");
     ClearLineHighlight();

@@ -205,6 +205,8 @@ void PlayingManager::DestroyBlock(std::vector<eng::Ref<BlockBoard>> cells, bool 
 
 void PlayingManager::ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, bool secondChance, bool updateAction) {
     GameManager* game = GameManager::Instance();
+    // The emptied cells and their points reach the store together, once.
+    GameManager::GroupedSave save(game);
     int points = 0;
     for (const auto& ref : cells) {
         BlockBoard* cell = ref.get();

@@ -1,5 +1,7 @@
 // Placing, scoring, clearing and undoing, all through dragged pieces.
 #include "core_fixture.h"
+#include "save/saved_json.h"
+#include "tests/support/counting_store.h"
 
 class ScoringTest : public CoreFixture {
 protected:
@@ -121,4 +123,51 @@ TEST_F(ScoringTest, ResumeShowsTheSavedCellsOneFrameLate) {
     Frame();
     EXPECT_EQ(FilledCells(), std::set<int>(saved.begin(), saved.end()));
     EXPECT_EQ(mode->scores.back(), 0);  // the mode hears the start with 0 points
+}
+
+// A placement used to be written twice at once (its record, then its score) with the placed piece still in
+// its tray slot, so a game killed before the clearing's save came back with that piece to place again.
+TEST_F(ScoringTest, APlacementReachesTheStoreOnceWithItsSlotFreedAndItsClearingOnceMore) {
+    struct Case {
+        const char* name;
+        bool closesRow;
+        int writesAtRelease, writesAfterClearing;
+    };
+    const Case cases[] = {
+        {"no line", false, 1, 2},
+        {"a closed row", true, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->ReplayGame(true);
+        Seconds(0.5f);
+        if (c.closesRow) FillRow(9, 0, 1);
+        Deal({0, 3, 17});
+        auto counting = std::make_unique<CountingStore>(eng::MakeMemoryPrefStore());
+        CountingStore* store = counting.get();
+        eng::Prefs::Install(std::move(counting));
+
+        Piece* single = tray->piecesInGame[0].get();
+        ASSERT_NE(single, nullptr);
+        Drag(single, PivotFor(*single, 0, 9));  // the last frame of the drag releases and places
+        EXPECT_EQ(store->WritesOf("DataInGame"), c.writesAtRelease);
+        auto stored = [&] {
+            DataInGame read;
+            std::string error;
+            EXPECT_TRUE(ParseDataInGame(store->GetString("DataInGame", ""), read, error)) << error;
+            read.Load();
+            const DataMode* record = read.FindDataMode(DataGameMode::TIME_10X10);
+            return record ? *record : DataMode{};
+        };
+        const DataMode atRelease = stored();
+        EXPECT_EQ(atRelease.List_ChoosePieces, (std::array<int, 4>{-1, 3, 17, -1}));
+        EXPECT_EQ(atRelease.currentScore, game->currentScore);
+        EXPECT_NE(std::find(atRelease.blocksModeIndex.begin(), atRelease.blocksModeIndex.end(), 90), atRelease.blocksModeIndex.end());
+
+        Seconds(0.4f);  // the clearing's save, whether or not a line closed
+        EXPECT_EQ(store->WritesOf("DataInGame"), c.writesAfterClearing);
+        const DataMode afterClearing = stored();
+        EXPECT_EQ(afterClearing.currentScore, c.closesRow ? 11 : 1);
+        EXPECT_EQ(afterClearing.blocksModeIndex.size(), c.closesRow ? 0u : 1u);
+    }
 }
