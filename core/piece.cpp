@@ -229,28 +229,47 @@ void Piece::CheckPieceCanPlaceBoard() {
     BoardContainer* board = CurrentBoard();
     Piece* copy = pieceCheckPlaceBoard.get();
     if (!board || !copy) return;
+    // Moving the copy moves its squares by as much, so where they sit from its pivot is read once, not at
+    // each of the hundred cells (reading a moved square's place walks its whole parent chain).
+    eng::GameObject* pivot = copy->gameObject();
+    const eng::Vec2 from = pivot->position().xy();
+    std::vector<eng::Vec2> offsets;
+    offsets.reserve(copy->blockObjs.size());
+    for (auto& square : copy->blockObjs)
+        if (square) offsets.push_back(square->gameObject()->position().xy() - from);
     int count = 0;
+    BlockBoard* last = nullptr;
     for (auto& cell : board->blocks) {
         if (!cell) continue;
-        copy->gameObject()->SetPosition(cell->gameObject()->position());
-        if (copy->CanPlacePieceOnBoard()) ++count;
+        last = cell.get();
+        if (copy->CanPlacePieceAt(cell->gameObject()->position().xy(), offsets)) ++count;
     }
+    // The copy is left on the last cell tried, where a walk that moved it would have left it.
+    if (last) pivot->SetPosition(last->gameObject()->position());
     CanSeleted = count >= 1;
     SetBlockImage(SpriteManager::Show3D(CanSeleted ? 0 : 1));
     canPlaceCount = count;
 }
 
 bool Piece::CanPlacePieceOnBoard() {
+    const eng::Vec2 at = gameObject()->position().xy();
+    std::vector<eng::Vec2> offsets;
+    offsets.reserve(blockObjs.size());
+    for (auto& square : blockObjs)
+        if (square) offsets.push_back(square->gameObject()->position().xy() - at);
+    return CanPlacePieceAt(at, offsets);
+}
+
+bool Piece::CanPlacePieceAt(eng::Vec2 pivot, std::span<const eng::Vec2> squareOffsets) {
     isUpdate = false;
     blocksOnBoard.clear();
     BoardContainer* board = CurrentBoard();
     if (!board) return false;
     const CellFinder& cells = board->Cells();
     const eng::Vec2 shift{offsetXY[0] * kFitScaleX, offsetXY[1] * kFitScaleY};
-    for (auto& square : blockObjs) {
-        if (!square) continue;
+    for (const eng::Vec2 offset : squareOffsets) {
         // Every empty cell close enough to where the square would land.
-        cells.ForEachWithin(square->gameObject()->position().xy() + shift, kFitDistance, [&](BlockBoard* cell) {
+        cells.ForEachWithin(pivot + offset + shift, kFitDistance, [&](BlockBoard* cell) {
             if (cell->CanPlace()) blocksOnBoard.push_back(cell);
             return false;
         });

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 // Authoring aid of a template: one row of its 5×5 drawing per record, 1 = a square. Play never reads it.
@@ -68,6 +69,8 @@ public:
     void SetSelectPosition(eng::Vec3 position);
     void CheckPieceCanPlaceBoard();
     bool CanPlacePieceOnBoard();
+    // The same test with the pivot at `pivot` and the squares at these offsets from it (one per live square).
+    bool CanPlacePieceAt(eng::Vec2 pivot, std::span<const eng::Vec2> squareOffsets);
     void canPlaceShow(bool show);
     void UpdateRotate(bool isDestroy);
     void Rotate(std::function<void()> callback, bool isR);
