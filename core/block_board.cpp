@@ -32,12 +32,20 @@ void BlockBoard::ShowPlaceBlock(bool place) {
     RefreshBackground();
 }
 
+void BlockBoard::SetBackgroundLook(const eng::SpritePtr& look) {
+    if (!background) return;
+    background->sprite = look;
+    RefreshBackground();
+}
+
 void BlockBoard::RefreshBackground() {
     // A placed block covers its cell whole, so the empty cell under it is not drawn at all (a hundred of
-    // them are a good part of a frame); a previewed block is see-through and shows it.
+    // them are a good part of a frame); a previewed block is see-through and shows it. Nor is a background
+    // that only repeats what the board's picture shows there.
     if (!background) return;
     const bool covered = block && block->gameObject()->activeSelf() && block->color.a >= 1.f;
-    background->SetEnabled(!covered);
+    const bool repeatsBoard = underlayLook && background->sprite == underlayLook;
+    background->SetEnabled(!covered && !repeatsBoard);
 }
 
 void BlockBoard::VisibleHightLight(bool visible) {

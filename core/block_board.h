@@ -9,6 +9,9 @@
 class BlockBoard : public eng::ComponentOf<BlockBoard> {
 public:
     eng::Ref<eng::SpriteRenderer> background;       // the empty cell; the single-fit hint recolours it
+    // The look the board's own picture already shows under this cell (none: the picture shows no cells). A
+    // background showing it is not drawn on its own.
+    eng::SpritePtr underlayLook;
     eng::Ref<eng::SpriteRenderer> block;            // shown = the cell is filled
     eng::Ref<eng::SpriteRenderer> blockHightLight;  // drawn over the cell while its line is about to clear
     // The cells of the two lines through this cell: along x, then along y.
@@ -24,6 +27,8 @@ public:
     bool HighLight() const;  // the highlight is shown
 
     void VisibleBlock(bool visible);
+    // The background's look (the empty cell, or the single-fit hint).
+    void SetBackgroundLook(const eng::SpritePtr& look);
     // Opaque white for a placed block; half transparent (colour kept) for the preview of a dragged piece.
     void ShowPlaceBlock(bool place);
     void VisibleHightLight(bool visible);

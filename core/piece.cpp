@@ -285,7 +285,7 @@ void Piece::canPlaceShow(bool show) {
     if (!sprites) return;
     const eng::SpritePtr& look = show ? sprites->block_3d_selectBg : sprites->block_3d_empty;
     for (auto& cell : pieceCheckPlaceBoard->tipsOnBoard)
-        if (cell && cell->background) cell->background->sprite = look;
+        if (cell) cell->SetBackgroundLook(look);
 }
 
 void Piece::UpdateRotate(bool isDestroy) {

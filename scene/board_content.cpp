@@ -6,8 +6,10 @@
 #include "presentation/art/art.h"
 #include "presentation/sprite_manager.h"
 #include "scene/core_scene.h"
+#include "scene/board_underlay.h"
 #include "scene/core_sprites.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,6 +20,8 @@ using core_scene::kCellPitch;
 // of any size (the picture is nine-sliced).
 constexpr float kFramePixelsPerUnit = 57.f;
 constexpr const char* kFrameArt = "board_frame";
+// The density of the panel picture with its cells when there is no camera to take it from, and its bounds.
+constexpr float kUnderlayDensity = 90.f, kUnderlayMinDensity = 20.f, kUnderlayMaxDensity = 200.f;
 
 constexpr int kCellOrder = 0, kBlockOrder = 5, kHighlightOrder = 6, kFrameOrder = -10;
 
@@ -107,6 +111,30 @@ BoardContainer* BuildHexaBoard(eng::GameObject* parent) {
     return board;
 }
 
+// Draws the empty cells into the board's panel picture, and lets the cells stop drawing their own while
+// they show the empty look. The picture is made at the screen's density, so it is drawn unscaled.
+void DrawCellsIntoPanel(BoardContainer& board, int size) {
+    SpriteManager* sprites = SpriteManager::Instance();
+    eng::GameObject* frameObject = board.gameObject()->FindChild("Frame");
+    auto* frame = frameObject ? frameObject->GetComponent<eng::SpriteRenderer>() : nullptr;
+    if (!sprites || !sprites->block_3d_empty || !frame || !frame->sprite) return;
+    const eng::Camera* camera = eng::Camera::Main();
+    BoardUnderlayLayout layout;
+    layout.cellsPerSide = size;
+    layout.pitch = kCellPitch;
+    layout.frameSize = frame->size.x;
+    layout.pixelsPerUnit = std::clamp(camera ? camera->PixelsPerUnit() : kUnderlayDensity, kUnderlayMinDensity, kUnderlayMaxDensity);
+    layout.framePixelsPerUnit = kFramePixelsPerUnit;
+    eng::SpritePtr underlay = MakeBoardUnderlay(*frame->sprite, *sprites->block_3d_empty, layout);
+    if (!underlay) return;
+    frame->sprite = underlay;
+    for (auto& cell : board.blocks) {
+        if (!cell) continue;
+        cell->underlayLook = sprites->block_3d_empty;
+        cell->SetBackgroundLook(sprites->block_3d_empty);
+    }
+}
+
 void FillSpriteManager() {
     SpriteManager* sprites = ContentManager<SpriteManager>("SpriteManager");
     if (!sprites) return;
@@ -129,6 +157,7 @@ eng::GameObject* BuildBoardContent(eng::GameObject* parent) {
     FillSpriteManager();
     eng::GameObject* root = eng::CreateObject("Boards", parent);
     BoardContainer* board10 = BuildSquareBoard(root, "Board10x10", 10);
+    DrawCellsIntoPanel(*board10, 10);  // the board every game is played on
     BoardContainer* board8 = BuildSquareBoard(root, "Board8x8", 8);
     BoardContainer* hexa = BuildHexaBoard(root);
     board8->gameObject()->SetActive(false);

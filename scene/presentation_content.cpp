@@ -149,6 +149,9 @@ void BuildCameraContent(eng::GameObject* cameraObject, eng::Canvas* hudCanvas) {
     framing->sizeCamera = kSizeCamera;
     framing->hudCanvas = hudCanvas;
     framing->clearance = PlayClearance();
+    // Framed now, so that content built next knows how many pixels a world unit takes.
+    framing->originPosition = cameraObject->position();
+    framing->SetupPlayGame();
 
     eng::GameObject* backdrop = eng::CreateObject("Background", cameraObject);
     auto* picture = backdrop->AddComponent<eng::SpriteRenderer>();

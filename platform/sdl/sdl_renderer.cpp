@@ -214,8 +214,10 @@ void SdlRenderer::Upright(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4
     bool copy = coverage == Coverage::Opaque && opaqueTint;
     if (!(copy && coversTarget)) ClearIfPending();
     clearPending_ = false;
-    // Within a pixel of the source size the pixels are copied as they are, sharp.
-    if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
+    // A pixel short of the source size the pixels are copied as they are, sharp, reaching a pixel into what is
+    // drawn next to it. A pixel too wide is scaled instead: copied, it would leave a seam of one pixel between
+    // the slices of a nine-sliced picture.
+    if (dst.w - src.w >= -1 && dst.w - src.w <= 0 && dst.h - src.h >= -1 && dst.h - src.h <= 0) {
         dst.w = src.w;
         dst.h = src.h;
     }

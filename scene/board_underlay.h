@@ -1,0 +1,28 @@
+#pragma once
+// The board's panel with its empty cells drawn in, as one picture of the board's own size.
+//
+// A hundred see-through empty cells over the panel were a good part of a frame for the software renderer;
+// drawn into the panel once, they cost nothing more than the panel, whose opaque middle is copied. The
+// picture is nine-sliced like the panel, so its rounded rim is blended and its middle copied; drawn at the
+// frame's size its slices keep their own proportions on any screen.
+#include "platform/image.h"
+#include "platform/render.h"
+
+struct BoardUnderlayLayout {
+    int cellsPerSide = 10;
+    float pitch = 1.1f;             // world units between cell centres
+    float frameSize = 11.6f;        // world units of the panel's side
+    float pixelsPerUnit = 100.f;    // the picture's density: the screen's, so that it is drawn unscaled
+    float framePixelsPerUnit = 57;  // the density the panel's rim is designed for
+};
+
+// The panel picture `frame` (nine-sliced) with `emptyCell` at every cell centre, for a square board.
+eng::SpritePtr MakeBoardUnderlay(const eng::Sprite& frame, const eng::Sprite& emptyCell, const BoardUnderlayLayout& layout);
+
+// Draws the part [x0, x1) × [y0, y1) of `picture` scaled into the pixel rectangle `to` of `canvas` (straight
+// alpha both), laid over what is there. Samples never reach outside the part, so neighbouring slices do not
+// bleed into each other.
+struct PixelBox {
+    float x0, y0, x1, y1;
+};
+void DrawOver(eng::Image& canvas, const eng::Image& picture, PixelBox from, PixelBox to);

@@ -1,0 +1,64 @@
+#include "presentation_fixture.h"
+
+#include "core/board_container.h"
+#include "core/playing_manager.h"
+#include "platform/render.h"
+#include "presentation/sprite_manager.h"
+#include "scene/core_scene.h"
+
+namespace {
+
+// The 10x10 board's panel picture has the empty cells drawn in: a cell draws its own background only when
+// that shows something the picture does not.
+class BoardCellsTest : public PresentationTest {
+protected:
+    void SetUp() override {
+        PresentationTest::SetUp();
+        eng::CreateObject("Camera", root)->AddComponent<eng::Camera>()->orthographicSize = 13.5f;
+        AddGameManager();
+        eng::CreateObject("PlayingManager", root)->AddComponent<PlayingManager>();
+        sprites = eng::CreateObject("SpriteManager", root)->AddComponent<SpriteManager>();
+        BuildBoardContent(root);
+        board = PlayingManager::Instance()->boardClassic10x10.get();
+        ASSERT_NE(board, nullptr);
+    }
+    SpriteManager* sprites = nullptr;
+    BoardContainer* board = nullptr;
+};
+
+TEST_F(BoardCellsTest, ACellDrawsItsBackgroundOnlyWhenThePanelDoesNotShowIt) {
+    BlockBoard* cell = board->blocks[34].get();
+    auto drawn = [cell] { return cell->background->enabled(); };
+    EXPECT_FALSE(drawn()) << "empty: the panel shows the empty cell";
+    cell->SetBackgroundLook(sprites->block_3d_selectBg);
+    EXPECT_TRUE(drawn()) << "the single-fit hint is not in the panel";
+    cell->VisibleBlock(true);
+    cell->ShowPlaceBlock(false);
+    EXPECT_TRUE(drawn()) << "a see-through preview over the hint shows it";
+    cell->ShowPlaceBlock(true);
+    EXPECT_FALSE(drawn()) << "a placed block covers it";
+    cell->VisibleBlock(false);
+    EXPECT_TRUE(drawn()) << "cleared, the hint shows again";
+    cell->SetBackgroundLook(sprites->block_3d_empty);
+    EXPECT_FALSE(drawn());
+    cell->VisibleBlock(true);
+    cell->ShowPlaceBlock(false);
+    EXPECT_FALSE(drawn()) << "a see-through preview over the empty look lets the panel show through";
+}
+
+TEST_F(BoardCellsTest, APanelWithoutCellsLeavesTheCellsToDrawTheirOwn) {
+    BoardContainer* small = PlayingManager::Instance()->boardClassic8x8.get();
+    ASSERT_NE(small, nullptr);
+    BlockBoard* cell = small->blocks[10].get();
+    EXPECT_TRUE(cell->background->enabled());
+    cell->VisibleBlock(true);
+    cell->ShowPlaceBlock(true);
+    EXPECT_FALSE(cell->background->enabled()) << "a placed block still covers it";
+    // The 10x10 panel picture is the board's size at the screen's density.
+    auto* frame = board->gameObject()->FindChild("Frame")->GetComponent<eng::SpriteRenderer>();
+    ASSERT_TRUE(frame->sprite);
+    EXPECT_NEAR(frame->sprite->width() / frame->sprite->pixelsPerUnit, core_scene::BoardFrameSize(10), 1e-3f);
+    EXPECT_NEAR(frame->sprite->pixelsPerUnit, eng::Camera::Main()->PixelsPerUnit(), 0.5f);
+}
+
+}  // namespace
