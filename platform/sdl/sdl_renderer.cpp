@@ -29,6 +29,23 @@ void BlendRow(Uint8* __restrict row, int pixels, std::uint16_t keep, const std::
     }
 }
 
+// One axis of a picture drawn within a pixel of its source size, copied unscaled: the destination takes the
+// source's length. A part of a picture (a slice of a nine-sliced one) drawn a pixel longer takes the texel
+// beyond its far end too, so that it still meets the part drawn next to it rather than leaving a seam; a
+// whole picture just ends a pixel short. `mirrored`: the source runs backwards on the screen, so its far end
+// on the screen is its start in the picture.
+void CopyWithinAPixel(int& dstLength, int& start, int& length, int pictureLength, bool mirrored) {
+    if (dstLength == length + 1) {
+        if (!mirrored && start + length < pictureLength) {
+            ++length;
+        } else if (mirrored && start > 0) {
+            --start;
+            ++length;
+        }
+    }
+    dstLength = length;
+}
+
 // Corners and uv that make an upright rectangle (possibly mirrored): drawn by the faster blitter.
 bool IsUpright(const Vec2 c[4], const Vec2 uv[4]) {
     return Near(c[0].y, c[1].y) && Near(c[2].y, c[3].y) && Near(c[0].x, c[3].x) && Near(c[1].x, c[2].x) &&
@@ -209,18 +226,19 @@ void SdlRenderer::Upright(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4
     int y1 = static_cast<int>(std::lround(std::max(uv[0].y, uv[3].y) * texH));
     if (x1 <= x0 || y1 <= y0) return;
     SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    int flip = SDL_FLIP_NONE;
+    if ((c[1].x < c[0].x) != (uv[1].x < uv[0].x)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((c[3].y < c[0].y) != (uv[3].y < uv[0].y)) flip |= SDL_FLIP_VERTICAL;
+    // Within a pixel of the source size the pixels are copied as they are, sharp.
+    if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
+        CopyWithinAPixel(dst.w, src.x, src.w, texW, (flip & SDL_FLIP_HORIZONTAL) != 0);
+        CopyWithinAPixel(dst.h, src.y, src.h, texH, (flip & SDL_FLIP_VERTICAL) != 0);
+    }
     Coverage coverage = entry ? CoverageOf(*entry, src) : Coverage::Mixed;
     if (coverage == Coverage::Clear) return;
     bool copy = coverage == Coverage::Opaque && opaqueTint;
     if (!(copy && coversTarget)) ClearIfPending();
     clearPending_ = false;
-    // A pixel short of the source size the pixels are copied as they are, sharp, reaching a pixel into what is
-    // drawn next to it. A pixel too wide is scaled instead: copied, it would leave a seam of one pixel between
-    // the slices of a nine-sliced picture.
-    if (dst.w - src.w >= -1 && dst.w - src.w <= 0 && dst.h - src.h >= -1 && dst.h - src.h <= 0) {
-        dst.w = src.w;
-        dst.h = src.h;
-    }
     Rgba8 mod{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
     bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255;
     if (software_ && entry && (dst.w != src.w || dst.h != src.h || tinted)) {
@@ -230,9 +248,6 @@ void SdlRenderer::Upright(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4
             mod.r = mod.g = mod.b = 255;  // the copy carries the tint
         }
     }
-    int flip = SDL_FLIP_NONE;
-    if ((c[1].x < c[0].x) != (uv[1].x < uv[0].x)) flip |= SDL_FLIP_HORIZONTAL;
-    if ((c[3].y < c[0].y) != (uv[3].y < uv[0].y)) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(texture, mod.a);
     SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

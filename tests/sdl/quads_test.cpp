@@ -188,3 +188,50 @@ TEST_F(QuadTest, APictureGoneIsNeverShownAgain) {
     EXPECT_TRUE(PixelIs(frame, 150, 50, kBlue));
     EXPECT_EQ(renderer->cachedImageCount(), 0u);
 }
+
+TEST_F(QuadTest, WithinAPixelOfItsSizeAPictureIsCopiedSharpAndItsSlicesStillMeet) {
+    // Drawn a pixel larger than its pixels, a picture is copied as it is rather than resampled, which would mix
+    // its colours; a slice of it takes the texel beyond it as well, so no seam of the background shows between
+    // it and the slice drawn next to it, whichever way it is mirrored.
+    struct Part {
+        float uv0, uv1;      // along the split axis
+        float from, to;      // on the screen, along the split axis
+    };
+    struct Case {
+        const char* name;
+        bool vertical;       // split along y instead of x
+        Part first, second;  // the two halves, side by side; the first a pixel longer than its 10 texels
+        int seam;            // the last pixel of the first half, where the background would show
+        Rgba8 atSeam;
+    };
+    const Case cases[] = {
+        {"whole picture", false, {0, 1, 10, 31}, {0, 0, 0, 0}, 29, kGreen},
+        {"halves side by side", false, {0, 0.5f, 10, 21}, {0.5f, 1, 21, 31}, 20, kGreen},
+        {"mirrored halves", false, {1, 0.5f, 10, 21}, {0.5f, 0, 21, 31}, 20, kRed},
+        {"halves one above the other", true, {0, 0.5f, 10, 21}, {0.5f, 1, 21, 31}, 20, kWhite},
+    };
+    auto quarters = Quarters();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto quad = [&](const Part& part) {
+            // The other axis spans the whole picture, a pixel larger as well.
+            QuadCmd q = c.vertical ? Box({10, part.from}, {31, part.to}) : Box({part.from, 10}, {part.to, 31});
+            for (Vec2& uv : q.uv) (c.vertical ? uv.y : uv.x) = (c.vertical ? uv.y : uv.x) == 0 ? part.uv0 : part.uv1;
+            q.image = quarters;
+            return q;
+        };
+        Image frame = Frame([&](Renderer2D& r) {
+            r.DrawQuad(quad(c.first));
+            if (c.second.to > c.second.from) r.DrawQuad(quad(c.second));
+        });
+        const int x = c.vertical ? 15 : c.seam, y = c.vertical ? c.seam : 15;
+        EXPECT_TRUE(PixelIs(frame, x, y, c.atSeam, 0));
+        int mixed = 0;
+        for (int py = 10; py < 30; ++py)
+            for (int px = 10; px < 30; ++px) {
+                const Rgba8 p = frame.At(px, py);
+                for (std::uint8_t channel : {p.r, p.g, p.b}) mixed += channel != 0 && channel != 255 ? 1 : 0;
+            }
+        EXPECT_EQ(mixed, 0) << "resampled: colours mixed";
+    }
+}
