@@ -8,6 +8,11 @@
 
 namespace {
 
+// A rectangle of pixels, [x0, x1) × [y0, y1).
+struct PixelBox {
+    float x0, y0, x1, y1;
+};
+
 using Premultiplied = std::array<float, 4>;  // r, g, b and a, the colour already multiplied by a
 
 // A picture in premultiplied colour, so that transparent texels do not darken what they are mixed with.
@@ -24,21 +29,39 @@ struct PremultipliedImage {
     const Premultiplied& At(int x, int y) const { return texels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// Where one destination pixel samples along an axis: two source texels and the weight of the second.
+// Where one destination pixel samples along an axis: the source texels from `first` on, and their weights.
 struct Tap {
-    int first, second;
-    float weight;
+    int first;
+    std::vector<float> weights;
 };
-// The taps of the destination pixels [p0, p1) mapping [to0, to1) onto the source part [from0, from1), bilinear
-// and never reaching outside the part.
+// The taps of the destination pixels [p0, p1) mapping [to0, to1) onto the source part [from0, from1): a box as
+// wide as a pixel's footprint when shrinking, a tent one texel wide when growing (the filter the renderer
+// scales pictures with, so that the cells look as they do when drawn one by one), never reaching outside the
+// part.
 std::vector<Tap> Taps(int p0, int p1, float from0, float from1, float to0, float to1) {
     std::vector<Tap> taps;
     const float scale = (from1 - from0) / (to1 - to0);
-    const int last = static_cast<int>(from1) - 1;
+    const int lo = static_cast<int>(std::floor(from0)), hi = static_cast<int>(std::ceil(from1)) - 1;
     for (int p = p0; p < p1; ++p) {
-        const float s = std::clamp(from0 + (static_cast<float>(p) + 0.5f - to0) * scale, from0 + 0.5f, from1 - 0.5f) - 0.5f;
-        const int first = static_cast<int>(std::floor(s));
-        taps.push_back({first, std::min(first + 1, last), s - static_cast<float>(first)});
+        const float centre = from0 + (static_cast<float>(p) + 0.5f - to0) * scale;
+        Tap tap;
+        if (scale > 1) {
+            const float left = std::max(centre - scale / 2, from0), right = std::min(centre + scale / 2, from1);
+            tap.first = std::clamp(static_cast<int>(std::floor(left)), lo, hi);
+            for (int i = tap.first; i <= hi && static_cast<float>(i) < right; ++i)
+                tap.weights.push_back(std::max(0.f, std::min(static_cast<float>(i) + 1, right) - std::max(static_cast<float>(i), left)));
+        } else {
+            const float s = std::clamp(centre, from0 + 0.5f, from1 - 0.5f) - 0.5f;
+            tap.first = std::clamp(static_cast<int>(std::floor(s)), lo, hi);
+            const float second = s - static_cast<float>(tap.first);
+            tap.weights = {1 - second};
+            if (tap.first < hi) tap.weights.push_back(second);
+        }
+        float sum = 0;
+        for (float w : tap.weights) sum += w;
+        if (sum <= 0) tap.weights.assign(1, sum = 1);
+        for (float& w : tap.weights) w /= sum;
+        taps.push_back(std::move(tap));
     }
     return taps;
 }
@@ -54,7 +77,7 @@ void Over(eng::Rgba8& d, const Premultiplied& s) {
          Byte((s[2] + d.b / 255.f * da) * inverse), Byte(s[3] + da)};
 }
 
-// Calls put(x, y, sample) for every canvas pixel of `to`, with the bilinear sample of the part `from`.
+// Calls put(x, y, sample) for every canvas pixel of `to`, with the sample of the part `from` there.
 template <class Put>
 void Resample(const eng::Image& canvas, const PremultipliedImage& picture, PixelBox from, PixelBox to, Put put) {
     if (from.x1 <= from.x0 || from.y1 <= from.y0 || to.x1 <= to.x0 || to.y1 <= to.y0) return;
@@ -67,13 +90,13 @@ void Resample(const eng::Image& canvas, const PremultipliedImage& picture, Pixel
         const Tap& ty = ys[static_cast<std::size_t>(y - py0)];
         for (int x = px0; x < px1; ++x) {
             const Tap& tx = xs[static_cast<std::size_t>(x - px0)];
-            const Premultiplied &a = picture.At(tx.first, ty.first), &b = picture.At(tx.second, ty.first);
-            const Premultiplied &c = picture.At(tx.first, ty.second), &d = picture.At(tx.second, ty.second);
-            Premultiplied s;
-            for (int k = 0; k < 4; ++k) {
-                const float top = a[k] + (b[k] - a[k]) * tx.weight, bottom = c[k] + (d[k] - c[k]) * tx.weight;
-                s[k] = top + (bottom - top) * ty.weight;
-            }
+            Premultiplied s{0, 0, 0, 0};
+            for (std::size_t j = 0; j < ty.weights.size(); ++j)
+                for (std::size_t i = 0; i < tx.weights.size(); ++i) {
+                    const Premultiplied& texel = picture.At(tx.first + static_cast<int>(i), ty.first + static_cast<int>(j));
+                    const float w = tx.weights[i] * ty.weights[j];
+                    for (int k = 0; k < 4; ++k) s[k] += texel[k] * w;
+                }
             put(x, y, s);
         }
     }
@@ -85,10 +108,6 @@ void DrawInto(eng::Image& canvas, const PremultipliedImage& picture, PixelBox fr
         const float inverse = s[3] > 0 ? 1 / s[3] : 0;
         canvas.At(x, y) = {Byte(s[0] * inverse), Byte(s[1] * inverse), Byte(s[2] * inverse), Byte(s[3])};
     });
-}
-
-void DrawOver(eng::Image& canvas, const PremultipliedImage& picture, PixelBox from, PixelBox to) {
-    Resample(canvas, picture, from, to, [&canvas](int x, int y, const Premultiplied& s) { Over(canvas.At(x, y), s); });
 }
 
 // Lays a whole picture (straight alpha) over the canvas with its top-left corner on a pixel, unscaled. Over
@@ -111,11 +130,6 @@ void PlaceOver(eng::Image& canvas, const eng::Image& picture, int left, int top)
 }
 
 }  // namespace
-
-void DrawOver(eng::Image& canvas, const eng::Image& picture, PixelBox from, PixelBox to) {
-    if (picture.Empty()) return;
-    DrawOver(canvas, PremultipliedImage(picture), from, to);
-}
 
 eng::SpritePtr MakeBoardUnderlay(const eng::Sprite& frame, const eng::Sprite& emptyCell, const BoardUnderlayLayout& layout) {
     if (!frame.image || !emptyCell.image || frame.image->Empty() || emptyCell.image->Empty() || layout.frameSize <= 0 ||

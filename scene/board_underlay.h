@@ -18,11 +18,3 @@ struct BoardUnderlayLayout {
 
 // The panel picture `frame` (nine-sliced) with `emptyCell` at every cell centre, for a square board.
 eng::SpritePtr MakeBoardUnderlay(const eng::Sprite& frame, const eng::Sprite& emptyCell, const BoardUnderlayLayout& layout);
-
-// Draws the part [x0, x1) × [y0, y1) of `picture` scaled into the pixel rectangle `to` of `canvas` (straight
-// alpha both), laid over what is there. Samples never reach outside the part, so neighbouring slices do not
-// bleed into each other.
-struct PixelBox {
-    float x0, y0, x1, y1;
-};
-void DrawOver(eng::Image& canvas, const eng::Image& picture, PixelBox from, PixelBox to);

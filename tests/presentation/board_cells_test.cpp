@@ -4,7 +4,11 @@
 #include "core/playing_manager.h"
 #include "platform/render.h"
 #include "presentation/sprite_manager.h"
+#include "scene/board_underlay.h"
 #include "scene/core_scene.h"
+
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -59,6 +63,31 @@ TEST_F(BoardCellsTest, APanelWithoutCellsLeavesTheCellsToDrawTheirOwn) {
     ASSERT_TRUE(frame->sprite);
     EXPECT_NEAR(frame->sprite->width() / frame->sprite->pixelsPerUnit, core_scene::BoardFrameSize(10), 1e-3f);
     EXPECT_NEAR(frame->sprite->pixelsPerUnit, eng::Camera::Main()->PixelsPerUnit(), 0.5f);
+}
+
+TEST(BoardUnderlay, ACellShrunkIntoThePanelAveragesItsPicture) {
+    // A cell picture of thin lines, one column in three lit, drawn at a third of its size: averaged, as the
+    // renderer shrinks a picture, every pixel is a third lit. Picking texels instead drops or doubles the
+    // thin lines of the cell's rim.
+    auto panel = std::make_shared<eng::Image>(4, 4, eng::Rgba8{0, 0, 0, 255});
+    eng::Image lines(60, 60, eng::Rgba8{0, 0, 0, 255});
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; x += 3) lines.At(x, y) = {255, 255, 255, 255};
+    eng::Sprite frame, cell;
+    frame.image = panel;
+    cell.image = std::make_shared<eng::Image>(std::move(lines));
+    cell.pixelsPerUnit = 60;
+    BoardUnderlayLayout layout;
+    layout.cellsPerSide = 1;
+    layout.pitch = 1;
+    layout.frameSize = 1;
+    layout.pixelsPerUnit = 20;
+    const eng::SpritePtr underlay = MakeBoardUnderlay(frame, cell, layout);
+    ASSERT_TRUE(underlay && underlay->image);
+    ASSERT_EQ(underlay->width(), 20);
+    int off = 0;
+    for (const eng::Rgba8& p : underlay->image->pixels) off += std::abs(p.r - 85) > 3 ? 1 : 0;
+    EXPECT_EQ(off, 0) << "pixels not a third lit";
 }
 
 }  // namespace
