@@ -9,7 +9,6 @@
 #include "scene/board_underlay.h"
 #include "scene/core_sprites.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,8 +19,6 @@ using core_scene::kCellPitch;
 // of any size (the picture is nine-sliced).
 constexpr float kFramePixelsPerUnit = 57.f;
 constexpr const char* kFrameArt = "board_frame";
-// The density of the panel picture with its cells when there is no camera to take it from, and its bounds.
-constexpr float kUnderlayDensity = 90.f, kUnderlayMinDensity = 20.f, kUnderlayMaxDensity = 200.f;
 
 constexpr int kCellOrder = 0, kBlockOrder = 5, kHighlightOrder = 6, kFrameOrder = -10;
 
@@ -117,17 +114,13 @@ void DrawCellsIntoPanel(BoardContainer& board, int size) {
     SpriteManager* sprites = SpriteManager::Instance();
     eng::GameObject* frameObject = board.gameObject()->FindChild("Frame");
     auto* frame = frameObject ? frameObject->GetComponent<eng::SpriteRenderer>() : nullptr;
-    if (!sprites || !sprites->block_3d_empty || !frame || !frame->sprite) return;
-    const eng::Camera* camera = eng::Camera::Main();
+    if (!sprites || !sprites->block_3d_empty || !frame) return;
     BoardUnderlayLayout layout;
     layout.cellsPerSide = size;
     layout.pitch = kCellPitch;
     layout.frameSize = frame->size.x;
-    layout.pixelsPerUnit = std::clamp(camera ? camera->PixelsPerUnit() : kUnderlayDensity, kUnderlayMinDensity, kUnderlayMaxDensity);
     layout.framePixelsPerUnit = kFramePixelsPerUnit;
-    eng::SpritePtr underlay = MakeBoardUnderlay(*frame->sprite, *sprites->block_3d_empty, layout);
-    if (!underlay) return;
-    frame->sprite = underlay;
+    if (!ShowBoardUnderlay(*frame, sprites->block_3d_empty, layout)) return;
     for (auto& cell : board.blocks) {
         if (!cell) continue;
         cell->underlayLook = sprites->block_3d_empty;

@@ -8,6 +8,20 @@
 
 namespace {
 
+// The density of the picture when there is no camera to take it from, and its bounds.
+constexpr float kDefaultDensity = 90.f, kMinDensity = 20.f, kMaxDensity = 200.f;
+
+float ScreenDensity() {
+    const eng::Camera* camera = eng::Camera::Main();
+    const float ppu = camera ? camera->PixelsPerUnit() : 0.f;
+    return ppu > 0 ? std::clamp(ppu, kMinDensity, kMaxDensity) : kDefaultDensity;
+}
+
+// The picture's side in pixels.
+int PictureSide(const BoardUnderlayLayout& layout) {
+    return std::max(1, static_cast<int>(std::lround(layout.frameSize * layout.pixelsPerUnit)));
+}
+
 // A rectangle of pixels, [x0, x1) × [y0, y1).
 struct PixelBox {
     float x0, y0, x1, y1;
@@ -135,7 +149,7 @@ eng::SpritePtr MakeBoardUnderlay(const eng::Sprite& frame, const eng::Sprite& em
     if (!frame.image || !emptyCell.image || frame.image->Empty() || emptyCell.image->Empty() || layout.frameSize <= 0 ||
         layout.pixelsPerUnit <= 0 || emptyCell.pixelsPerUnit <= 0)
         return nullptr;
-    const int size = std::max(1, static_cast<int>(std::lround(layout.frameSize * layout.pixelsPerUnit)));
+    const int size = PictureSide(layout);
     const float density = static_cast<float>(size) / layout.frameSize;  // exact, so the slices keep their proportions
     eng::Image canvas(size, size);
 
@@ -175,4 +189,38 @@ eng::SpritePtr MakeBoardUnderlay(const eng::Sprite& frame, const eng::Sprite& em
     sprite->borderBottom = n - toY[2];
     sprite->image = std::make_shared<const eng::Image>(std::move(canvas));
     return sprite;
+}
+
+namespace {
+
+// Makes the picture again whenever the screen's density gives it another size.
+class BoardUnderlayKeeper : public eng::ComponentOf<BoardUnderlayKeeper> {
+public:
+    eng::SpritePtr panel, emptyCell;
+    BoardUnderlayLayout layout;  // pixelsPerUnit: the density of the picture shown
+
+    void LateUpdate() override {
+        BoardUnderlayLayout now = layout;
+        now.pixelsPerUnit = ScreenDensity();
+        if (PictureSide(now) == PictureSide(layout)) return;
+        layout = now;
+        auto* frame = GetComponent<eng::SpriteRenderer>();
+        if (eng::SpritePtr picture = frame ? MakeBoardUnderlay(*panel, *emptyCell, layout) : nullptr) frame->sprite = picture;
+    }
+};
+
+}  // namespace
+
+bool ShowBoardUnderlay(eng::SpriteRenderer& frame, const eng::SpritePtr& emptyCell, const BoardUnderlayLayout& layout) {
+    if (!frame.sprite || !emptyCell) return false;
+    BoardUnderlayLayout made = layout;
+    made.pixelsPerUnit = ScreenDensity();
+    eng::SpritePtr picture = MakeBoardUnderlay(*frame.sprite, *emptyCell, made);
+    if (!picture) return false;
+    auto* keeper = frame.gameObject()->AddComponent<BoardUnderlayKeeper>();
+    keeper->panel = frame.sprite;
+    keeper->emptyCell = emptyCell;
+    keeper->layout = made;
+    frame.sprite = picture;
+    return true;
 }

@@ -18,3 +18,9 @@ struct BoardUnderlayLayout {
 
 // The panel picture `frame` (nine-sliced) with `emptyCell` at every cell centre, for a square board.
 eng::SpritePtr MakeBoardUnderlay(const eng::Sprite& frame, const eng::Sprite& emptyCell, const BoardUnderlayLayout& layout);
+
+// Shows on `frame` (the board's panel, drawn at layout.frameSize) the panel with `emptyCell` drawn in, made at
+// the main camera's density, and keeps it at that density: when the framing changes it (a resized window)
+// the picture is made again, so that it is always drawn unscaled. False, and nothing changed, when it cannot
+// be made. layout.pixelsPerUnit is not used.
+bool ShowBoardUnderlay(eng::SpriteRenderer& frame, const eng::SpritePtr& emptyCell, const BoardUnderlayLayout& layout);

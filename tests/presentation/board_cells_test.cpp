@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -63,6 +65,22 @@ TEST_F(BoardCellsTest, APanelWithoutCellsLeavesTheCellsToDrawTheirOwn) {
     ASSERT_TRUE(frame->sprite);
     EXPECT_NEAR(frame->sprite->width() / frame->sprite->pixelsPerUnit, core_scene::BoardFrameSize(10), 1e-3f);
     EXPECT_NEAR(frame->sprite->pixelsPerUnit, eng::Camera::Main()->PixelsPerUnit(), 0.5f);
+}
+
+TEST_F(BoardCellsTest, AResizedScreenGetsThePanelPictureMadeAgainAtItsDensity) {
+    auto* frame = board->gameObject()->FindChild("Frame")->GetComponent<eng::SpriteRenderer>();
+    const eng::SpritePtr before = frame->sprite;
+    Frame();
+    EXPECT_EQ(frame->sprite, before) << "the same screen keeps the picture";
+    for (auto [w, h] : {std::pair{540, 1170}, std::pair{1440, 3120}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        SetScreen(w, h);
+        Frame();
+        ASSERT_TRUE(frame->sprite);
+        EXPECT_NEAR(frame->sprite->pixelsPerUnit, eng::Camera::Main()->PixelsPerUnit(), 0.5f);
+        EXPECT_NEAR(frame->sprite->width() / frame->sprite->pixelsPerUnit, core_scene::BoardFrameSize(10), 1e-3f);
+    }
+    EXPECT_FALSE(board->blocks[34]->background->enabled()) << "the cells still leave their look to the panel";
 }
 
 TEST(BoardUnderlay, ACellShrunkIntoThePanelAveragesItsPicture) {
