@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Soak: the game plays by itself (--headless --autoplay) for FRAMES frames, twice. The sanitizer build must
+# Soak: the game plays by itself (--headless --autoplay) for FRAMES frames, twice, with stamina for all of them. The sanitizer build must
 # finish with no sanitizer report and no leak. The release build's peak memory must stay within 10 % of the
 # peak of the same game's first 10,000 frames; it is measured there because the sanitizers' own bookkeeping
 # (the stack of every distinct allocation, kept for reports) grows over a long run by itself.
@@ -26,10 +26,20 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# A fresh data folder for build $1, its store stocked with stamina for the whole run. Every placement spends a
+# step and steps come back one every ten minutes of play, so without the stock the game would wait for most
+# of a long run instead of playing it.
+fresh_data() {
+    rm -rf "$work/data"
+    "$1/coral" --headless --frames 1 --data-dir "$work/data" > /dev/null 2>&1
+    sqlite3 "$work/data/prefs.sqlite" \
+        "INSERT OR REPLACE INTO prefs(key, type, value) VALUES('physicalNumber', 'int', 100000000);"
+}
+
 # Runs the game of build $1 for $2 frames on a fresh data folder; prints its peak resident memory in KB.
 run() {
     local dir=$1 n=$2 log=$work/run.log
-    rm -rf "$work/data"
+    fresh_data "$dir"
     local start=$SECONDS
     if ! /usr/bin/time -f '%M' -o "$work/peak" "$dir/coral" --headless --autoplay --frames "$n" --seed "$seed" \
         --data-dir "$work/data" --dump-state > "$work/state.json" 2> "$log"; then
