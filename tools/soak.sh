@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Soak: the game plays by itself (--headless --autoplay) for FRAMES frames, twice, with stamina for all of them. The sanitizer build must
-# finish with no sanitizer report and no leak. The release build's peak memory must stay within 10 % of the
-# peak of the same game's first 10,000 frames; it is measured there because the sanitizers' own bookkeeping
-# (the stack of every distinct allocation, kept for reports) grows over a long run by itself.
+# Soak: the game plays by itself (--headless --autoplay) for FRAMES frames, twice, with stamina for all of
+# them. The sanitizer build must finish with no sanitizer report and no leak. The release build's peak memory
+# must stay within 10 % of the peak of the same game's first 10,000 frames; it is measured there because the
+# sanitizers' own bookkeeping (the stack of every distinct allocation, kept for reports) grows over a long run
+# by itself.
 # Usage: tools/soak.sh [FRAMES (default 500000)] [SEED (default 1)]
 set -euo pipefail
 cd "$(dirname "$0")/.."
