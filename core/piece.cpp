@@ -232,11 +232,7 @@ void Piece::CheckPieceCanPlaceBoard() {
     // Moving the copy moves its squares by as much, so where they sit from its pivot is read once, not at
     // each of the hundred cells (reading a moved square's place walks its whole parent chain).
     eng::GameObject* pivot = copy->gameObject();
-    const eng::Vec2 from = pivot->position().xy();
-    std::vector<eng::Vec2> offsets;
-    offsets.reserve(copy->blockObjs.size());
-    for (auto& square : copy->blockObjs)
-        if (square) offsets.push_back(square->gameObject()->position().xy() - from);
+    const std::vector<eng::Vec2> offsets = copy->SquareOffsets();
     int count = 0;
     BlockBoard* last = nullptr;
     for (auto& cell : board->blocks) {
@@ -251,14 +247,16 @@ void Piece::CheckPieceCanPlaceBoard() {
     canPlaceCount = count;
 }
 
-bool Piece::CanPlacePieceOnBoard() {
+std::vector<eng::Vec2> Piece::SquareOffsets() const {
     const eng::Vec2 at = gameObject()->position().xy();
     std::vector<eng::Vec2> offsets;
     offsets.reserve(blockObjs.size());
     for (auto& square : blockObjs)
         if (square) offsets.push_back(square->gameObject()->position().xy() - at);
-    return CanPlacePieceAt(at, offsets);
+    return offsets;
 }
+
+bool Piece::CanPlacePieceOnBoard() { return CanPlacePieceAt(gameObject()->position().xy(), SquareOffsets()); }
 
 bool Piece::CanPlacePieceAt(eng::Vec2 pivot, std::span<const eng::Vec2> squareOffsets) {
     isUpdate = false;

@@ -86,6 +86,8 @@ public:
     }
 
 private:
+    // Where each live square sits in world space from the piece's pivot.
+    std::vector<eng::Vec2> SquareOffsets() const;
     void ClearLineHighlight();
     void ClearPreview();
     bool FullLine(BlockBoard* cell, bool alongY);
