@@ -17,6 +17,7 @@
 #include "platform/screen.h"
 #include "save/public.h"
 #include "scene/scene.h"
+#include "tests/support/returning_player.h"
 #include "ui/menu_screen.h"
 
 #include <span>
@@ -36,8 +37,7 @@ public:
         eng::Screen::Set(1080, 2340, {0, 0, 1080, 2340});
         eng::Prefs::Install(eng::MakeMemoryPrefStore());
         Public::Reset();
-        eng::Prefs::Get().SetString("GameSetting",
-                                    R"({"muteMusic":false,"muteSound":false,"machineShock":true,"tutorialClassic":false,"tutorialHexa":true,"fillTimer":0})");
+        eng::Prefs::Get().SetString("GameSetting", ReturningPlayerSetting());
         BuildScene();
         Frames(1);
         Seconds(MenuScreen::kStartPlayDelay + 0.5f);

@@ -13,6 +13,7 @@
 #include "presentation/sprite_manager.h"
 #include "save/public.h"
 #include "scene/core_scene.h"
+#include "tests/support/returning_player.h"
 #include "ui/popup_manager.h"
 #include "platform/audio.h"
 #include "platform/frame.h"
@@ -63,8 +64,7 @@ protected:
         eng::Prefs::Install(eng::MakeMemoryPrefStore());
         Public::Reset();
         // A returning player: no tutorial.
-        eng::Prefs::Get().SetString("GameSetting",
-                                    R"({"muteMusic":false,"muteSound":false,"machineShock":true,"tutorialClassic":false,"tutorialHexa":true,"fillTimer":0})");
+        eng::Prefs::Get().SetString("GameSetting", ReturningPlayerSetting());
         eng::Input::Reset();
         eng::Audio::Reset();
         eng::Random::Seed(20261222);

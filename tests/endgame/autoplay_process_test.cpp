@@ -5,6 +5,7 @@
 #include "tests/endgame/stuck_game.h"
 #include "tests/app/run_coral.h"
 #include "tests/platform_store/temp_dir.h"
+#include "tests/support/returning_player.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST(ScriptProcess, AScriptPressesTheGameOverPopupsButtonsAndNothingElse) {
         // A returning player on a board where nothing of the tray fits: every other cell filled.
         auto store = eng::OpenSqlitePrefStore(data + "/prefs.sqlite", eng::Checkpoints::OnlyWhenAsked);
         ASSERT_TRUE(store);
-        store->SetString("GameSetting", R"({"muteMusic":false,"muteSound":false,"machineShock":true,"tutorialClassic":false,"tutorialHexa":true,"fillTimer":0})");
+        store->SetString("GameSetting", ReturningPlayerSetting());
         store->SetString("DataInGame", StuckGameJson(77, 90));
     }
     struct Case {

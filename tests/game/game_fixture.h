@@ -13,6 +13,7 @@
 #include "save/public.h"
 #include "scene/scene.h"
 #include "tests/support/counting_store.h"
+#include "tests/support/returning_player.h"
 #include "ui/menu_screen.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +41,7 @@ protected:
 
     // A returning player who finished the tutorial.
     void SkipTutorial() {
-        eng::Prefs::Get().SetString("GameSetting",
-                                    R"({"muteMusic":false,"muteSound":false,"machineShock":true,"tutorialClassic":false,"tutorialHexa":true,"fillTimer":0})");
+        eng::Prefs::Get().SetString("GameSetting", ReturningPlayerSetting());
     }
     // Builds the scene and runs it until the menu screen has handed over to the game screen, which starts
     // play a moment after launch. beforeStart may change scene settings before the start steps run.
