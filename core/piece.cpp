@@ -238,7 +238,7 @@ void Piece::CheckPieceCanPlaceBoard() {
     for (auto& cell : board->blocks) {
         if (!cell) continue;
         last = cell.get();
-        if (copy->CanPlacePieceAt(cell->gameObject()->position().xy(), offsets)) ++count;
+        if (copy->CanPlacePieceOnBoard(cell->gameObject()->position().xy(), offsets)) ++count;
     }
     // The copy is left on the last cell tried, where a walk that moved it would have left it.
     if (last) pivot->SetPosition(last->gameObject()->position());
@@ -256,9 +256,7 @@ std::vector<eng::Vec2> Piece::SquareOffsets() const {
     return offsets;
 }
 
-bool Piece::CanPlacePieceOnBoard() { return CanPlacePieceAt(gameObject()->position().xy(), SquareOffsets()); }
-
-bool Piece::CanPlacePieceAt(eng::Vec2 pivot, std::span<const eng::Vec2> squareOffsets) {
+bool Piece::CanPlacePieceOnBoard(eng::Vec2 pivot, std::span<const eng::Vec2> squareOffsets) {
     isUpdate = false;
     blocksOnBoard.clear();
     BoardContainer* board = CurrentBoard();

@@ -68,9 +68,9 @@ public:
     void SetSelected(bool selected);
     void SetSelectPosition(eng::Vec3 position);
     void CheckPieceCanPlaceBoard();
-    bool CanPlacePieceOnBoard();
-    // The same test with the pivot at `pivot` and the squares at these offsets from it (one per live square).
-    bool CanPlacePieceAt(eng::Vec2 pivot, std::span<const eng::Vec2> squareOffsets);
+    // Whether the piece fits with its pivot at `pivot` and its squares at these offsets from it (one per live
+    // square, as SquareOffsets gives them); the cells it would take are left in blocksOnBoard.
+    bool CanPlacePieceOnBoard(eng::Vec2 pivot, std::span<const eng::Vec2> squareOffsets);
     void canPlaceShow(bool show);
     void UpdateRotate(bool isDestroy);
     void Rotate(std::function<void()> callback, bool isR);
