@@ -1,3 +1,4 @@
 #include "i18n/texts.h"
+#include "i18n/texts_wallet.h"
 
-std::vector<const TextTable*> AllTextTables() { return {&LanguagePopupTexts(), &GameOverTexts(), &TurntableTexts()}; }
+std::vector<const TextTable*> AllTextTables() { return {&LanguagePopupTexts(), &GameOverTexts(), &TurntableTexts(), &WithdrawTexts(), &BindingCardTexts()}; }
