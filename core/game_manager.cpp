@@ -2,6 +2,7 @@
 
 #include "core/piece_manager.h"
 #include "core/playing_manager.h"
+#include "economy/read_json.h"
 #include "modes/tutorial_manager.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -69,6 +70,7 @@ void GameManager::LoadSettings() {
 void GameManager::Start() {
     eng::Log::Info("Gamemanager");
     currentBoard = BOARD_8X8;
+    StartRoutine(ReadJSON::Instance().GetMoneyInfo());
     // Only the first pointer counts: the engine's input reads the first touch alone.
 }
 

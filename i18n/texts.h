@@ -32,5 +32,26 @@ inline constexpr std::size_t ThanksButton = 3;
 // it (at its left end, where a right-to-left sentence ends) when it reads right to left.
 std::string TurntableChanceLine(const LocalizedTexts& texts, int chances);
 
+// The stamina panel's title, set by the balance icon.
+const TextTable& StepCountTexts();
+// The reward popup: the word of its total row, and its confirm buttons.
+const TextTable& RewardTotalTexts();
+const TextTable& RewardConfirmTexts();
+
+// The payout-method view: both pick buttons share one text.
+const TextTable& DoubleRewardTexts();
+namespace DoubleRewardSlot {
+inline constexpr std::size_t ChooseTitle = 0;
+inline constexpr std::size_t ChooseContent = 1;
+inline constexpr std::size_t ChooseOr = 2;
+inline constexpr std::size_t ChooseButton = 3;
+inline constexpr std::size_t CardTitle = 4;
+inline constexpr std::size_t CardContent = 5;
+inline constexpr std::size_t CardButton = 6;
+}
+
+// The free-props popup: the video button (`lab_Receive`) and the offer (`lab_str`).
+const TextTable& AddPropTexts();
+
 // Every table above, for checks that run over all of them.
 std::vector<const TextTable*> AllTextTables();

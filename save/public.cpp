@@ -1,6 +1,8 @@
 #include "save/public.h"
 
+#include "economy/currency.h"
 #include "platform/random.h"
+#include "platform/ui.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,4 +45,21 @@ float Public::GetRandomAt(float r, float min, float max, int decimals) {
     // floor(low + r * count) reaches high + 1 when r is exactly 1: that draw belongs to the top step.
     const double step = std::min(std::floor(low + static_cast<double>(r) * (high - low + 1)), high);
     return static_cast<float>(step / scale);
+}
+
+float Public::countryMoneyConvert() const { return ConvertTokens(Language, MoreIntMoney.TokenMoney()); }
+
+std::string Public::SubFloatToString(float number, int startX, int length) {
+    std::string text = FormatGeneral(number);
+    const std::size_t start = static_cast<std::size_t>(std::max(startX, 0));
+    if (start >= text.size()) return "";
+    text = text.substr(start, static_cast<std::size_t>(std::max(length, 0)));
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
+float Public::tokenTextWidth(const eng::Text* text) {
+    if (!text) return 0;
+    // Labels are laid out in canvas units, one unit a pixel of the reference canvas.
+    return text->preferredWidth() * text->gameObject()->localScale().x;
 }

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class Text;
+}
+
 class Public {
 public:
     static Public& Instance();
@@ -24,6 +28,7 @@ public:
     bool isWangzhuan = false;          // the cash layer is on; set by the host each launch
     std::vector<MoreCountryMoney> MoneyInfo;              // currency reward table, empty until loaded
     std::array<float, kTokenTableSize> TokenMoneyInfo{};  // token table, all 0 until loaded
+    std::size_t TokenMoneyCount = 0;  // entries of TokenMoneyInfo read from the token table
     cMoreIntMoney MoreIntMoney;
     int hasShowScore = 0;         // the player has rated the game
     std::string physicalAddTime;  // start of stamina regeneration; empty until it is known
@@ -50,6 +55,14 @@ public:
     static float GetRandom(float min, float max, int decimals);
     // The same with the uniform draw r in [0, 1] given.
     static float GetRandomAt(float r, float min, float max, int decimals);
+
+    // The current token money in the currency of the current country key.
+    float countryMoneyConvert() const;
+    // The number in the general format, cut (not rounded) to `length` characters from `startX`, without a
+    // full stop left at its end: 1234.5678 gives "1234.56" for 0 and 7.
+    static std::string SubFloatToString(float number, int startX, int length);
+    // The width a label needs for its current text, in its parent's units.
+    static float tokenTextWidth(const eng::Text* text);
 
 private:
     Public() = default;

@@ -4,9 +4,11 @@
 // keep a margin from the screen's sides on every shape of screen.
 #include "core/game_manager.h"
 #include "core/playing_manager.h"
+#include "economy/money_manager.h"
 #include "economy/physical_script.h"
 #include "scene/core_scene.h"
 #include "scene/core_sprites.h"
+#include "scene/reward_content.h"
 #include "scene/ui_elements.h"
 #include "platform/ui.h"
 
@@ -41,6 +43,26 @@ PhysicalScript* BuildStaminaPanel(eng::GameObject* hud) {
     script->physicalClockText = AddText(Child("ClockText", panel, {40, -30}, {130, 40}), 28, eng::TextAnchor::MiddleCenter, "00:00");
     return script;
 }
+
+// The balance in the local currency under gold, level with the stamina panel, with the payout-card button
+// at its right end. Hidden while the cash layer is off.
+MoneyManager* BuildBalanceIcon(eng::GameObject* hud) {
+    constexpr float w = 300;
+    eng::GameObject* balance = Element("Balance", hud, kAnchorTopRight, {-(kSideMargin + w / 2), kStaminaY}, {w, 84});
+    AddImage(balance, "progress_track", PointerTarget::Catches);
+    balance->AddComponent<eng::Button>();  // the wallet opens from here
+    auto* manager = balance->AddComponent<MoneyManager>();
+    manager->money = AddImage(Child("Money", balance, {-118, 0}, {96, 62}), "banknote");
+    manager->SprRes_Money = CurrencyNoteSprites();
+    eng::Text* value = AddText(Child("Value", balance, {-8, 0}, {150, 70}), 40, eng::TextAnchor::MiddleCenter, "");
+    value->bestFit = true;
+    value->bestFitMinSize = 22;
+    manager->lab_Balance = value;
+    eng::Button* card = AddButton(balance, "BtnPayoutCard", kAnchorRight, {-42, 0}, 72, "button_round_orange", "icon_card",
+                                  [] { GameManager::Instance()->doubleRewardAction(); });
+    manager->doubleRewardIcon = card->gameObject();
+    return manager;
+}
 }  // namespace
 
 eng::GameObject* BuildHudContent(eng::GameObject* canvasParent) {
@@ -64,6 +86,7 @@ eng::GameObject* BuildHudContent(eng::GameObject* canvasParent) {
                               [] { GameManager::Instance()->btn_GetGold(); });
 
     PhysicalScript* stamina = BuildStaminaPanel(hud);
+    BuildBalanceIcon(hud);
 
     auto* rotate = AddButton(hud, "BtnRotate", kAnchorBottom, {-kButtonGap, kButtonY}, kButtonSize, "button_round_blue",
                              "icon_rotate", [] { GameManager::Instance()->btn_Rotate(); });

@@ -79,6 +79,12 @@ eng::Image Video() {
     return Glyph(Subtract(screen, play));
 }
 
+// A payment card: the plate with its stripe cut out.
+eng::Image Card() {
+    const auto plate = RoundRect({12, 24, 84, 72}, 8);
+    return Glyph(Subtract(plate, Union(RoundRect({12, 34, 84, 43}, 0), RoundRect({22, 56, 44, 63}, 2))));
+}
+
 eng::Image Check() { return Glyph(Union(Capsule({18, 50}, {40, 72}, 8), Capsule({40, 72}, {78, 26}, 8))); }
 
 eng::Image Plus() { return Glyph(Union(Capsule({48, 18}, {48, 78}, 8), Capsule({18, 48}, {78, 48}, 8))); }
@@ -117,6 +123,7 @@ void AddIconArt(ArtList& list) {
     list.push_back({"icon_globe", Globe});
     list.push_back({"icon_video", Video});
     list.push_back({"icon_check", Check});
+    list.push_back({"icon_card", Card});
     list.push_back({"icon_plus", Plus});
     list.push_back({"icon_close", Close});
 }

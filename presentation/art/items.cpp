@@ -111,11 +111,10 @@ eng::Image Coin() {
     return c.ToImage();
 }
 
-// A green banknote, a second one peeking out behind it.
-eng::Image Banknote() {
+// A banknote in the given colour, a second one peeking out behind it.
+eng::Image TintedBanknote(Color green) {
     constexpr int w = 160, h = 104;
     Canvas c(w, h);
-    const Color green = Hex(0x43C466);
     GroundShadow(c, {80, 96}, 66, 6);
     const auto back = Turned(RoundRect({14, 14, 146, 80}, 8), {80, 47}, -6);
     c.Fill(Inflate(back, 2.5f), kInk);
@@ -125,15 +124,45 @@ eng::Image Banknote() {
     c.Fill(note, Vertical(22, 88, Lighter(green, 0.15f), Darker(green, 0.12f)));
     // A fine engraved pattern, only inside the note.
     c.Fill(note, [](Vec2 p) { return Hex(0xFFFFFF, 0.05f + 0.05f * std::sin((p.x + p.y) * 0.9f)); }, 1.f, Blend::Atop);
-    c.Fill(Outline(RoundRect({20, 30, 140, 80}, 5), 2.5f), Hex(0xD9FFE3, 0.6f));
+    const Color pale = Lighter(green, 0.7f).WithAlpha(0.6f);
+    c.Fill(Outline(RoundRect({20, 30, 140, 80}, 5), 2.5f), pale);
     const auto medal = Circle({80, 55}, 19);
     c.Fill(medal, Lighter(green, 0.3f));
     c.Bevel(medal, 4, 0.3f, 0.4f, Relief::Sunken);
     const auto leaf = Inflate(Polygon({{80, 41}, {90, 55}, {80, 69}, {70, 55}}), 2);
     c.Fill(leaf, Darker(green, 0.2f));
     c.Bevel(leaf, 3, 0.5f, 0.4f);
-    for (const Vec2 at : {Vec2{32, 42}, Vec2{128, 42}, Vec2{32, 68}, Vec2{128, 68}}) c.Fill(Circle(at, 4), Hex(0xD9FFE3, 0.55f));
+    for (const Vec2 at : {Vec2{32, 42}, Vec2{128, 42}, Vec2{32, 68}, Vec2{128, 68}}) c.Fill(Circle(at, 4), pale);
     c.Fill(Intersect(note, RoundRect({12, 22, 148, 40}, 0)), Hex(0xFFFFFF, 0.12f), 1.f, Blend::Atop);
+    return c.ToImage();
+}
+
+eng::Image Banknote() { return TintedBanknote(Hex(0x43C466)); }
+
+// A payment card: a rounded plate with a gold chip, a contactless mark and a band of number dots. Plan A
+// is a bank card, plan B an e-wallet card with a diagonal sweep.
+eng::Image PaymentCard(Color base, bool sweep) {
+    constexpr int w = 300, h = 190;
+    Canvas c(w, h);
+    GroundShadow(c, {150, 180}, 130, 8);
+    const auto plate = RoundRect({10, 10, 290, 172}, 18);
+    c.Fill(Inflate(plate, 3), kInk);
+    c.Fill(plate, Linear{{10, 10}, {290, 172}, Ramp{{0, Lighter(base, 0.25f)}, {1, Darker(base, 0.2f)}}});
+    if (sweep) c.Fill(Intersect(plate, Turned(RoundRect({120, -60, 200, 260}, 0), {160, 90}, 30)), Hex(0xFFFFFF, 0.16f), 1.f, Blend::Atop);
+    else c.Fill(Intersect(plate, Circle({270, 20}, 110)), Hex(0xFFFFFF, 0.12f), 1.f, Blend::Atop);
+    const auto chip = RoundRect({34, 60, 84, 98}, 7);
+    c.Fill(Inflate(chip, 2), Hex(0x7A5200));
+    c.Fill(chip, Vertical(60, 98, Hex(0xFFE28A), Hex(0xE0A326)));
+    c.Fill(Capsule({40, 79}, {78, 79}, 1.2f), Hex(0x7A5200, 0.7f));
+    c.Fill(Capsule({59, 64}, {59, 94}, 1.2f), Hex(0x7A5200, 0.7f));
+    for (int k = 0; k < 3; ++k) c.Fill(Arc({100, 79}, 8.f + 8.f * static_cast<float>(k), 3, -45, 45), Hex(0xFFFFFF, 0.8f));
+    for (int group = 0; group < 4; ++group)
+        for (int d = 0; d < 4; ++d)
+            c.Fill(Circle({40.f + 62.f * static_cast<float>(group) + 11.f * static_cast<float>(d), 130}, 3.5f), Hex(0xFFFFFF, 0.9f));
+    c.Fill(RoundRect({34, 148, 130, 156}, 4), Hex(0xFFFFFF, 0.55f));
+    c.Fill(Circle({236, 146}, 16), Hex(sweep ? 0xFFD23F : 0xFF5A5F, 0.95f));
+    c.Fill(Circle({258, 146}, 16), Hex(sweep ? 0x1CC7B8 : 0xFFA51F, 0.85f));
+    c.Bevel(plate, 5, 0.35f, 0.3f);
     return c.ToImage();
 }
 
@@ -189,6 +218,12 @@ void AddItemArt(ArtList& list) {
     list.push_back({"gift_open", GiftOpen});
     list.push_back({"coin", Coin});
     list.push_back({"banknote", Banknote});
+    // One banknote colour per currency, so every country's money flies in a note of its own.
+    const std::vector<Color>& notes = CurrencyNoteColors();
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        list.push_back({"banknote_" + std::to_string(i), [color = notes[i]] { return TintedBanknote(color); }});
+    list.push_back({"card_plan_a", [] { return PaymentCard(Hex(0x2F6BFF), false); }});
+    list.push_back({"card_plan_b", [] { return PaymentCard(Hex(0x16A37A), true); }});
     list.push_back({"gem", Gem});
     list.push_back({"star", StarItem});
     list.push_back({"icon_energy", Energy});

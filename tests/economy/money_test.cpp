@@ -1,0 +1,184 @@
+// Token money: the conversion into every currency, the number formats, and the loading of the two money
+// tables, whole and damaged.
+#include "economy/currency.h"
+#include "economy/read_json.h"
+#include "i18n/countries.h"
+#include "platform/prefs.h"
+#include "save/public.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+class MoneyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Prefs::Install(eng::MakeMemoryPrefStore());
+        Public::Reset();
+    }
+};
+
+TEST_F(MoneyTest, TokenMoneyConvertsByTheCountryKey) {
+    struct Case {
+        const char* key;
+        float tokens, local;
+    } cases[] = {
+        {"Kuwait", 5000, 50},     {"America", 5000, 50},   {"Korea", 5000, 50000},   {"Pakistan", 5000, 10000},
+        {"Argentina", 5000, 10000}, {"Russia", 5000, 5000}, {"Thailand", 5000, 1500}, {"Philippines", 5000, 2500},
+        {"Indonesia", 100, 15000}, {"Mexico", 5000, 1000},  {"VietNam", 5000, 1000000}, {"Turkey", 5000, 750},
+        {"India", 5000, 3750},     {"IndiaEnglish", 5000, 3750}, {"SouthAfrica", 5000, 1000}, {"Egypt", 5000, 750},
+        {"Ethiopia", 5000, 2500},  {"Ghana", 5000, 500},    {"Romania", 5000, 200},   {"Sweden", 5000, 500},
+        {"Germany", 5000, 50},     {"Brazil", 5000, 250},   {"Colombia", 2, 100},     {"Nigeria", 3, 15},
+        {"Atlantis", 1234, 1234},  {"", 1234, 1234},        {"america", 1234, 1234},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Public& global = Public::Instance();
+        global.Language = c.key;
+        global.MoreIntMoney.SetTokenMoney(c.tokens);
+        EXPECT_FLOAT_EQ(global.countryMoneyConvert(), c.local);
+    }
+}
+
+TEST_F(MoneyTest, EveryCountryKeyHasACurrencyAtItsCountryIndex) {
+    for (const Country& country : Countries()) {
+        SCOPED_TRACE(std::string(country.key));
+        const Currency* currency = FindCurrency(country.key);
+        ASSERT_NE(currency, nullptr);
+        EXPECT_EQ(currency->index, country.key == "IndiaEnglish" ? 13 : country.index);
+        EXPECT_FALSE(currency->symbol.empty());
+    }
+    EXPECT_EQ(CurrencyIndexOrZero("Atlantis"), 0);
+    EXPECT_EQ(DisplaySymbol("Atlantis"), "");
+}
+
+TEST_F(MoneyTest, AFreshInstallHasNoMoneyInAnyCurrency) {
+    for (const Country& country : Countries()) {
+        SCOPED_TRACE(std::string(country.key));
+        Public::Instance().Language = std::string(country.key);
+        EXPECT_EQ(Public::Instance().countryMoneyConvert(), 0.f);
+    }
+}
+
+TEST_F(MoneyTest, GeneralFormatKeepsSevenSignificantDigits) {
+    struct Case {
+        float value;
+        const char* text;
+    } cases[] = {
+        {50, "50"},           {12.5f, "12.5"},     {0.01f, "0.01"},         {1234.5678f, "1234.568"},
+        {123456.7f, "123456.7"}, {1000000, "1000000"}, {10000000, "1E+07"}, {15000000, "1.5E+07"},
+        {0, "0"},             {0.0001f, "0.0001"}, {0.00001f, "1E-05"},     {0.1f + 0.2f, "0.3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatGeneral(c.value), c.text);
+    }
+}
+
+TEST_F(MoneyTest, SubFloatToStringCutsToSevenCharactersWithoutATrailingStop) {
+    struct Case {
+        float value;
+        const char* text;
+    } cases[] = {
+        {1234.5678f, "1234.56"}, {123456.7f, "123456"}, {50, "50"}, {12.5f, "12.5"}, {0.125f, "0.125"},
+        {99999.99f, "99999.9"},  {1e7f, "1E+07"},      {0, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Public::SubFloatToString(c.value, 0, 7), c.text);
+    }
+    EXPECT_EQ(Public::SubFloatToString(1234.5f, 10, 7), "") << "a start past the text gives nothing, not a crash";
+    EXPECT_EQ(Public::SubFloatToString(1234.5f, -3, -1), "");
+}
+
+TEST_F(MoneyTest, TheMoneyTableReadsNumbersAndNumericStrings) {
+    std::string error;
+    const auto rows = ParseMoneyTable(R"([[0, 0.5, "50", 500, 50, 2.5, 15, 25, 7500, 10, 10000],
+                                          ["1", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, "extra"]])",
+                                      &error);
+    ASSERT_TRUE(rows) << error;
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ((*rows)[0].id, 0);
+    EXPECT_FLOAT_EQ((*rows)[0].USD, 0.5f);
+    EXPECT_FLOAT_EQ((*rows)[0].JPY, 50);
+    EXPECT_FLOAT_EQ((*rows)[0].VND, 10000);
+    EXPECT_EQ((*rows)[1].id, 1);
+    EXPECT_FLOAT_EQ((*rows)[1].MXI, 9);
+    EXPECT_EQ((*rows)[1].FRF, 0.f);
+    EXPECT_EQ((*rows)[1].DEM, 0.f);
+}
+
+TEST_F(MoneyTest, ADamagedMoneyTableIsRefusedWhole) {
+    const char* damaged[] = {
+        "",
+        "not json",
+        R"({"rows": []})",
+        R"([[0, 1, 2, 3, 4, 5, 6, 7, 8, 9]])",
+        R"([[0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10], [1, 1, 2, 3, "lots", 5, 6, 7, 8, 9, 10]])",
+        R"([[0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -10]])",
+        R"([[0, 1, 2, 3, null, 5, 6, 7, 8, 9, 10]])",
+        R"([[1e300, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10]])",
+        R"([[0, 1, 2, 3, 4, 5, 6, 7, 8, 9, "nan"]])",
+        R"([7])",
+    };
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        std::string error;
+        EXPECT_FALSE(ParseMoneyTable(text, &error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST_F(MoneyTest, TheTokenTableStopsAtItsFirstLineThatIsNoAmount) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t count;
+        std::size_t stoppedAt;
+    } cases[] = {
+        {"line feeds", "10\n20\n30", 3, 0},
+        {"carriage returns dropped", "10\r\n20\r\n30\r\n", 3, 0},
+        {"a trailing blank line is a normal end", "10\n20\n\n", 2, 0},
+        {"text in the middle", "10\nabc\n30\n", 1, 2},
+        {"a negative amount", "10\n-5\n30", 1, 2},
+        {"an empty line in the middle", "10\n\n30", 1, 2},
+        {"not finite", "inf\n", 0, 1},
+        {"empty", "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::array<float, Public::kTokenTableSize> table{};
+        std::size_t stoppedAt = 99;
+        EXPECT_EQ(ParseTokenTable(c.text, table, &stoppedAt), c.count);
+        EXPECT_EQ(stoppedAt, c.stoppedAt);
+        for (std::size_t i = c.count; i < table.size(); ++i) ASSERT_EQ(table[i], 0.f) << i;
+    }
+    std::string long_text;
+    for (int i = 0; i < 700; ++i) long_text += std::to_string(i) + "\n";
+    std::array<float, Public::kTokenTableSize> table{};
+    EXPECT_EQ(ParseTokenTable(long_text, table, nullptr), Public::kTokenTableSize) << "lines past 600 are not read";
+    EXPECT_EQ(table.back(), 599.f);
+}
+
+TEST_F(MoneyTest, RewardsPastTheTablesPayTheLastRowAgain) {
+    Public& global = Public::Instance();
+    EXPECT_FALSE(RewardRow(global, 0)) << "no table loaded pays nothing";
+    global.MoneyInfo.resize(600);
+    EXPECT_FALSE(RewardRow(global, 0)) << "a currency table without a token table pays nothing";
+    global.TokenMoneyCount = 600;
+    struct Case {
+        int count;
+        std::size_t row;
+    } cases[] = {{0, 0}, {1, 1}, {599, 599}, {600, 599}, {601, 599}, {100000, 599}, {-4, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(RewardRow(global, c.count), c.row);
+    }
+    global.TokenMoneyCount = 10;
+    EXPECT_EQ(RewardRow(global, 20), 9u) << "the shorter table decides where the last row is";
+}
+
+}  // namespace
