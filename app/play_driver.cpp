@@ -41,7 +41,9 @@ const std::map<std::string, std::string>& Controls() {
     static const std::map<std::string, std::string> controls = {
         {"rotate", "BtnRotate"}, {"getgold", "BtnGetGold"}, {"undo", "BtnBack"}, {"hammer", "BtnHammer"},
         {"language", "BtnLanguage"}, {"restart", "BtnReplay"}, {"continue", "BtnReceive"}, {"spin", "BtnSpin"},
-        {"nothanks", "BtnThanks"},
+        {"nothanks", "BtnThanks"}, {"wallet", "Balance"}, {"withdraw", "BtnWithdraw"}, {"closewallet", "BtnWalletClose"},
+        {"payoutcard", "BtnPayoutCard"}, {"account", "AccountField"}, {"confirmaccount", "ConfirmField"},
+        {"bindconfirm", "BtnBindConfirm"}, {"bindback", "BtnBindBack"},
     };
     return controls;
 }

@@ -23,6 +23,7 @@
 #include "scene/screens_content.h"
 #include "scene/time_mode_content.h"
 #include "scene/tutorial_content.h"
+#include "scene/wallet_content.h"
 
 
 void BuildScene() {
@@ -59,6 +60,7 @@ void BuildScene() {
     BuildBoosterContent(root, hud);
     BuildTutorialContent(root);
     BuildEndgameContent(root, screens);
+    BuildWalletContent(screens);
 
     auto* bridge = eng::CreateObject("CrossAndroidObject", root)->AddComponent<CrossAndroidObject>();
     bridge->UIWait = screens.wait;
