@@ -123,7 +123,8 @@ void WithdrawPopup::btn_Withdraw() {
     tip->SetActive(true);
     tip->SetLocalPosition({kTipStart.x, kTipStart.y, 0});
     if (auto* group = tip->GetComponent<eng::CanvasGroup>()) group->alpha = 1.f;
-    eng::Tweens::CanvasGroupAlpha(tip, 0.f, kTipSeconds);
+    // It stays readable for most of its rise and fades at the end.
+    eng::Tweens::CanvasGroupAlpha(tip, 0.f, kTipSeconds).SetEase(eng::Ease::InCubic);
     eng::Ref<eng::GameObject> self(tip);
     eng::Tweens::LocalMove(tip, {kTipStart.x, kTipTopY, 0}, kTipSeconds).OnComplete([self] {
         if (eng::GameObject* t = self.get()) t->SetActive(false);

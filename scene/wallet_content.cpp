@@ -103,11 +103,13 @@ WithdrawPopup* BuildWithdrawPopup(eng::GameObject* popupRoot) {
     LabelButton withdraw = AddLabelButton(panel, "BtnWithdraw", {0, -420}, kWideButton, "button_green", "", [popup] { popup->btn_Withdraw(); });
     popup->lab_WithdrawButton = withdraw.label;
 
-    // The floating tip over the button: a dark plate with one line, faded and lifted by the button.
-    eng::GameObject* tip = Child("TipsText", panel, WithdrawPopup::kTipStart, {760, 110});
+    // The floating tip: a plate with one line that rises from the top of the button over the texts above it
+    // as it fades. Its start and end are measured from this anchor, just above the button.
+    eng::GameObject* tipAnchor = Child("TipsAnchor", panel, {0, -150}, {0, 0});
+    eng::GameObject* tip = Child("TipsText", tipAnchor, WithdrawPopup::kTipStart, {780, 112});
     tip->AddComponent<eng::CanvasGroup>()->blocksRaycasts = false;
-    AddImage(tip, "progress_track")->color = eng::Color{0.06f, 0.08f, 0.2f, 0.92f};
-    eng::Text* tipLine = AddText(Child("Line", tip, {0, 0}, {720, 96}), 34, eng::TextAnchor::MiddleCenter, "");
+    AddImage(tip, "button_blue")->color = eng::Color{1.f, 1.f, 1.f, 1.f};
+    eng::Text* tipLine = AddText(Child("Line", tip, {0, 6}, {720, 96}), 34, eng::TextAnchor::MiddleCenter, "");
     tipLine->bestFit = true;
     tipLine->bestFitMinSize = 20;
     popup->lab_tips = tipLine;
