@@ -41,9 +41,11 @@ const std::map<std::string, std::string>& Controls() {
     static const std::map<std::string, std::string> controls = {
         {"rotate", "BtnRotate"}, {"getgold", "BtnGetGold"}, {"undo", "BtnBack"}, {"hammer", "BtnHammer"},
         {"language", "BtnLanguage"}, {"restart", "BtnReplay"}, {"continue", "BtnReceive"}, {"spin", "BtnSpin"},
-        {"nothanks", "BtnThanks"}, {"wallet", "Balance"}, {"withdraw", "BtnWithdraw"}, {"closewallet", "BtnWalletClose"},
-        {"payoutcard", "BtnPayoutCard"}, {"account", "AccountField"}, {"confirmaccount", "ConfirmField"},
-        {"bindconfirm", "BtnBindConfirm"}, {"bindback", "BtnBindBack"},
+        {"nothanks", "BtnThanks"},
+        // The wallet and the payout-account form.
+        {"wallet", "Balance"}, {"withdraw", "BtnWithdraw"}, {"wallet_close", "BtnWalletClose"},
+        {"bind_account", "AccountField"}, {"bind_confirm_account", "ConfirmField"}, {"bind_confirm", "BtnBindConfirm"},
+        {"bind_back", "BtnBindBack"},
     };
     return controls;
 }
