@@ -47,6 +47,10 @@ const std::map<std::string, std::string>& Controls() {
         {"reward_video", "BtnRewardDouble"}, {"payout_a", "BtnPayoutA"}, {"payout_b", "BtnPayoutB"},
         {"payout_change", "BtnPayoutChange"}, {"payout_close", "BtnPayoutClose"}, {"payout_card", "BtnPayoutCard"},
         {"freegold_video", "BtnFreeGold"}, {"freegold_close", "BtnFreeGoldClose"},
+        // The wallet and the payout-account form.
+        {"wallet", "Balance"}, {"withdraw", "BtnWithdraw"}, {"wallet_close", "BtnWalletClose"},
+        {"bind_account", "AccountField"}, {"bind_confirm_account", "ConfirmField"}, {"bind_confirm", "BtnBindConfirm"},
+        {"bind_back", "BtnBindBack"},
     };
     return controls;
 }

@@ -1,5 +1,7 @@
 #include "app/script_runner.h"
 
+#include "platform/input.h"
+
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -75,6 +77,13 @@ ScriptRunner::Status ScriptRunner::Step(PlayDriver& driver) {
     if (cmd == "wait") {
         if (w.size() != 2 || !ParseInt(w[1], a) || a < 0) return Fail(line, "wait needs a frame count");
         waitFrames_ = a;
+        return Status::Running;
+    }
+    if (cmd == "type") {
+        // The rest of the line, as typed on a keyboard into the field that has it.
+        const std::size_t start = line.text.find_first_not_of(" \t", line.text.find("type") + 4);
+        if (start == std::string::npos) return Fail(line, "type needs the text to type");
+        eng::Input::AddTypedText(line.text.substr(start));
         return Status::Running;
     }
     PlaySnapshot s = TakeSnapshot();

@@ -9,6 +9,7 @@
 #include "platform/json.h"
 #include "platform/render.h"
 #include "platform/screen.h"
+#include "platform/ui.h"
 #include "save/public.h"
 
 #include <cmath>
@@ -18,6 +19,23 @@ namespace {
 eng::Json ScreenPoint(const eng::Camera& camera, eng::Vec3 world) {
     const eng::Vec2 p = camera.WorldToScreen(world.xy());
     return {std::lround(p.x), std::lround(p.y)};
+}
+
+// The middle of each interface control a window test clicks, shown or not (views that are not popups keep
+// their place while hidden).
+eng::Json ControlPoints() {
+    static const char* const kNames[] = {"Balance", "BtnWithdraw", "BtnWalletClose", "BtnPayoutCard", "BtnPayoutA", "BtnPayoutB",
+                                         "AccountField", "ConfirmField", "BtnBindConfirm", "BtnBindBack"};
+    eng::Json out = eng::Json::object();
+    for (const char* name : kNames) {
+        eng::GameObject* object = eng::Scene::Current().Find(name);
+        auto* rect = object ? object->GetComponent<eng::RectTransform>() : nullptr;
+        eng::Canvas* canvas = object ? eng::Canvas::RootOf(object) : nullptr;
+        if (!rect || !canvas) continue;
+        const eng::Vec2 p = canvas->CanvasToScreen(rect->WorldRect().center());
+        out[name] = {std::lround(p.x), std::lround(p.y)};
+    }
+    return out;
 }
 
 // Where things are on the screen, for tests that play with a real pointer: each tray slot's piece (null when
@@ -39,6 +57,7 @@ eng::Json ScreenLayout() {
     for (const auto& cell : board->GetAllBlocks()) cells.push_back(cell ? ScreenPoint(*camera, cell->gameObject()->position()) : eng::Json());
     out["cells"] = cells;
     out["liftPx"] = std::lround(Piece::kLift * camera->PixelsPerUnit());
+    out["controls"] = ControlPoints();
     return out;
 }
 

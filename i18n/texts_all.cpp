@@ -1,6 +1,8 @@
 #include "i18n/texts.h"
+#include "i18n/texts_wallet.h"
 
 std::vector<const TextTable*> AllTextTables() {
     return {&LanguagePopupTexts(), &GameOverTexts(),      &TurntableTexts(),    &StepCountTexts(),
-            &RewardTotalTexts(),   &RewardConfirmTexts(), &DoubleRewardTexts(), &AddPropTexts()};
+            &RewardTotalTexts(),   &RewardConfirmTexts(), &DoubleRewardTexts(), &AddPropTexts(),
+            &WithdrawTexts(),      &BindingCardTexts()};
 }

@@ -4,6 +4,7 @@
 #include "platform/math.h"
 
 #include <string>
+#include <vector>
 
 namespace eng::Input {
 bool PointerPressedThisFrame();
@@ -16,6 +17,25 @@ bool BackPressedThisFrame();
 const std::string& TypedText();
 int BackspacesThisFrame();
 
+// Everything that edits a field this frame, in the order it came: committed text (typed, or from an input
+// method), text pasted from the clipboard, and the editing keys.
+enum class EditKind { Text, Paste, Backspace, Delete, Left, Right, Home, End };
+struct EditEvent {
+    EditKind kind;
+    std::string text;  // for Text and Paste
+};
+const std::vector<EditEvent>& EditEvents();
+// The text an input method is composing (Japanese, Korean, Chinese) and not yet committed, with the caret's
+// place in it in code points. It lasts across frames until the method commits or drops it.
+const std::string& Composition();
+int CompositionCaret();
+
+// Whether a field takes text (so the front end opens text input, an on-screen keyboard or an input method),
+// and where that field is on the screen (so the method's candidate list opens beside it). Set by the field.
+bool TextInputWanted();
+Rect TextInputArea();
+void SetTextInputWanted(bool wanted, Rect screenArea = {});
+
 // Feeding (backend and tests). Press and release in one frame count as both.
 void BeginFrame();  // clears the this-frame flags
 void SetPointerPosition(Vec2 screenPx);
@@ -24,5 +44,8 @@ void PointerUp(Vec2 screenPx);
 void PressBack();
 void AddTypedText(const std::string& utf8);
 void AddBackspace();
+void AddPaste(const std::string& utf8);
+void AddEditKey(EditKind key);  // Delete, Left, Right, Home or End (Backspace also works)
+void SetComposition(const std::string& utf8, int caret);
 void Reset();
 }  // namespace eng::Input

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -201,33 +202,45 @@ public:
     void Click();  // as if clicked (scripts and tests)
 };
 
-// A single-line field for typed text. Focused by a click on it, it takes the text typed each frame; a line
-// break in the typed text (Enter) or a press elsewhere ends editing.
+// A single-line field for typed text. Focused by a click on it, it takes the text typed each frame at its
+// caret: letters, text committed by an input method, pasted text, backspace and delete, the arrow keys, Home
+// and End. A line break in the typed text (Enter) or a press elsewhere ends editing. Text still being
+// composed by an input method shows at the caret until it is committed. Control characters and broken UTF-8
+// are refused, and no field ever holds more than kMaxCharacters; what is typed is never written to the log.
 class InputField : public ComponentOf<InputField> {
 public:
+    static constexpr int kMaxCharacters = 128;
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, EmailAddress, Alphanumeric };
     ContentType contentType = ContentType::Standard;
-    int characterLimit = 0;  // 0 = none; counted in code points
+    int characterLimit = 0;  // 0 = kMaxCharacters; counted in code points, never above kMaxCharacters
     Ref<Text> textComponent;
     Ref<Text> placeholder;
     std::vector<std::function<void(const std::string&)>> onValueChanged;
     std::vector<std::function<void(const std::string&)>> onEndEdit;
 
     const std::string& text() const { return text_; }
-    void SetText(std::string utf8);  // filtered by content type and limit
+    void SetText(std::string utf8);  // filtered by content type and limit; the caret goes to the end
+    // Where the caret stands, in code points from the start.
+    std::size_t caretPosition() const;
     bool isFocused() const { return focused_; }
     void Focus();
     void Unfocus();  // ends editing: onEndEdit runs when the field was focused
     void Update() override;
     void OnDisable() override { Unfocus(); }
+    void OnDestroy() override { Unfocus(); }
     void OnCloned(const CloneMap& map) override {
         map.Remap(textComponent);
         map.Remap(placeholder);
     }
 
 private:
+    // Puts what the field takes of `incoming` at the caret; true when anything was taken.
+    bool Insert(std::string_view incoming);
     void Refresh();  // the shown text, the caret and the placeholder
+    void TellFrontEnd() const;  // where text input goes, for the input method's candidate list
     std::string text_;
+    std::size_t caret_ = 0;  // a byte offset into text_, always at the start of a code point
+    std::string shownComposition_;
     bool focused_ = false;
 };
 

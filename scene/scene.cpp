@@ -24,6 +24,7 @@
 #include "scene/screens_content.h"
 #include "scene/time_mode_content.h"
 #include "scene/tutorial_content.h"
+#include "scene/wallet_content.h"
 
 
 void BuildScene() {
@@ -61,6 +62,7 @@ void BuildScene() {
     BuildTutorialContent(root);
     BuildEndgameContent(root, screens);
     BuildRewardContent(screens.popupRoot, screens.gameScreen);
+    BuildWalletContent(screens);
 
     auto* bridge = eng::CreateObject("CrossAndroidObject", root)->AddComponent<CrossAndroidObject>();
     bridge->UIWait = screens.wait;

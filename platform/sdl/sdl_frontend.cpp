@@ -54,6 +54,7 @@ public:
     bool PumpEvents() override {
         Input::BeginFrame();
         if (!window_) return true;
+        FollowTextInput();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit_ = true;
@@ -117,7 +118,11 @@ private:
             Log::Error(std::string("frontend: no renderer: ") + SDL_GetError());
             return nullptr;
         }
-        SDL_StartTextInput();
+        // Text input (and with it an input method or an on-screen keyboard) is open only while a field has the
+        // keyboard; FollowTextInput opens and closes it. Compositions longer than an event's fixed buffer
+        // come whole.
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        SDL_StopTextInput();
         return renderer;
     }
 
@@ -175,12 +180,62 @@ private:
                     Input::PointerUp(FromTouch(e.tfinger.x, e.tfinger.y));
                 }
                 break;
-            case SDL_KEYDOWN:
-                if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat) Input::PressBack();
-                else if (e.key.keysym.sym == SDLK_BACKSPACE) Input::AddBackspace();
-                break;
+            case SDL_KEYDOWN: HandleKey(e.key); break;
             case SDL_TEXTINPUT: Input::AddTypedText(e.text.text); break;
+            case SDL_TEXTEDITING: Input::SetComposition(e.edit.text, CompositionCaret(e.edit.text, e.edit.start)); break;
+            case SDL_TEXTEDITING_EXT:
+                Input::SetComposition(e.editExt.text ? e.editExt.text : "", CompositionCaret(e.editExt.text, e.editExt.start));
+                SDL_free(e.editExt.text);
+                break;
             default: break;
+        }
+    }
+
+    void HandleKey(const SDL_KeyboardEvent& key) {
+        const SDL_Keycode sym = key.keysym.sym;
+        const bool command = (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+        if ((sym == SDLK_ESCAPE || sym == SDLK_AC_BACK) && !key.repeat) {
+            Input::PressBack();
+        } else if ((sym == SDLK_v && command) || (sym == SDLK_INSERT && (key.keysym.mod & KMOD_SHIFT))) {
+            if (char* clip = SDL_GetClipboardText()) {
+                Input::AddPaste(clip);
+                SDL_free(clip);
+            }
+        } else {
+            switch (sym) {
+                case SDLK_BACKSPACE: Input::AddBackspace(); break;
+                case SDLK_DELETE: Input::AddEditKey(Input::EditKind::Delete); break;
+                case SDLK_LEFT: Input::AddEditKey(Input::EditKind::Left); break;
+                case SDLK_RIGHT: Input::AddEditKey(Input::EditKind::Right); break;
+                case SDLK_HOME: Input::AddEditKey(Input::EditKind::Home); break;
+                case SDLK_END: Input::AddEditKey(Input::EditKind::End); break;
+                default: break;
+            }
+        }
+    }
+
+    // An input method gives its caret in code points; a bad value from it leaves the caret at the end.
+    static int CompositionCaret(const char* text, Sint32 start) {
+        return start >= 0 && start < 4096 ? static_cast<int>(start) : (text ? static_cast<int>(SDL_utf8strlen(text)) : 0);
+    }
+
+    // Opens text input while a field wants it, closes it after, and keeps the input method's candidate list
+    // beside the field.
+    void FollowTextInput() {
+        const bool wanted = Input::TextInputWanted();
+        const Rect area = Input::TextInputArea();
+        if (wanted != textInputOn_) {
+            if (wanted) SDL_StartTextInput();
+            else SDL_StopTextInput();
+            textInputOn_ = wanted;
+        }
+        if (wanted && (area.x != textArea_.x || area.y != textArea_.y || area.width != textArea_.width || area.height != textArea_.height)) {
+            textArea_ = area;
+            // The field's place is in drawable pixels; the window counts in points.
+            const float toPoints = pixelsPerPoint_ > 0 ? 1.f / pixelsPerPoint_ : 1.f;
+            SDL_Rect r{static_cast<int>(area.x * toPoints), static_cast<int>(area.y * toPoints),
+                       static_cast<int>(area.width * toPoints), static_cast<int>(area.height * toPoints)};
+            SDL_SetTextInputRect(&r);
         }
     }
 
@@ -204,6 +259,8 @@ private:
     bool quit_ = false;
     bool hasFocus_ = true, minimised_ = false, reportedFocus_ = true;
     bool mouseHeld_ = false;
+    bool textInputOn_ = false;
+    Rect textArea_{};
     SDL_FingerID finger_ = -1;
     float pixelsPerPoint_ = 1.f;
 };

@@ -1,0 +1,191 @@
+#include "economy/binding_card.h"
+
+#include "i18n/texts_wallet.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/timer.h"
+#include "platform/tween.h"
+#include "platform/utf8.h"
+#include "presentation/ui_wait.h"
+#include "save/public.h"
+#include "ui/piece_input.h"
+
+std::string BindingCard::AccountKey(std::string_view country, int method) {
+    return std::string(country) + std::to_string(method) + "BindingStr";
+}
+
+const std::vector<PayoutMethod>& PayoutMethods() {
+    static const std::vector<PayoutMethod> methods = {
+        {"America1", "Paypal", "mail"},         {"America2", "CashApp", "mail_phone"},
+        {"Japan1", "PayPay", "phone"},          {"Japan2", "LinePay", "mail_phone"},
+        {"Korea1", "Kakaopay", "mail_phone"},   {"Korea2", "Toss", "phone"},
+        {"Russia1", "Qiwi", "phone"},           {"Russia2", "Sberbank online", "phone"},
+        {"Philippines1", "Gcash", "phone"},     {"Philippines2", "Paypal", "mail"},
+        {"Brazil1", "Picpay", "mail"},          {"Brazil2", "Paypal", "mail"},
+        {"Thailand1", "Truemoney", "phone"},    {"Thailand2", "เป๋าตัง", "phone"},
+        {"VietNam1", "MOMO", "phone"},          {"VietNam2", "ZALO PAY", "phone"},
+        {"Mexico1", "Paypal", "mail"},          {"Mexico2", "Banco Azteca", "phone_card"},
+        {"Indonesia1", "DANA", "phone"},        {"Indonesia2", "OVO", "phone"},
+        {"France1", "Paylib", "ten"},           {"France2", "Paypal", "mail"},
+        {"Germany1", "giropay", "mail_phone"},  {"Germany2", "Paypal", "mail"},
+    };
+    return methods;
+}
+
+void BindingCard::OnCloned(const eng::CloneMap& map) {
+    map.Remap(bindingTitle);
+    map.Remap(bindingText);
+    map.Remap(bindingTips);
+    map.Remap(butText);
+    map.Remap(accountText);
+    map.Remap(confirmText);
+    map.Remap(accountPlace);
+    map.Remap(confirmPlace);
+    map.Remap(bindingChannle);
+    map.Remap(confirmLoading);
+    map.Remap(confirmButton);
+    map.Remap(doubleReward);
+    binding_ = false;
+}
+
+std::string BindingCard::MethodKey() const {
+    const std::string choice = eng::Prefs::Get().GetString(kChoiceKey, "");
+    // The method number is read from the stored choice, the country from the current key: a choice left
+    // from another country never sends this country's account under that country's keys.
+    return Public::Instance().Language + (choice.find('2') != std::string::npos ? "2" : "1");
+}
+
+void BindingCard::FillTables() {
+    if (!bindMode.empty() && !payMode.empty()) return;
+    bindMode.clear();
+    payMode.clear();
+    for (const PayoutMethod& method : PayoutMethods()) {
+        bindMode.emplace(std::string(method.key), std::string(method.kind));
+        payMode.emplace(std::string(method.key), std::string(method.name));
+    }
+}
+
+void BindingCard::OnEnable() {
+    PieceInput::Block();
+    FillTables();
+    binding_ = false;
+    const std::string method = MethodKey();
+    const auto name = payMode.find(method);
+    const bool known = name != payMode.end();
+    if (!known) eng::Log::Warning("BindingCard: the country key " + Public::Instance().Language + " has no payout method; nothing can be bound");
+    if (eng::Text* title = bindingTitle.get()) title->SetText(known ? name->second : std::string());
+    if (eng::Button* button = confirmButton.get()) button->interactable = known;
+    if (accountText) accountText->SetText("");
+    if (confirmText) confirmText->SetText("");
+    ShowTip("");
+    i18n();
+}
+
+void BindingCard::OnDisable() {
+    // A form hidden while it waits (the back button, the view closed) leaves no indicator holding the pieces.
+    if (UIWait* wait = confirmLoading.get(); wait && wait->isOpen) wait->close();
+    binding_ = false;
+    if (eng::Text* tips = bindingTips.get()) eng::Tweens::Cancel(tips->gameObject());
+    PieceInput::AllowWhenNothingOpen();
+}
+
+void BindingCard::i18n() {
+    const std::string& key = Public::Instance().Language;
+    const int m = MethodKey().back() - '0';
+    const std::vector<eng::SpritePtr>* logos = key == "France" ? &channle1 : key == "Germany" ? &channle2 : nullptr;
+    if (eng::UIImage* logo = bindingChannle.get()) {
+        const auto index = static_cast<std::size_t>(m - 1);
+        const bool shown = logos && index < logos->size();
+        logo->gameObject()->SetActive(shown);
+        if (shown) logo->sprite = (*logos)[index];
+    }
+    const auto texts = BindingCardTexts().Lookup(key);
+    if (!texts) return;  // a key of no country keeps the words the form shows
+    auto set = [&](const eng::Ref<eng::Text>& label, std::size_t slot) {
+        if (eng::Text* text = label.get()) text->SetText((*texts)[slot]);
+    };
+    set(bindingText, BindingCardSlot::Instruction);
+    set(accountPlace, BindingCardSlot::AccountPlaceholder);
+    set(confirmPlace, BindingCardSlot::ConfirmPlaceholder);
+    set(butText, BindingCardSlot::Button);
+    errorStr1 = (*texts)[BindingCardSlot::Mismatch];
+    errorStr2 = (*texts)[BindingCardSlot::Format];
+}
+
+void BindingCard::ShowTip(const std::string& text) {
+    if (eng::Text* tips = bindingTips.get()) tips->SetText(text);
+}
+
+void BindingCard::confirmTextEnd() {
+    const std::string account = accountText ? accountText->text() : std::string();
+    const std::string confirm = confirmText ? confirmText->text() : std::string();
+    ShowTip(account != confirm ? errorStr1 : std::string());
+}
+
+void BindingCard::confirmBut() {
+    // One account at a time: a second press while the first waits stores nothing more.
+    if (binding_) return;
+    const std::string method = MethodKey();
+    if (!payMode.contains(method)) return;  // no method to bind here; the button is switched off
+    const std::string account = accountText ? accountText->text() : std::string();
+    const std::string confirm = confirmText ? confirmText->text() : std::string();
+    if (account != confirm) {
+        ShowTip(errorStr1);
+        return;
+    }
+    ShowTip("");
+    if (!verification(account) || !verification(confirm)) {
+        ShowTip(errorStr2);
+        Pulse();
+        return;
+    }
+    binding_ = true;
+    if (UIWait* wait = confirmLoading.get()) wait->open();
+    eng::PrefStore& store = eng::Prefs::Get();
+    const std::string& country = Public::Instance().Language;
+    const int m = method.back() - '0';
+    store.SetString(AccountKey(country, m), account);
+    store.SetString(AccountKey(country, m == 1 ? 2 : 1), "");
+    Timer::Schedule(this, kConfirmSeconds, [this] { bindingEnd(); });
+}
+
+void BindingCard::Pulse() {
+    eng::Text* tips = bindingTips.get();
+    if (!tips) return;
+    eng::GameObject* object = tips->gameObject();
+    // A new error starts the pulse again from rest rather than growing on top of the last one.
+    eng::Tweens::Cancel(object);
+    object->SetLocalScale(eng::Vec3{1, 1, 1});
+    eng::Tweens::Scale(object, eng::Vec3{kPulseScale, kPulseScale, 1}, kPulseHalfSeconds).SetLoops(4, eng::TweenLoop::PingPong);
+}
+
+bool BindingCard::verification(const std::string& temp) const {
+    const auto kind = bindMode.find(MethodKey());
+    if (kind == bindMode.end()) return false;
+    const std::string_view k = kind->second;
+    // Positions and lengths count characters, not bytes.
+    const std::u32string text = eng::Utf8::Decode(temp);
+    const std::size_t length = text.size();
+    if (k.find("mail") != std::string_view::npos) {
+        const std::size_t at = text.find(U'@');
+        if (at != std::u32string::npos && at >= 1 && at + 3 < length) return true;
+    }
+    if (k.find("phone") != std::string_view::npos && length >= 10 && std::regex_match(temp, regex)) return true;
+    if (k.find("card") != std::string_view::npos && length >= 15 && length <= 19) return true;
+    if (k.find("ten") != std::string_view::npos && length == 10) return true;
+    return false;
+}
+
+void BindingCard::BackToPayoutView() {
+    if (returnBindingEnter) returnBindingEnter(isBindingEnter);
+    if (eng::GameObject* view = doubleReward.get()) view->SetActive(true);
+    gameObject()->SetActive(false);
+}
+
+void BindingCard::bindingEnd() {
+    if (UIWait* wait = confirmLoading.get()) wait->close();
+    binding_ = false;
+    BackToPayoutView();
+}
+
+void BindingCard::closeBackToLast() { BackToPayoutView(); }

@@ -1,0 +1,141 @@
+#include "economy/withdraw_popup.h"
+
+#include "economy/binding_card.h"
+#include "economy/currency.h"
+#include "host/cross_android_object.h"
+#include "i18n/texts_wallet.h"
+#include "platform/prefs.h"
+#include "platform/tween.h"
+#include "save/public.h"
+
+#include <string_view>
+
+void WithdrawPopup::Initialize() { Instance = this; }
+
+void WithdrawPopup::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void WithdrawPopup::OnCloned(const eng::CloneMap& map) {
+    Popup::OnCloned(map);
+    map.Remap(Spr_Money);
+    map.Remap(Spr_Pay);
+    map.Remap(tokenMoneyImage);
+    map.Remap(lab_Money);
+    map.Remap(lab_Withdraw);
+    map.Remap(lab_str);
+    map.Remap(lab_WithdrawButton);
+    map.Remap(lab_tips);
+    map.Remap(TipsText);
+    map.Remap(tokenMoneyUp);
+    map.Remap(tokenMoneyDown);
+    map.Remap(tokenHelpText);
+    map.Remap(payName);
+}
+
+void WithdrawPopup::OnShowing(const PopupData&) {
+    // Opening the popup has held piece input off, and it stays off while the wallet covers the board.
+    i18n();
+    if (eng::UIImage* logo = Spr_Pay.get()) logo->SetNativeSize();
+    if (eng::GameObject* tip = TipsText.get()) {
+        eng::Tweens::Cancel(tip);
+        tip->SetActive(false);
+    }
+}
+
+bool WithdrawPopup::TipSaysUnavailable() const { return Public::Instance().MoreIntMoney.TokenMoney() >= kTargetTokens; }
+
+void WithdrawPopup::i18n() {
+    Public& global = Public::Instance();
+    const std::string& key = global.Language;
+    eng::PrefStore& store = eng::Prefs::Get();
+    const std::string choice = store.GetString(BindingCard::kChoiceKey, "1");
+
+    if (const auto texts = WithdrawTexts().Lookup(key)) {
+        if (lab_Withdraw) lab_Withdraw->SetText(WalletText(*texts, WithdrawSlot::Title, key));
+        if (lab_WithdrawButton) lab_WithdrawButton->SetText(WalletText(*texts, WithdrawSlot::Title, key));
+        if (lab_str) lab_str->SetText(WalletText(*texts, WithdrawSlot::Target, key));
+        refusal_ = WalletText(*texts, WithdrawSlot::Refusal, key);
+        unavailable_ = WalletText(*texts, WithdrawSlot::Unavailable, key);
+        if (lab_tips) lab_tips->SetText(refusal_);
+        if (lab_Money) lab_Money->SetText(DisplaySymbol(key) + Public::SubFloatToString(global.countryMoneyConvert(), 0, 7));
+        tokenMoneyTips(WalletCollectHint(*texts, key));
+    }
+
+    const auto index = static_cast<std::size_t>(CurrencyIndexOrZero(key));
+    if (index < SprRes_Money.size()) {
+        if (Spr_Money) Spr_Money->sprite = SprRes_Money[index];
+        if (tokenMoneyImage) tokenMoneyImage->sprite = SprRes_Money[index];
+    }
+
+    // The payout logo: in the countries with an account form, the method whose account is bound; elsewhere
+    // the method chosen for this country.
+    bool second;
+    if (key == "France" || key == "Germany") {
+        second = !store.GetString(BindingCard::AccountKey(key, 2), "").empty();
+    } else {
+        second = choice.find('2') != std::string::npos && choice.find(key) != std::string::npos;
+    }
+    const std::vector<eng::SpritePtr>& logos = second ? SprRes_Pay2 : SprRes_Pay;
+    if (eng::UIImage* logo = Spr_Pay.get(); logo && index < logos.size()) logo->sprite = logos[index];
+    if (eng::Text* name = payName.get()) {
+        std::string shown;
+        const std::string method = key + (second ? "2" : "1");
+        for (const PayoutMethod& m : PayoutMethods())
+            if (m.key == method) shown = std::string(m.name);
+        name->SetText(shown);
+    }
+}
+
+void WithdrawPopup::tokenMoneyTips(const std::string& str) {
+    const std::size_t lineBreak = str.find('\n');
+    const std::string upper = str.substr(0, lineBreak);
+    const std::string lower = lineBreak == std::string::npos ? std::string() : str.substr(lineBreak + 1);
+    if (tokenMoneyUp) tokenMoneyUp->SetText(upper);
+    if (tokenMoneyDown) tokenMoneyDown->SetText(lower);
+    eng::Text* help = tokenHelpText.get();
+    eng::UIImage* icon = tokenMoneyImage.get();
+    if (!help || !icon) return;
+    // The upper line first, then the lower: where both mark a place, the lower one's decides.
+    for (eng::Text* line : {tokenMoneyUp.get(), tokenMoneyDown.get()}) {
+        if (!line) continue;
+        const std::string& text = line->text();
+        const std::size_t mark = text.find(" - ");
+        if (mark == std::string::npos) continue;
+        // Measured as the line is set: same size and style, centred on x = 0.
+        help->fontSize = line->fontSize;
+        help->fontStyle = line->fontStyle;
+        help->richText = line->richText;
+        help->SetText(text.substr(0, mark + 1));
+        const float before = Public::tokenTextWidth(help);
+        const float whole = Public::tokenTextWidth(line);
+        const eng::Vec3 at = line->gameObject()->localPosition();
+        icon->gameObject()->SetLocalPosition({before - whole * 0.5f, at.y, 0});
+    }
+}
+
+void WithdrawPopup::btn_Withdraw() {
+    eng::GameObject* tip = TipsText.get();
+    if (!tip) return;
+    // Nothing is paid and nothing is asked of the host: the tip only says where the player stands.
+    if (eng::Text* line = lab_tips.get()) line->SetText(TipSaysUnavailable() ? unavailable_ : refusal_);
+    eng::Tweens::Cancel(tip);
+    tip->SetActive(true);
+    tip->SetLocalPosition({kTipStart.x, kTipStart.y, 0});
+    if (auto* group = tip->GetComponent<eng::CanvasGroup>()) group->alpha = 1.f;
+    // It stays readable for most of its rise and fades at the end.
+    eng::Tweens::CanvasGroupAlpha(tip, 0.f, kTipSeconds).SetEase(eng::Ease::InCubic);
+    eng::Ref<eng::GameObject> self(tip);
+    eng::Tweens::LocalMove(tip, {kTipStart.x, kTipTopY, 0}, kTipSeconds).OnComplete([self] {
+        if (eng::GameObject* t = self.get()) t->SetActive(false);
+    });
+}
+
+void WithdrawPopup::btn_close() {
+    if (!isShowing) return;
+    Hide(Cancelled::No);
+    if (CrossAndroidObject* bridge = CrossAndroidObject::Instance()) {
+        bridge->showInterstitialAd();
+        bridge->LogEvent("interstitial_show_closewallet", "");
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The words of the wallet popup and of the payout-account form.
+#include "i18n/text_table.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The wallet: title (`lab_Withdraw`), the target line (`lab_str`), the refusal under the target
+// (`lab_tips`), the collect hint (two lines, the token icon standing at the " - "), and the line the
+// Withdraw button floats up once the balance has reached the target: that cash-out is not available in
+// this version. Left-to-right rows write the target amount as {target}; WalletText fills it in.
+const TextTable& WithdrawTexts();
+namespace WithdrawSlot {
+inline constexpr std::size_t Title = 0;
+inline constexpr std::size_t Target = 1;
+inline constexpr std::size_t Refusal = 2;
+inline constexpr std::size_t CollectHint = 3;
+inline constexpr std::size_t Unavailable = 4;
+}
+// The withdrawal target of 5000 tokens as the key's texts state it, in its own currency ("$50", "50 €",
+// "5000円"); empty for a key of no country.
+std::string_view WithdrawTargetText(std::string_view key);
+// A slot's text for the key with the target amount filled in.
+std::string WalletText(const LocalizedTexts& texts, std::size_t slot, std::string_view key);
+// The collect hint of a right-to-left row starts with the token part, written left to right before the
+// shaped words; left-to-right rows give their hint whole.
+std::string WalletCollectHint(const LocalizedTexts& texts, std::string_view key);
+
+// The payout-account form: instruction (`bindingText`), the two placeholders (`accountPlace`,
+// `confirmPlace`), the mismatch error (`errorStr1`), the format error (`errorStr2`) and the confirm button
+// (`butText`).
+const TextTable& BindingCardTexts();
+namespace BindingCardSlot {
+inline constexpr std::size_t Instruction = 0;
+inline constexpr std::size_t AccountPlaceholder = 1;
+inline constexpr std::size_t ConfirmPlaceholder = 2;
+inline constexpr std::size_t Mismatch = 3;
+inline constexpr std::size_t Format = 4;
+inline constexpr std::size_t Button = 5;
+}

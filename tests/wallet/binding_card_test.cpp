@@ -1,0 +1,231 @@
+// The payout-account form in the running game: the check of each method's input kind, what a confirm
+// stores and clears, the errors and their pulse, the two-second wait, the way back, and a country that
+// has no payout method.
+#include "presentation/ui_wait.h"
+#include "tests/wallet/wallet_fixture.h"
+
+namespace {
+
+class BindingCardTest : public WalletTest {
+protected:
+    // Launches in the country, with the method chosen, and shows the form as the payout-method view does.
+    BindingCard* ShowForm(const std::string& countryCode, const std::string& choice) {
+        if (!choice.empty()) eng::Prefs::Get().SetString(BindingCard::kChoiceKey, choice);
+        LaunchWithBalance(countryCode, 100);
+        BindingCard* form = Form();
+        if (!form) return nullptr;
+        payoutView = eng::CreateObject("PayoutViewStandIn");
+        payoutView->SetActive(false);
+        form->doubleReward = payoutView;
+        form->returnBindingEnter = [this](bool entered) { handedBack.push_back(entered); };
+        form->isBindingEnter = true;
+        form->gameObject()->SetActive(true);
+        Frames(1);
+        return form;
+    }
+    void TypeBoth(BindingCard& form, const std::string& account, const std::string& confirm) {
+        form.accountText->SetText(account);
+        form.confirmText->SetText(confirm);
+    }
+    static std::string Stored(const std::string& key) { return eng::Prefs::Get().GetString(key, "<absent>"); }
+
+    eng::GameObject* payoutView = nullptr;
+    std::vector<bool> handedBack;
+};
+
+TEST_F(BindingCardTest, EachMethodAcceptsItsOwnKindOfAccount) {
+    struct Case {
+        const char* country;
+        const char* choice;
+        std::string text;
+        bool passes;
+    };
+    const Case cases[] = {
+        // "America1" takes a mail address: a character before the "@" and three after it.
+        {"America", "America1", "a@bcd", true},
+        {"America", "America1", "a@bc", false},
+        {"America", "America1", "@bcd.com", false},
+        {"America", "America1", "0123456789", false},
+        {"America", "America1", "é@日本語", true},  // counted in characters, not bytes
+        // "giropay" takes a mail address or a phone number of ten digits or more.
+        {"Germany", "Germany1", "0123456789", true},
+        {"Germany", "Germany1", "012345678", false},
+        {"Germany", "Germany1", "01234 56789", false},
+        {"Germany", "Germany1", "０１２３４５６７８９", false},  // full-width digits are not decimal digits
+        {"Germany", "Germany1", "max@post.de", true},
+        // "Paylib" takes any ten characters.
+        {"France", "France1", "abcdefghij", true},
+        {"France", "France1", "été-àçè@ 1", true},
+        {"France", "France1", "abcdefghi", false},
+        {"France", "France1", "abcdefghijk", false},
+        // "Banco Azteca" takes a phone number or a card number of 15 to 19 characters of any kind.
+        {"Mexico", "Mexico2", "5512345678", true},
+        {"Mexico", "Mexico2", "4152-3138-1234-56", true},
+        {"Mexico", "Mexico2", "4152-3138-1234", false},
+        {"Mexico", "Mexico2", "41523138123456789012", true},  // twenty digits: a phone number still
+        {"Mexico", "Mexico2", "4152 3138 1234 5678 90", false},
+        // "Paypal" in "Germany" takes mail only.
+        {"Germany", "Germany2", "0123456789", false},
+    };
+    BindingCard* form = ShowForm("LANG_DE", "Germany1");
+    ASSERT_NE(form, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.choice) + " " + c.text);
+        // The country key and the choice as the language popup and the payout-method view leave them.
+        Public::Instance().Language = c.country;
+        eng::Prefs::Get().SetString(BindingCard::kChoiceKey, c.choice);
+        EXPECT_EQ(form->verification(c.text), c.passes);
+    }
+}
+
+TEST_F(BindingCardTest, BindingMethodTwoInGermanyEmptiesMethodOneAndTheWalletShowsItsLogo) {
+    BindingCard* form = ShowForm("LANG_DE", "Germany1");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->bindingTitle->text(), "giropay");
+    TypeBoth(*form, "0151234567", "0151234567");
+    Press("BtnBindConfirm");
+    EXPECT_EQ(Stored("Germany1BindingStr"), "0151234567");
+    EXPECT_EQ(Stored("Germany2BindingStr"), "");
+    // The two seconds with the waiting indicator, then back to the payout-method view.
+    EXPECT_TRUE(form->confirmLoading->isOpen);
+    Seconds(1.9f);
+    EXPECT_TRUE(form->gameObject()->activeSelf());
+    Seconds(0.2f);
+    EXPECT_FALSE(form->confirmLoading->isOpen);
+    EXPECT_FALSE(form->gameObject()->activeSelf());
+    EXPECT_TRUE(payoutView->activeSelf());
+    EXPECT_EQ(handedBack, std::vector<bool>{true});
+
+    eng::Prefs::Get().SetString(BindingCard::kChoiceKey, "Germany2");
+    payoutView->SetActive(false);
+    form->gameObject()->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(form->bindingTitle->text(), "Paypal");
+    EXPECT_EQ(form->bindingChannle->sprite, form->channle2[1]);
+    TypeBoth(*form, "max@post.de", "max@post.de");
+    form->confirmBut();
+    EXPECT_EQ(Stored("Germany2BindingStr"), "max@post.de");
+    EXPECT_EQ(Stored("Germany1BindingStr"), "");
+    Seconds(2.1f);
+
+    WithdrawPopup* wallet = OpenWallet();
+    ASSERT_NE(wallet, nullptr);
+    EXPECT_EQ(wallet->Spr_Pay->sprite, wallet->SprRes_Pay2[11]);
+    EXPECT_NE(wallet->SprRes_Pay2[11], wallet->SprRes_Pay[11]);
+    EXPECT_EQ(wallet->payName->text(), "Paypal");
+}
+
+TEST_F(BindingCardTest, MismatchedOrMisshapenAccountsStoreNothing) {
+    BindingCard* form = ShowForm("LANG_DE", "Germany1");
+    ASSERT_NE(form, nullptr);
+    const std::vector<std::string> before = StoreContents();
+    TypeBoth(*form, "0151234567", "0151234568");
+    form->confirmBut();
+    EXPECT_EQ(form->bindingTips->text(), "Die doppelt eingegebenen Kontonummern sind inkonsistent");
+    EXPECT_FALSE(eng::Tweens::IsTweening(form->bindingTips->gameObject()));
+    TypeBoth(*form, "12345", "12345");
+    form->confirmBut();
+    EXPECT_EQ(form->bindingTips->text(), "Falsches Kontoformat");
+    // The pulse: up to 1.1 and back, twice, 0.2 s each way.
+    eng::GameObject* tips = form->bindingTips->gameObject();
+    const float peaks[] = {0.2f, 0.2f + 0.4f};
+    float elapsed = 0;
+    for (float peak : peaks) {
+        Seconds(peak - elapsed);
+        elapsed = peak;
+        EXPECT_NEAR(tips->localScale().x, BindingCard::kPulseScale, 0.02f);
+        Seconds(0.2f);
+        elapsed += 0.2f;
+        EXPECT_NEAR(tips->localScale().x, 1.f, 0.02f);
+    }
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(tips->localScale().x, 1.f);
+    EXPECT_FALSE(form->confirmLoading->isOpen);
+    EXPECT_TRUE(form->gameObject()->activeSelf());
+    EXPECT_EQ(StoreContents(), before);
+}
+
+TEST_F(BindingCardTest, FinishingTheSecondFieldTellsAMismatchAtOnce) {
+    BindingCard* form = ShowForm("LANG_FR", "France1");
+    ASSERT_NE(form, nullptr);
+    Press("AccountField");
+    eng::Input::AddTypedText("abcdefghij");
+    Frames(1);
+    Press("ConfirmField");
+    eng::Input::AddTypedText("abcdefghik\n");
+    Frames(1);
+    EXPECT_EQ(form->accountText->text(), "abcdefghij");
+    EXPECT_EQ(form->bindingTips->text(), "Les numéros de compte saisis deux fois sont incohérents");
+    Press("ConfirmField");
+    eng::Input::AddBackspace();
+    eng::Input::AddTypedText("j\n");
+    Frames(1);
+    EXPECT_EQ(form->bindingTips->text(), "");
+    Press("BtnBindConfirm");
+    EXPECT_EQ(Stored("France1BindingStr"), "abcdefghij");
+    EXPECT_EQ(Stored("France2BindingStr"), "");
+}
+
+TEST_F(BindingCardTest, BackStoresNothingAndBackWhileWaitingLeavesNoIndicatorBehind) {
+    BindingCard* form = ShowForm("LANG_DE", "Germany2");
+    ASSERT_NE(form, nullptr);
+    TypeBoth(*form, "max@post.de", "max@post.de");
+    Press("BtnBindBack");
+    EXPECT_FALSE(form->gameObject()->activeSelf());
+    EXPECT_TRUE(payoutView->activeSelf());
+    EXPECT_EQ(Stored("Germany2BindingStr"), "<absent>");
+
+    payoutView->SetActive(false);
+    form->gameObject()->SetActive(true);
+    Frames(1);
+    // Showing again starts with empty fields.
+    EXPECT_EQ(form->accountText->text(), "");
+    TypeBoth(*form, "max@post.de", "max@post.de");
+    form->confirmBut();
+    form->confirmBut();  // a second press while waiting binds nothing more
+    ASSERT_TRUE(form->confirmLoading->isOpen);
+    Seconds(0.5f);
+    form->closeBackToLast();
+    EXPECT_FALSE(form->confirmLoading->isOpen);
+    EXPECT_FALSE(UIWait::AnyOpen());
+    payoutView->SetActive(false);
+    Seconds(2.f);
+    // The wait that was cut short never brings the view back.
+    EXPECT_FALSE(payoutView->activeSelf());
+    EXPECT_EQ(handedBack.size(), 2u);
+    EXPECT_EQ(Stored("Germany2BindingStr"), "max@post.de");
+    EXPECT_TRUE(playing->CanClickPiece);
+}
+
+TEST_F(BindingCardTest, ACountryWithoutPayoutMethodsBindsNothing) {
+    eng::LogCapture log;
+    BindingCard* form = ShowForm("LANG_TR", "Turkey1");
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(log.Contains("has no payout method"));
+    EXPECT_EQ(form->bindingTitle->text(), "");
+    EXPECT_FALSE(form->bindingChannle->gameObject()->activeSelf());
+    EXPECT_FALSE(form->confirmButton->interactable);
+    EXPECT_EQ(form->butText->text(), "Onayla");
+    TypeBoth(*form, "0123456789", "0123456789");
+    form->confirmBut();
+    // No error that blames the player's typing, and nothing stored under any key.
+    EXPECT_EQ(form->bindingTips->text(), "");
+    EXPECT_FALSE(form->confirmLoading->isOpen);
+    EXPECT_EQ(Stored("Turkey1BindingStr"), "<absent>");
+    EXPECT_EQ(Stored("Turkey2BindingStr"), "<absent>");
+    form->closeBackToLast();
+    EXPECT_TRUE(payoutView->activeSelf());
+}
+
+TEST_F(BindingCardTest, AChoiceLeftFromAnotherCountryBindsUnderThisCountry) {
+    BindingCard* form = ShowForm("LANG_DE", "America2");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->MethodKey(), "Germany2");
+    EXPECT_EQ(form->bindingTitle->text(), "Paypal");
+    TypeBoth(*form, "max@post.de", "max@post.de");
+    form->confirmBut();
+    EXPECT_EQ(Stored("Germany2BindingStr"), "max@post.de");
+    EXPECT_EQ(Stored("America2BindingStr"), "<absent>");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The wallet popup in the running game: how it opens, what it shows in each currency, which payout logo it
+// picks, the Withdraw button's floating tip and what closing it asks of the host.
+#include "i18n/arabic_shaper.h"
+#include "tests/wallet/wallet_fixture.h"
+
+namespace {
+
+eng::Vec2 TipPosition(const WithdrawPopup& wallet) { return wallet.TipsText->localPosition().xy(); }
+float TipAlpha(const WithdrawPopup& wallet) { return wallet.TipsText->GetComponent<eng::CanvasGroup>()->alpha; }
+
+TEST_F(WalletTest, ATapOnTheBalanceIconOpensTheWallet) {
+    LaunchWithBalance("LANG_OTH", 1234);
+    EXPECT_EQ(Wallet()->isShowing, false);
+    WithdrawPopup* wallet = OpenWallet();
+    ASSERT_NE(wallet, nullptr);
+    EXPECT_EQ(WithdrawPopup::Instance, wallet);
+    EXPECT_EQ(wallet->lab_Money->text(), "$12.34");
+    EXPECT_EQ(wallet->lab_Withdraw->text(), "Withdraw");
+    EXPECT_EQ(wallet->lab_str->text(), "withdraw cash when you get $50");
+    EXPECT_EQ(wallet->tokenMoneyUp->text(), "Collect     -   <b>X5000</b> to");
+    EXPECT_EQ(wallet->tokenMoneyDown->text(), "cash out <b>$50</b>");
+    EXPECT_FALSE(wallet->TipsText->activeSelf());
+    // The board stays out of reach behind the wallet.
+    EXPECT_FALSE(playing->CanClickPiece);
+}
+
+TEST_F(WalletTest, TheBalanceIsShownInTheCountrysCurrencyCutToSevenCharacters) {
+    struct Case {
+        const char* code;
+        float tokens;
+        std::string money;
+        std::string target;
+    };
+    const Case cases[] = {
+        {"LANG_OTH", 5000, "$50", "withdraw cash when you get $50"},
+        // 12.34568 in the general format, cut after seven characters.
+        {"LANG_DE", 1234.5678f, "€12.3456", "Bargeld abheben, sobald Sie 50 € erreichen"},
+        {"LANG_JP", 1234.5678f, "円1234.56", "5000円になったら出金できます"},
+        {"LANG_VN", 5000, "₫1000000", "rút tiền mặt khi bạn nhận được 1000000 ₫"},
+        // 18518505 is written 1.851851E+07 and cut to 1.85185.
+        {"LANG_ID", 123456.7f, "RP1.85185", "tarik tunai saat kamu mencapai RP750000"},
+        // A cut that leaves a full stop at the end drops it.
+        {"LANG_RU", 123456.7f, "₽123456", "выводите деньги, когда накопите 5000₽"},
+        {"LANG_EG", 5000, ShapeArabic("£E") + "750", ShapeArabic("اسحب فلوسك عندما\nتصل إلى 750 جنيه")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        eng::Scene::Current().Clear();
+        Public::Reset();
+        LaunchWithBalance(c.code, c.tokens);
+        WithdrawPopup* wallet = OpenWallet();
+        ASSERT_NE(wallet, nullptr);
+        EXPECT_EQ(wallet->lab_Money->text(), c.money);
+        EXPECT_EQ(wallet->lab_str->text(), c.target);
+    }
+}
+
+TEST_F(WalletTest, WithdrawOnlyFloatsTheTipWhateverTheBalance) {
+    struct Case {
+        float tokens;
+        bool unavailable;  // the tip says cash-out is not available rather than that the target is not reached
+    };
+    const Case cases[] = {{0, false}, {4999.99f, false}, {5000, true}, {1000000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tokens);
+        eng::Scene::Current().Clear();
+        Public::Reset();
+        LaunchWithBalance("LANG_OTH", c.tokens);
+        WithdrawPopup* wallet = OpenWallet();
+        ASSERT_NE(wallet, nullptr);
+        eng::LogCapture log;
+        const std::vector<std::string> before = StoreContents();
+        Press("BtnWithdraw");
+        EXPECT_TRUE(wallet->TipsText->activeSelf());
+        EXPECT_EQ(wallet->lab_tips->text(), c.unavailable ? "Target reached, but cash-out is not available in this version"
+                                                          : "You can't withdraw until you reach $50");
+        EXPECT_EQ(wallet->TipSaysUnavailable(), c.unavailable);
+        Seconds(1.1f);
+        EXPECT_FALSE(wallet->TipsText->activeSelf());
+        EXPECT_TRUE(wallet->isShowing);
+        // No payout, no host call, nothing stored, the balance as it was.
+        EXPECT_EQ(log.Count("[HostSimulator]"), 0);
+        EXPECT_EQ(StoreContents(), before);
+        EXPECT_FLOAT_EQ(Public::Instance().MoreIntMoney.TokenMoney(), c.tokens);
+    }
+}
+
+TEST_F(WalletTest, ASecondPressRestartsTheTipFromItsStart) {
+    LaunchWithBalance("LANG_OTH", 250000);
+    WithdrawPopup* wallet = OpenWallet();
+    ASSERT_NE(wallet, nullptr);
+    wallet->btn_Withdraw();
+    EXPECT_EQ(TipPosition(*wallet), WithdrawPopup::kTipStart);
+    EXPECT_FLOAT_EQ(TipAlpha(*wallet), 1.f);
+    Seconds(0.6f);
+    const eng::Vec2 risen = TipPosition(*wallet);
+    EXPECT_GT(risen.y, WithdrawPopup::kTipStart.y);
+    EXPECT_LT(TipAlpha(*wallet), 1.f);
+    wallet->btn_Withdraw();
+    EXPECT_EQ(TipPosition(*wallet), WithdrawPopup::kTipStart);
+    EXPECT_FLOAT_EQ(TipAlpha(*wallet), 1.f);
+    // The first float's end, 0.4 s on, no longer hides the tip; the second's, 1 s after it, does.
+    Seconds(0.6f);
+    EXPECT_TRUE(wallet->TipsText->activeSelf());
+    EXPECT_NEAR(TipPosition(*wallet).y, risen.y, 12.f);
+    Seconds(0.5f);
+    EXPECT_FALSE(wallet->TipsText->activeSelf());
+    EXPECT_NEAR(TipPosition(*wallet).y, WithdrawPopup::kTipTopY, 0.01f);
+}
+
+TEST_F(WalletTest, ClosingAsksForAnInterstitialAndLogsIt) {
+    LaunchWithBalance("LANG_OTH", 100);
+    WithdrawPopup* wallet = OpenWallet();
+    ASSERT_NE(wallet, nullptr);
+    eng::LogCapture log;
+    Press("BtnWalletClose");
+    Seconds(0.5f);
+    EXPECT_FALSE(wallet->isShowing);
+    EXPECT_EQ(log.Count("[HostSimulator] showInterstitialAd(2)"), 1);
+    EXPECT_EQ(EventCount("coral_interstitial_show_closewallet"), 1);
+    RunUntil([] { return eng::Time::timeScale() > 0; }, 5);
+    Seconds(0.5f);
+    EXPECT_TRUE(playing->CanClickPiece);
+}
+
+TEST_F(WalletTest, TheCollectHintsIconStandsWhereTheDashIs) {
+    LaunchWithBalance("LANG_OTH", 100);
+    WithdrawPopup* wallet = OpenWallet();
+    ASSERT_NE(wallet, nullptr);
+    struct Case {
+        const char* name;
+        std::string hint;
+        bool onLower;
+        bool leftOfMiddle;  // where the dash stands in its line
+    };
+    const Case cases[] = {
+        {"upper line, dash first", "    -   <b>X5000</b> to collect\nand cash out", false, true},
+        {"lower line, dash last", "Collect X to\ncash out several words     -  ", true, false},
+        {"both lines: the lower decides", "a     -   b\n   -   longer words after it", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wallet->tokenMoneyTips(c.hint);
+        eng::Text* line = c.onLower ? wallet->tokenMoneyDown.get() : wallet->tokenMoneyUp.get();
+        const std::string& text = line->text();
+        eng::Text* help = wallet->tokenHelpText.get();
+        help->SetText(text.substr(0, text.find(" - ") + 1));
+        const float expected = Public::tokenTextWidth(help) - Public::tokenTextWidth(line) * 0.5f;
+        const eng::Vec3 icon = wallet->tokenMoneyImage->gameObject()->localPosition();
+        EXPECT_NEAR(icon.x, expected, 0.01f);
+        EXPECT_FLOAT_EQ(icon.y, line->gameObject()->localPosition().y);
+        EXPECT_EQ(icon.x < 0.f, c.leftOfMiddle) << icon.x;
+        EXPECT_GT(Public::tokenTextWidth(help), 0.f);
+    }
+}
+
+}  // namespace
