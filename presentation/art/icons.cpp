@@ -81,6 +81,21 @@ eng::Image Video() {
 
 eng::Image Check() { return Glyph(Union(Capsule({18, 50}, {40, 72}, 8), Capsule({40, 72}, {78, 26}, 8))); }
 
+// The consent line's tick box, cleared and ticked: a white rounded frame, a green check inside when ticked.
+eng::Image TickBox(bool ticked) {
+    Canvas c(kIcon, kIcon);
+    const auto frame = Outline(RoundRect({12, 12, 84, 84}, 14), 7);
+    c.Soft(Moved(frame, {0, 3}), 2.5f, Hex(0x06173A, 0.45f));
+    c.Fill(frame, Vertical(8, 88, kWhite, Hex(0xDCE8FF)));
+    if (ticked) {
+        const auto mark = Union(Capsule({28, 50}, {43, 65}, 7), Capsule({43, 65}, {70, 32}, 7));
+        c.Fill(mark, Vertical(30, 70, Hex(0x8BF06A), Hex(0x3FAE2A)));
+    }
+    return c.ToImage();
+}
+eng::Image TickBoxOff() { return TickBox(false); }
+eng::Image TickBoxOn() { return TickBox(true); }
+
 eng::Image Plus() { return Glyph(Union(Capsule({48, 18}, {48, 78}, 8), Capsule({18, 48}, {78, 48}, 8))); }
 
 eng::Image Close() { return Glyph(Union(Capsule({24, 24}, {72, 72}, 8), Capsule({72, 24}, {24, 72}, 8))); }
@@ -119,6 +134,8 @@ void AddIconArt(ArtList& list) {
     list.push_back({"icon_check", Check});
     list.push_back({"icon_plus", Plus});
     list.push_back({"icon_close", Close});
+    list.push_back({"tick_box_off", TickBoxOff});
+    list.push_back({"tick_box_on", TickBoxOn});
 }
 
 }  // namespace art
