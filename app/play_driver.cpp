@@ -1,5 +1,7 @@
 #include "app/play_driver.h"
 
+#include "startup/loading.h"
+
 #include "core/block_board.h"
 #include "core/board_container.h"
 #include "core/piece.h"
@@ -89,6 +91,8 @@ bool PlayDriver::Idle() const {
 }
 
 bool PlayDriver::DialogWaiting() const {
+    // Under the loading screen nothing can be pressed yet.
+    if (Loading::Shows()) return false;
     const bool open = (PopupManager::instance && PopupManager::instance->AnyOpen()) || PieceInputBlocker::AnyOpen();
     return open && !Gesturing() && quietFrames_ >= kSettleFrames;
 }
