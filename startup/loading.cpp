@@ -57,6 +57,9 @@ void Loading::ShowLogo() {
 void Loading::starProgress() { starLoading(); }
 
 void Loading::starLoading() {
+    // An end that came before the bar started (an early host answer) keeps it full and still: a bar that
+    // filled later would send a timeout that never happened.
+    if (closing_) return;
     if (eng::UIImage* bar = gress.get()) bar->fillAmount = 0;
     InvokeRepeating(kBarCall, 0, kStepSeconds, [this] { update(); });
 }
@@ -78,6 +81,7 @@ void Loading::StopBar() {
 
 void Loading::close() {
     if (finished_) return;
+    closing_ = true;
     StopBar();
     if (Public::loadingPolicyAgree) {
         Timer::Schedule(this, kCloseDelay, [this] { close_callback(); });
@@ -93,6 +97,7 @@ void Loading::close() {
 }
 
 void Loading::quickClose() {
+    closing_ = true;
     StopBar();
     close_callback();
 }
@@ -135,4 +140,5 @@ void Loading::OnCloned(const eng::CloneMap& map) {
     map.Remap(privatyLabel);
     counted_ = false;
     finished_ = false;
+    closing_ = false;
 }

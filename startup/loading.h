@@ -49,6 +49,7 @@ public:
 private:
     void StopBar();
     bool finished_ = false;
+    bool closing_ = false;
     static inline int shown_ = 0;
     bool counted_ = false;
 };
