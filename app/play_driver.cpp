@@ -42,7 +42,7 @@ BoardContainer* CurrentBoard() {
 const std::map<std::string, std::string>& Controls() {
     static const std::map<std::string, std::string> controls = {
         {"rotate", "BtnRotate"}, {"getgold", "BtnGetGold"}, {"undo", "BtnBack"}, {"hammer", "BtnHammer"},
-        {"language", "BtnLanguage"}, {"restart", "BtnReplay"}, {"continue", "BtnReceive"}, {"spin", "BtnSpin"},
+        {"settings", "BtnSetting"}, {"language", "BtnSettingLanguage"}, {"restart", "BtnReplay"}, {"continue", "BtnReceive"}, {"spin", "BtnSpin"},
         {"nothanks", "BtnThanks"},
     };
     return controls;

@@ -4,7 +4,8 @@
 //                square lands on cell I, and release
 //   hold S       drag tray slot S onto the hold slot
 //   tap S        press and release on slot S
-//   press NAME   press a named control (rotate, getgold, undo, hammer, language) or a dialog's button
+//   press NAME   press a named control (rotate, getgold, undo, hammer, settings, and language in the open
+//                settings popup) or a dialog's button
 //                (restart, continue, spin, nothanks); `press cell I` taps board cell I
 //   wait F       let F frames pass
 // Each command first waits until input is accepted again, or until an open dialog has shown for a moment

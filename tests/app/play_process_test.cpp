@@ -100,7 +100,9 @@ TEST_F(PlayProcessTest, ALineThatCannotBeCarriedOutStopsTheRunWithItsNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         std::string path = WriteScript(c.script);
-        CoralRun r = Coral("--headless --frames 600 --data-dir " + dir + " --script " + path + " --dump-state", Stderr::Keep);
+        CoralRun r = Coral("--headless --frames " + std::to_string(600 + kLoadingScreenFrames) + " --data-dir " + dir +
+                               " --script " + path + " --dump-state",
+                           Stderr::Keep);
         const std::string& out = r.out;
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(out.find(c.why), std::string::npos) << out;
