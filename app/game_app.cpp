@@ -11,6 +11,7 @@
 #include "host/host_transports.h"
 #include "platform/input.h"
 
+#include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/frame.h"
@@ -146,6 +147,7 @@ int RunGame(const CommandLine& o) {
     }
     CrossAndroidObject::InstallTransport(std::move(transport));
 
+    eng::Application::Reset();
     BuildScene();
 
     PlayDriver driver;
@@ -184,6 +186,8 @@ int RunGame(const CommandLine& o) {
             last = now;
         }
         eng::RunFrame(dt);
+        // The player refused the terms: the game ends after this frame (the store is already checkpointed).
+        if (eng::Application::QuitRequested()) break;
         if (frontend) {
             bool focused = true;
             if (frontend->TakeFocusChange(focused)) OnFocusChanged(focused);

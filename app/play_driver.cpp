@@ -1,5 +1,7 @@
 #include "app/play_driver.h"
 
+#include "startup/loading.h"
+
 #include "core/block_board.h"
 #include "core/board_container.h"
 #include "core/piece.h"
@@ -40,7 +42,7 @@ BoardContainer* CurrentBoard() {
 const std::map<std::string, std::string>& Controls() {
     static const std::map<std::string, std::string> controls = {
         {"rotate", "BtnRotate"}, {"getgold", "BtnGetGold"}, {"undo", "BtnBack"}, {"hammer", "BtnHammer"},
-        {"language", "BtnLanguage"}, {"restart", "BtnReplay"}, {"continue", "BtnReceive"}, {"spin", "BtnSpin"},
+        {"settings", "BtnSetting"}, {"language", "BtnSettingLanguage"}, {"restart", "BtnReplay"}, {"continue", "BtnReceive"}, {"spin", "BtnSpin"},
         {"nothanks", "BtnThanks"},
         // The reward popup, the payout-method view and the free-props popup.
         {"reward_ok", "BtnRewardOK"}, {"reward_first_ok", "BtnRewardFirstOK"}, {"reward_ok_plain", "BtnRewardOKNormal"},
@@ -98,6 +100,8 @@ bool PlayDriver::Idle() const {
 }
 
 bool PlayDriver::DialogWaiting() const {
+    // Under the loading screen nothing can be pressed yet.
+    if (Loading::Shows()) return false;
     const bool open = (PopupManager::instance && PopupManager::instance->AnyOpen()) || PieceInputBlocker::AnyOpen();
     return open && !Gesturing() && quietFrames_ >= kSettleFrames;
 }

@@ -4,9 +4,10 @@
 //                square lands on cell I, and release
 //   hold S       drag tray slot S onto the hold slot
 //   tap S        press and release on slot S
-//   press NAME   press a named control (rotate, getgold, undo, hammer, language) or a dialog's button
-//                (restart, continue, spin, nothanks; wallet, withdraw, wallet_close; bind_account,
-//                bind_confirm_account, bind_confirm, bind_back); `press cell I` taps board cell I
+//   press NAME   press a named control (rotate, getgold, undo, hammer, settings, and language in the open
+//                settings popup) or a dialog's button (restart, continue, spin, nothanks; wallet, withdraw,
+//                wallet_close; bind_account, bind_confirm_account, bind_confirm, bind_back); `press cell I`
+//                taps board cell I
 //   type TEXT    type the rest of the line into the input field that has the keyboard
 //   wait F       let F frames pass
 // Each command first waits until input is accepted again, or until an open dialog has shown for a moment

@@ -17,6 +17,7 @@
 #include "platform/screen.h"
 #include "save/public.h"
 #include "scene/scene.h"
+#include "tests/support/loading_screen.h"
 #include "tests/support/returning_player.h"
 #include "ui/menu_screen.h"
 
@@ -39,6 +40,7 @@ public:
         Public::Reset();
         eng::Prefs::Get().SetString("GameSetting", ReturningPlayerSetting());
         BuildScene();
+        RemoveLoadingScreen();
         Frames(1);
         Seconds(MenuScreen::kStartPlayDelay + 0.5f);
         game = GameManager::Instance();

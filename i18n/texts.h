@@ -55,3 +55,35 @@ const TextTable& AddPropTexts();
 
 // Every table above, for checks that run over all of them.
 std::vector<const TextTable*> AllTextTables();
+
+// The settings popup: title, the language row, and the two document buttons.
+const TextTable& SettingTexts();
+namespace SettingSlot {
+inline constexpr std::size_t Title = 0;
+inline constexpr std::size_t Language = 1;
+inline constexpr std::size_t Privacy = 2;
+inline constexpr std::size_t Terms = 3;
+}
+
+// The consent question asked when a first-time player cleared the tick box: title, explanation, yes, no.
+const TextTable& AgreementTexts();
+namespace AgreementSlot {
+inline constexpr std::size_t Title = 0;
+inline constexpr std::size_t Content = 1;
+inline constexpr std::size_t Yes = 2;
+inline constexpr std::size_t No = 3;
+}
+
+// The words of the loading screen's consent line, put together with the two links by ConsentLine
+// (startup/consent_line.h). Left to right: lead, the privacy link, `and`, the terms link, tail (lead and
+// tail may be empty). Right to left the terms link comes first (leftmost) and the tail, which a reader
+// meets first, stands at the right end, or on a line of its own when it starts with a line break. Not in
+// AllTextTables: some of its slots are empty by design.
+const TextTable& ConsentLineTexts();
+namespace ConsentSlot {
+inline constexpr std::size_t Lead = 0;
+inline constexpr std::size_t Privacy = 1;
+inline constexpr std::size_t And = 2;
+inline constexpr std::size_t Terms = 3;
+inline constexpr std::size_t Tail = 4;
+}

@@ -4,5 +4,5 @@
 std::vector<const TextTable*> AllTextTables() {
     return {&LanguagePopupTexts(), &GameOverTexts(),      &TurntableTexts(),    &StepCountTexts(),
             &RewardTotalTexts(),   &RewardConfirmTexts(), &DoubleRewardTexts(), &AddPropTexts(),
-            &WithdrawTexts(),      &BindingCardTexts()};
+            &WithdrawTexts(),      &BindingCardTexts(),   &SettingTexts(),      &AgreementTexts()};
 }

@@ -141,6 +141,11 @@ void DrawText(Renderer2D& r, const Affine2& toScreen, const Text& text, float al
         cmd.rotationDeg = std::fabs(rotation) < 1e-3f ? 0.f : rotation;
         r.DrawText(cmd);
     }
+    for (const Text::Decoration& d : text.decorations) {
+        Color tint = d.color;
+        tint.a *= alpha * text.color.a;
+        if (tint.a > 0) detail::EmitRect(r, toScreen, d.rect, {}, nullptr, tint);
+    }
 }
 
 void DrawInterface(Renderer2D& r, const Affine2& canvasToScreen, const Affine2& fromWorld, GameObject* g, float alpha) {

@@ -12,6 +12,7 @@
 #include "platform/scene.h"
 #include "platform/tween.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -111,6 +112,9 @@ public:
     void SetNativeSize();      // size = the sprite's pixels
 };
 
+// What a label does with lines that do not fit its rectangle's height: draw them anyway, or drop them.
+enum class VerticalOverflow { Overflow, Truncate };
+
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 class Text : public ComponentOf<Text, Graphic> {
@@ -118,8 +122,9 @@ public:
     float fontSize = 40;
     FontStyle fontStyle = FontStyle::Regular;
     TextAnchor alignment = TextAnchor::MiddleCenter;
-    bool richText = true;     // <color=#RRGGBB> and <b> tags
+    bool richText = true;     // <color=#RRGGBB>, <b> and link tags
     bool wrap = true;         // break lines at the rectangle's width
+    VerticalOverflow verticalOverflow = VerticalOverflow::Overflow;
     float lineSpacing = 1.f;
     bool bestFit = false;     // shrink (down to minSize) until it fits the rectangle
     float bestFitMinSize = 10;
@@ -138,6 +143,18 @@ public:
         std::size_t byteOffset;  // where the character starts in text()
     };
     const std::vector<CharQuad>& CharacterQuads() const;
+    // Whether a character gets a quad of its own when it is shown (spaces and line breaks do not).
+    static bool MakesGlyph(char32_t codepoint);
+    // Counts the layouts done so far, laying the text out first if it is due: a component that works from
+    // the character quads redoes its work when the number changes.
+    std::uint64_t LayoutGeneration() const;
+
+    // Solid rectangles drawn over the text in the object's space (underlines), in the label's own alpha.
+    struct Decoration {
+        Rect rect;
+        Color color;
+    };
+    std::vector<Decoration> decorations;
 
     // The laid-out runs, for the drawer: text, style, colour and baseline start in the object's space.
     struct Run {
@@ -156,6 +173,7 @@ private:
         FontStyle fontStyle = FontStyle::Regular;
         TextAnchor alignment = TextAnchor::MiddleCenter;
         bool richText = true, wrap = true, bestFit = false;
+        VerticalOverflow verticalOverflow = VerticalOverflow::Overflow;
         float lineSpacing = 1, bestFitMinSize = 0;
         Vec2 rectOrigin{}, rectSize{};
         const FontProvider* fonts = nullptr;
@@ -172,6 +190,7 @@ private:
     mutable std::vector<std::pair<bool, Color>> runTagColors_;  // per run: the colour of its tag, if any
     mutable Color runsColoredWith_ = Color::Clear();
     mutable float preferredWidth_ = 0, preferredHeight_ = 0;
+    mutable std::uint64_t layoutGeneration_ = 0;
 };
 
 // A component on a button's object that wants the button's presses (press feedback, a click sound). Unlike
@@ -181,6 +200,8 @@ public:
     virtual ~PointerHandler() = default;
     virtual void OnPointerDown() {}
     virtual void OnPointerUp() {}
+    // A press and a release on the button, after its click listeners.
+    virtual void OnPointerClick() {}
 };
 
 // Calls on click (press and release on the element), and on pointer down and up; the pointer handlers on

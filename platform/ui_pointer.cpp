@@ -96,7 +96,10 @@ void DispatchPointer() {
                 NotifyHandlers(*button, &PointerHandler::OnPointerUp);
             }
             // A click is a press and a release on the same button.
-            if (button == target.button) button->Click();
+            if (button == target.button && button->IsInteractable()) {
+                button->Click();
+                NotifyHandlers(*button, &PointerHandler::OnPointerClick);
+            }
         }
         if (InputField* field = g_pressedField.get()) {
             g_pressedField.reset();

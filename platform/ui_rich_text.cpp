@@ -5,7 +5,8 @@
 
 namespace eng::detail {
 namespace {
-constexpr std::size_t kLongestTag = 32;
+// Long enough for a link tag with a full web address; a '<' with no '>' this close is shown as written.
+constexpr std::size_t kLongestTag = 2100;
 
 std::optional<Color> ParseHexColor(std::string_view v) {
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
@@ -22,8 +23,17 @@ std::optional<Color> ParseHexColor(std::string_view v) {
     return Color::FromHex(value, v.size() == 9);
 }
 
+// A link's address: at least one character, none of them a space, a line break or an angle bracket.
+bool IsLinkAddress(std::string_view v) {
+    if (v.empty()) return false;
+    for (char ch : v)
+        if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '<' || ch == '>') return false;
+    return true;
+}
+
 struct TagState {
     int bold = 0;
+    int links = 0;
     std::vector<Color> colors;
 
     // Applies the tag when it is one we know and it makes sense here.
@@ -35,6 +45,17 @@ struct TagState {
         if (tag == "/b") {
             if (bold == 0) return false;
             --bold;
+            return true;
+        }
+        // Links are found by the components that draw and open them; the label only hides their markup.
+        if (tag.starts_with("a href=")) {
+            if (!IsLinkAddress(tag.substr(7))) return false;
+            ++links;
+            return true;
+        }
+        if (tag == "/a") {
+            if (links == 0) return false;
+            --links;
             return true;
         }
         if (tag == "/color") {

@@ -44,6 +44,7 @@ Text::LayoutKey Text::CurrentKey() const {
     k.alignment = alignment;
     k.richText = richText;
     k.wrap = wrap;
+    k.verticalOverflow = verticalOverflow;
     k.bestFit = bestFit;
     k.lineSpacing = lineSpacing;
     k.bestFitMinSize = bestFitMinSize;
@@ -59,6 +60,7 @@ void Text::Layout() const {
     if (!dirty_ && key == laidOutKey_) return;
     dirty_ = false;
     laidOutKey_ = key;
+    ++layoutGeneration_;
     quads_.clear();
     runs_.clear();
     runTagColors_.clear();
@@ -110,6 +112,10 @@ void Text::Layout() const {
     for (std::size_t li = 0; li < lines.size(); ++li) {
         const TextLine& line = lines[li];
         const float baseline = top - ascent - float(li) * step;
+        // A truncating label shows only the lines whose bottom stays inside its rectangle.
+        if (verticalOverflow == VerticalOverflow::Truncate && rect.height > 0 &&
+            baseline - (lineHeight - ascent) < rect.y - 0.01f)
+            break;
         float pen = col == 0 ? rect.x : col == 1 ? rect.center().x - line.width / 2 : rect.xMax() - line.width;
         bool newRun = true;  // every line starts a run of its own
         bool runHasInk = true;
@@ -144,6 +150,13 @@ void Text::Recolor() const {
         runs_[i].color = tagged ? tag.WithAlpha(tag.a * color.a) : color;
     }
     runsColoredWith_ = color;
+}
+
+bool Text::MakesGlyph(char32_t codepoint) { return !detail::IsBlank(codepoint); }
+
+std::uint64_t Text::LayoutGeneration() const {
+    Layout();
+    return layoutGeneration_;
 }
 
 float Text::preferredWidth() const {

@@ -17,7 +17,7 @@ struct StyledChar {
 };
 
 // The characters to show. With rich text, <b>, </b>, <color=#RRGGBB> (or #RRGGBBAA) and </color> change the
-// style and are not shown; anything else between angle brackets, and a closing tag with nothing open, is
+// style and are not shown, nor are a link's <a href=ADDRESS> and </a>; anything else between angle brackets, and a closing tag with nothing open, is
 // shown as written.
 void ParseRichText(std::string_view utf8, bool richText, FontStyle baseStyle, std::vector<StyledChar>& out);
 

@@ -42,9 +42,9 @@ public:
     static inline bool loadingPolicyAgree = true;
     static inline int loadingPolicyShow = 0;
 
-    // Where the published documents live.
-    static inline const std::string privateStr = "https://coralblocks.example/privacy";
-    static inline const std::string teamStr = "https://coralblocks.example/terms";
+    // Where the published documents live: the build's settings (CORAL_PRIVACY_URL, CORAL_TERMS_URL).
+    static inline const std::string privateStr = CORAL_PRIVACY_URL;
+    static inline const std::string teamStr = CORAL_TERMS_URL;
 
     static constexpr int maxPhysicalNumber = 200;  // stamina regenerates up to here
     static constexpr int propReduceGold = 120;     // gold per placed rotated piece

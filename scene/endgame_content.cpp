@@ -117,5 +117,6 @@ void BuildEndgameContent(eng::GameObject* root, const ScreensContent& screens) {
     BuildGameOverPopup(screens.popupRoot);
     eng::GameObject* wheel = BuildLuckyWheelView(screens.popupRoot);
     if (PlayingManager* playing = ContentManager<PlayingManager>("PlayingManager")) playing->turntableView = wheel;
-    BuildLanguagePopup(screens.popupRoot, screens.gameScreen);
+    BuildLanguagePopup(screens.popupRoot);
+    BuildSettingPopup(screens.popupRoot, screens.gameScreen);
 }

@@ -13,4 +13,6 @@ void BuildEndgameContent(eng::GameObject* root, const ScreensContent& screens);
 eng::GameObject* BuildFloatingScoreTemplate(eng::GameObject* root);
 eng::GameObject* BuildLuckyWheelView(eng::GameObject* popupRoot);
 void BuildGameOverPopup(eng::GameObject* popupRoot);
-void BuildLanguagePopup(eng::GameObject* popupRoot, eng::GameObject* gameScreen);
+void BuildLanguagePopup(eng::GameObject* popupRoot);
+// The settings popup, and the settings button on the game screen that opens it.
+void BuildSettingPopup(eng::GameObject* popupRoot, eng::GameObject* gameScreen);

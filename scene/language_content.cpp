@@ -1,5 +1,5 @@
-// The country and language popup: a grid of country buttons, each labelled with the country's name in its
-// own language, under the title; and the globe button on the game screen that opens it. Positions are
+// The country and language popup, opened from the settings popup: a grid of country buttons, each labelled
+// with the country's name in its own language, under the title. Positions are
 // canvas units from the middle of the panel.
 #include "i18n/arabic_shaper.h"
 #include "i18n/countries.h"
@@ -59,7 +59,7 @@ eng::Ref<eng::UIImage>* ButtonField(LanguagePopup& popup, int index) {
 }
 }  // namespace
 
-void BuildLanguagePopup(eng::GameObject* popupRoot, eng::GameObject* gameScreen) {
+void BuildLanguagePopup(eng::GameObject* popupRoot) {
     auto* popup = AddPopup<LanguagePopup>(popupRoot, "Language", kPanel);
     eng::GameObject* panel = popup->animContainer->gameObject();
     for (int i = 0; i < kRedrawnLanguageButtons; ++i) {
@@ -81,9 +81,4 @@ void BuildLanguagePopup(eng::GameObject* popupRoot, eng::GameObject* gameScreen)
     }
     AddButton(panel, "BtnLanguageClose", kAnchorCentre, {kPanel.x / 2 - 45, kPanel.y / 2 - 45}, 100, "button_round_blue",
               "icon_close", [popup] { popup->btn_close(); });
-
-    // On the game screen, across from the stamina panel.
-    AddButton(gameScreen, "BtnLanguage", kAnchorTop, {420, -250}, 96, "button_round_blue", "icon_globe", [] {
-        if (PopupManager::instance) PopupManager::instance->Show("Language");
-    });
 }

@@ -25,6 +25,8 @@
 #include "scene/time_mode_content.h"
 #include "scene/tutorial_content.h"
 #include "scene/wallet_content.h"
+#include "scene/startup_content.h"
+#include "startup/loading.h"
 
 
 void BuildScene() {
@@ -66,6 +68,8 @@ void BuildScene() {
 
     auto* bridge = eng::CreateObject("CrossAndroidObject", root)->AddComponent<CrossAndroidObject>();
     bridge->UIWait = screens.wait;
+    // Over everything, from the first frame until the launch is decided.
+    bridge->Loading = static_cast<HostLoadingScreen*>(BuildLoadingContent(root));
 }
 
 void OnFocusChanged(bool focused) {

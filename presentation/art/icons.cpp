@@ -87,6 +87,42 @@ eng::Image Card() {
 
 eng::Image Check() { return Glyph(Union(Capsule({18, 50}, {40, 72}, 8), Capsule({40, 72}, {78, 26}, 8))); }
 
+// The consent line's tick box, cleared and ticked: a white rounded frame, a green check inside when ticked.
+eng::Image TickBox(bool ticked) {
+    Canvas c(kIcon, kIcon);
+    const auto frame = Outline(RoundRect({12, 12, 84, 84}, 14), 7);
+    c.Soft(Moved(frame, {0, 3}), 2.5f, Hex(0x06173A, 0.45f));
+    c.Fill(frame, Vertical(8, 88, kWhite, Hex(0xDCE8FF)));
+    if (ticked) {
+        const auto mark = Union(Capsule({28, 50}, {43, 65}, 7), Capsule({43, 65}, {70, 32}, 7));
+        c.Fill(mark, Vertical(30, 70, Hex(0x8BF06A), Hex(0x3FAE2A)));
+    }
+    return c.ToImage();
+}
+eng::Image TickBoxOff() { return TickBox(false); }
+eng::Image TickBoxOn() { return TickBox(true); }
+
+// A phone buzzing (waves on both sides), or still with a stroke across it: the vibration row.
+auto Phone() { return Subtract(RoundRect({33, 14, 63, 82}, 7), RoundRect({38, 22, 58, 68}, 2)); }
+eng::Image VibrateOn() {
+    return Glyph(Union(Phone(), Arc({48, 48}, 24, 5, -35, 35), Arc({48, 48}, 24, 5, 145, 215),
+                       Arc({48, 48}, 35, 5, -30, 30), Arc({48, 48}, 35, 5, 150, 210)));
+}
+eng::Image VibrateOff() { return Glyph(Union(Phone(), Capsule({20, 20}, {76, 76}, 4.5f))); }
+
+// A switch: a pill track with its knob at the left (off, grey) or the right (on, green).
+eng::Image Switch(bool on) {
+    Canvas c(160, 88);
+    const auto track = RoundRect({8, 12, 152, 76}, 32);
+    c.Soft(Moved(track, {0, 3}), 3, Hex(0x06173A, 0.45f));
+    c.Fill(track, on ? Vertical(12, 76, Hex(0x7BE05A), Hex(0x3FAE2A)) : Vertical(12, 76, Hex(0x9AA6BA), Hex(0x6C778C)));
+    const auto knob = Circle({on ? 120.f : 40.f, 44}, 26);
+    c.Fill(knob, Vertical(18, 70, kWhite, Hex(0xDCE8FF)));
+    return c.ToImage();
+}
+eng::Image SwitchOn() { return Switch(true); }
+eng::Image SwitchOff() { return Switch(false); }
+
 eng::Image Plus() { return Glyph(Union(Capsule({48, 18}, {48, 78}, 8), Capsule({18, 48}, {78, 48}, 8))); }
 
 eng::Image Close() { return Glyph(Union(Capsule({24, 24}, {72, 72}, 8), Capsule({72, 24}, {24, 72}, 8))); }
@@ -126,6 +162,12 @@ void AddIconArt(ArtList& list) {
     list.push_back({"icon_card", Card});
     list.push_back({"icon_plus", Plus});
     list.push_back({"icon_close", Close});
+    list.push_back({"tick_box_off", TickBoxOff});
+    list.push_back({"icon_vibrate_on", VibrateOn});
+    list.push_back({"icon_vibrate_off", VibrateOff});
+    list.push_back({"switch_on", SwitchOn});
+    list.push_back({"switch_off", SwitchOff});
+    list.push_back({"tick_box_on", TickBoxOn});
 }
 
 }  // namespace art

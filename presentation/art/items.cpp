@@ -211,9 +211,38 @@ eng::Image Energy() {
     return c.ToImage();
 }
 
+// The game's logo: a coral piece dropping into the gap of three blocks, on a rounded tile.
+eng::Image Logo() {
+    constexpr int kLogo = 256;
+    Canvas c(kLogo, kLogo);
+    const auto tile = RoundRect({16, 16, 240, 240}, 44);
+    c.Fill(Inflate(tile, 4), kInk);
+    c.Fill(tile, Vertical(16, 240, Hex(0x2E6BD9), Hex(0x173A8C)));
+    c.Bevel(tile, 8, 0.3f, 0.3f);
+    struct Square {
+        float x, y;
+        std::uint32_t color;
+    };
+    // Squares of 56 px on a 60 px grid: a row below with a block at each end, and a coral block dropping
+    // into the gap between them.
+    const Square squares[] = {{40, 160, 0x1CC7B8}, {100, 160, 0xFFD12E}, {160, 160, 0x1CC7B8},
+                              {40, 100, 0x5CCB3A}, {160, 100, 0x3A8DFF}, {100, 34, 0xFF5A5F}};
+    for (const Square& q : squares) {
+        const auto block = RoundRect({q.x, q.y, q.x + 56, q.y + 56}, 10);
+        c.Fill(Inflate(block, 2.5f), kInk);
+        c.Fill(block, Vertical(q.y, q.y + 56, Lighter(Hex(q.color), 0.2f), Darker(Hex(q.color), 0.15f)));
+        c.Bevel(block, 6, 0.5f, 0.35f);
+    }
+    // Motion streaks above the falling block, and a twinkle.
+    for (float x : {112.f, 128.f, 144.f}) c.Fill(Capsule({x, 18}, {x, 28}, 2.5f), Hex(0xFFFFFF, 0.55f));
+    c.Fill(Twinkle({210, 48}, 16), Hex(0xFFF6C8));
+    return c.ToImage();
+}
+
 }  // namespace
 
 void AddItemArt(ArtList& list) {
+    list.push_back({"logo", Logo});
     list.push_back({"gift_closed", GiftClosed});
     list.push_back({"gift_open", GiftOpen});
     list.push_back({"coin", Coin});

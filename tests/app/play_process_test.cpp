@@ -1,4 +1,5 @@
 // Whole runs of the game binary: the tutorial played by a script, and a game resumed after a restart.
+#include "tests/support/loading_screen.h"
 #include "platform/json.h"
 
 #include "run_coral.h"
@@ -71,7 +72,8 @@ TEST_F(PlayProcessTest, AGameIsResumedAfterARestart) {
     ASSERT_EQ(Coral("--headless --seed 5 --frames 1 --data-dir " + dir + " --script " + WriteScript(kTutorialScript)).status, 1)
         << "one frame is not enough for the script";
     ASSERT_EQ(Coral("--headless --seed 5 --frames 3000 --data-dir " + dir + " --script " + WriteScript(kTutorialScript)).status, 0);
-    CoralRun played = Coral("--headless --autoplay --seed 9 --frames 900 --data-dir " + dir + " --dump-state");
+    CoralRun played = Coral("--headless --autoplay --seed 9 --frames " + std::to_string(900 + kLoadingScreenFrames) +
+                            " --data-dir " + dir + " --dump-state");
     ASSERT_EQ(played.status, 0);
     eng::Json before = State(played);
     ASSERT_GT(before["placements"].get<int>(), 3);
@@ -98,7 +100,9 @@ TEST_F(PlayProcessTest, ALineThatCannotBeCarriedOutStopsTheRunWithItsNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         std::string path = WriteScript(c.script);
-        CoralRun r = Coral("--headless --frames 600 --data-dir " + dir + " --script " + path + " --dump-state", Stderr::Keep);
+        CoralRun r = Coral("--headless --frames " + std::to_string(600 + kLoadingScreenFrames) + " --data-dir " + dir +
+                               " --script " + path + " --dump-state",
+                           Stderr::Keep);
         const std::string& out = r.out;
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(out.find(c.why), std::string::npos) << out;

@@ -1,6 +1,7 @@
 #pragma once
 // The real game as a process: launched with its command line, read through --dump-prefs as the next launch
 // would read the store, and its saved game checked for consistency.
+#include "tests/support/loading_screen.h"
 #include "platform/json.h"
 #include "save/saved_json.h"
 
@@ -29,7 +30,8 @@ struct GameLaunch {
 inline GameLaunch Autoplay(const std::string& dataDir, int seed, std::optional<long long> frames = std::nullopt) {
     GameLaunch launch;
     launch.args = {"--headless", "--autoplay", "--data-dir", dataDir, "--seed", std::to_string(seed)};
-    if (frames) launch.args.insert(launch.args.end(), {"--frames", std::to_string(*frames), "--dump-state"});
+    if (frames)
+        launch.args.insert(launch.args.end(), {"--frames", std::to_string(*frames + kLoadingScreenFrames), "--dump-state"});
     return launch;
 }
 

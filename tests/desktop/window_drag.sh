@@ -60,7 +60,9 @@ x11.XCloseDisplay(display)
 PY
 }
 
-"$coral" --data-dir "$WORK/data" --dump-state >"$WORK/state.json" 2>"$WORK/game.log" &
+# As the README starts it: the simulated host answers at once, so the loading screen goes after a second.
+scenario="$(dirname "$0")/../../host/desktop_scenario.txt"
+"$coral" --data-dir "$WORK/data" --host sim --host-scenario "$scenario" --dump-state >"$WORK/state.json" 2>"$WORK/game.log" &
 game=$!
 
 window=""
@@ -87,7 +89,7 @@ print(slot[0], slot[1], (a[0] + b[0]) // 2, (a[1] + b[1]) // 2 + screen["liftPx"
 PY
 ) || fail "the layout probe gave no slot and cells"
 
-sleep 1.5  # the first game starts a moment after launch
+sleep 3  # the loading screen goes a second after the host's answer; the first game is already there
 xdotool mousemove "$((X + fromX))" "$((Y + fromY))"
 sleep 0.2
 xdotool mousedown 1

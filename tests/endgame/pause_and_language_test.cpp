@@ -29,10 +29,13 @@ TEST_F(EndgameTest, LosingFocusPausesAsTheHostDoesAndEitherResumeEndsIt) {
     EXPECT_FALSE(eng::Audio::Paused());
 }
 
-TEST_F(EndgameTest, TheGlobeOpensTheLanguagePopupWhereAPickTakesEffect) {
+TEST_F(EndgameTest, TheSettingsLanguageRowOpensTheLanguagePopupWhereAPickTakesEffect) {
     Launch();
     Seconds(0.5f);
-    Press("BtnLanguage");
+    Press("BtnSetting");
+    Seconds(0.5f);
+    Press("BtnSettingLanguage");
+    EXPECT_FALSE(PopupManager::instance->GetPopupById("Setting")->isShowing) << "the settings popup closes";
     auto* popup = dynamic_cast<LanguagePopup*>(PopupManager::instance->GetPopupById("Language"));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isShowing);

@@ -13,6 +13,7 @@
 #include "save/public.h"
 #include "scene/scene.h"
 #include "tests/support/counting_store.h"
+#include "tests/support/loading_screen.h"
 #include "tests/support/returning_player.h"
 #include "ui/menu_screen.h"
 
@@ -44,9 +45,12 @@ protected:
         eng::Prefs::Get().SetString("GameSetting", ReturningPlayerSetting());
     }
     // Builds the scene and runs it until the menu screen has handed over to the game screen, which starts
-    // play a moment after launch. beforeStart may change scene settings before the start steps run.
-    void Launch(const std::function<void()>& beforeStart = nullptr) {
+    // play a moment after launch. beforeStart may change scene settings before the start steps run. The
+    // loading screen is taken away at once unless the test keeps it.
+    enum class LoadingScreen { Removed, Kept };
+    void Launch(const std::function<void()>& beforeStart = nullptr, LoadingScreen loadingScreen = LoadingScreen::Removed) {
         BuildScene();
+        if (loadingScreen == LoadingScreen::Removed) RemoveLoadingScreen();
         if (beforeStart) beforeStart();
         Frames(1);
         Seconds(MenuScreen::kStartPlayDelay);

@@ -11,6 +11,7 @@ class CountingStore : public eng::PrefStore {
 public:
     explicit CountingStore(std::unique_ptr<eng::PrefStore> inner) : inner_(std::move(inner)) {}
     std::vector<std::string> writes;
+    int checkpoints = 0;
     int WritesOf(const std::string& key) const {
         return static_cast<int>(std::count(writes.begin(), writes.end(), key));
     }
@@ -23,6 +24,10 @@ public:
     bool SetString(const std::string& k, const std::string& v) override { writes.push_back(k); return inner_->SetString(k, v); }
     bool DeleteKey(const std::string& k) override { return inner_->DeleteKey(k); }
     std::vector<eng::PrefEntry> AllEntries() override { return inner_->AllEntries(); }
+    void Checkpoint() override {
+        ++checkpoints;
+        inner_->Checkpoint();
+    }
 
 private:
     std::unique_ptr<eng::PrefStore> inner_;
