@@ -32,5 +32,14 @@ inline constexpr std::size_t ThanksButton = 3;
 // it (at its left end, where a right-to-left sentence ends) when it reads right to left.
 std::string TurntableChanceLine(const LocalizedTexts& texts, int chances);
 
+// What the game says when it cannot save: another copy holds the data folder (shown in place of the game),
+// the folder is read-only (the stored progress is shown), or no store could be opened at all.
+const TextTable& StoreNoticeTexts();
+namespace StoreNoticeSlot {
+inline constexpr std::size_t FolderInUse = 0;
+inline constexpr std::size_t ReadOnly = 1;
+inline constexpr std::size_t NotSaved = 2;
+}
+
 // Every table above, for checks that run over all of them.
 std::vector<const TextTable*> AllTextTables();

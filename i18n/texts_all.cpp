@@ -1,3 +1,3 @@
 #include "i18n/texts.h"
 
-std::vector<const TextTable*> AllTextTables() { return {&LanguagePopupTexts(), &GameOverTexts(), &TurntableTexts()}; }
+std::vector<const TextTable*> AllTextTables() { return {&LanguagePopupTexts(), &GameOverTexts(), &TurntableTexts(), &StoreNoticeTexts()}; }

@@ -203,4 +203,33 @@ TEST_F(SqlitePrefStoreTest, FilesThatAreNotAStoreAreRefusedWithAReason) {
         EXPECT_EQ(log.Count("Cannot open the preference store"), 1);
     }
 }
+TEST_F(SqlitePrefStoreTest, ReadOnlyAccessReadsWhatAWriterHoldsAndNeverChangesIt) {
+    auto writer = Open();
+    ASSERT_NE(writer, nullptr);
+    ASSERT_TRUE(writer->SetInt("Gold", 380));
+    ASSERT_TRUE(writer->SetString("DataInGame", std::string(9000, 'x')));  // in the log, not yet in the file
+    EXPECT_TRUE(writer->Saves());
+
+    auto reader = eng::OpenSqlitePrefStore(path, eng::Checkpoints::OnlyWhenAsked, eng::StoreAccess::ReadOnly);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_FALSE(reader->Saves());
+    EXPECT_EQ(reader->GetInt("Gold"), 380);
+    EXPECT_EQ(reader->GetString("DataInGame"), std::string(9000, 'x'));
+    EXPECT_FALSE(reader->SetInt("Gold", 1)) << "a read-only store must not report a set as saved";
+    EXPECT_EQ(reader->GetInt("Gold"), 1) << "play goes on from memory";
+    reader->Checkpoint();
+    reader.reset();
+
+    EXPECT_EQ(writer->GetInt("Gold"), 380);
+    writer.reset();
+    auto again = Open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetInt("Gold"), 380);
+}
+
+TEST_F(SqlitePrefStoreTest, ReadOnlyAccessToAFileThatIsNotThereIsRefused) {
+    eng::LogCapture log;
+    EXPECT_EQ(eng::OpenSqlitePrefStore(path, eng::Checkpoints::OnlyWhenAsked, eng::StoreAccess::ReadOnly), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(path)) << "a look must create nothing";
+}
 }  // namespace
