@@ -240,6 +240,9 @@ int RunGame(const CommandLine& o) {
         } else {
             eng::Input::BeginFrame();
         }
+        // Everything a frame writes reaches the store in one transaction at its end, before the next
+        // frame reads input: a finished step is on disk before the player can make the next one.
+        eng::PrefWriteGroup frameWrites(eng::Prefs::Get());
         if (bot) bot->Step(driver);
         if (script) {
             ScriptRunner::Status st = script->Step(driver);

@@ -13,6 +13,7 @@
 #include "ui/popup_manager.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/render.h"
 #include "platform/time.h"
 #include "platform/timer.h"
@@ -97,6 +98,28 @@ eng::Routine PlayingManager::ResumeGame() {
     if (!currentBoard) co_return;
     for (int index : GameManager::Instance()->currentDataMode->blocksModeIndex)
         if (BlockBoard* cell = currentBoard->VisibleBlock(index, true)) gridInGame.Put(cell);
+    ClearFullLinesOfLoadedBoard();
+}
+
+void PlayingManager::ClearFullLinesOfLoadedBoard() {
+    std::vector<eng::Ref<BlockBoard>> cells;
+    auto take = [&](bool alongY, int line) {
+        const int n = alongY ? lengthY : lengthX;
+        for (int i = 0; i < n; ++i) {
+            BlockBoard* cell = alongY ? gridInGame.Get(line, i) : gridInGame.Get(i, line);
+            if (!cell || cell->CanPlace()) return;
+        }
+        for (int i = 0; i < n; ++i) {
+            BlockBoard* cell = alongY ? gridInGame.Get(line, i) : gridInGame.Get(i, line);
+            if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+        }
+    };
+    for (int x = 0; x < lengthX; ++x) take(true, x);
+    for (int y = 0; y < lengthY; ++y) take(false, y);
+    if (cells.empty()) return;
+    eng::Log::Warning("The saved board holds " + std::to_string(cells.size()) +
+                      " cells in complete lines; they are cleared and scored now");
+    DestroyBlock(std::move(cells), false, true);
 }
 
 void PlayingManager::ReturnHome() {
@@ -198,9 +221,28 @@ void PlayingManager::PlayDestroyEffect(const BlockBoard& cell) {
 }
 
 void PlayingManager::DestroyBlock(std::vector<eng::Ref<BlockBoard>> cells, bool secondChance, bool updateAction) {
-    Timer::Schedule(this, kClearDelay, [this, cells = std::move(cells), secondChance, updateAction] {
-        ClearCells(cells, secondChance, updateAction);
-    });
+    eng::Prefs::Get().HoldWrites();
+    pendingClearings_.push_back({std::move(cells), secondChance, updateAction});
+    // Every clearing waits as long, so the timers run them in the order they were asked for.
+    Timer::Schedule(this, kClearDelay, [this] { RunNextClearing(); });
+}
+
+void PlayingManager::RunNextClearing() {
+    if (pendingClearings_.empty()) return;  // already run by FinishPendingClearings
+    const PendingClearing next = std::move(pendingClearings_.front());
+    pendingClearings_.erase(pendingClearings_.begin());
+    ClearCells(next.cells, next.secondChance, next.updateAction);
+    eng::Prefs::Get().ReleaseWrites();
+}
+
+void PlayingManager::FinishPendingClearings() {
+    while (!pendingClearings_.empty()) RunNextClearing();
+}
+
+void PlayingManager::OnDisable() {
+    // The timers of an inactive object are dropped, so their clearings will not run; their writes go now.
+    for (std::size_t i = 0; i < pendingClearings_.size(); ++i) eng::Prefs::Get().ReleaseWrites();
+    pendingClearings_.clear();
 }
 
 void PlayingManager::ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, bool secondChance, bool updateAction) {

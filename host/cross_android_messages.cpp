@@ -1,6 +1,7 @@
 // The host's messages to the bridge, and the rewarded-video flow they drive.
 #include "host/cross_android_object.h"
 
+#include "core/playing_manager.h"
 #include "host/host_protocol.h"
 #include "host/log_text.h"
 #include "platform/audio.h"
@@ -155,6 +156,9 @@ void CrossAndroidObject::WatchRewardVideoFail() { ReportVideo("fail"); }
 
 void CrossAndroidObject::gamePause(const std::string& pause) {
     const bool runs = pause == "1";
+    // A paused game may be ended by its host without warning: a step still under way is finished first.
+    if (!runs)
+        if (PlayingManager* playing = PlayingManager::Instance()) playing->FinishPendingClearings();
     eng::Audio::SetPaused(!runs);
     eng::Time::SetTimeScale(runs ? 1.f : 0.f);
 }

@@ -78,6 +78,8 @@ public:
 
     void Checkpoint() override {
         if (access_ == StoreAccess::ReadOnly) return;
+        // Asked for when the game may end soon: what is held goes in first. The caller has finished its steps.
+        if (!pending_.empty()) WritePending();
         if (checkpointer_) {
             if (!checkpointer_->CheckpointNow()) ReportCheckpointFailure();
             return;

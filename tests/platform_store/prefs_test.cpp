@@ -232,4 +232,32 @@ TEST_F(SqlitePrefStoreTest, ReadOnlyAccessToAFileThatIsNotThereIsRefused) {
     EXPECT_EQ(eng::OpenSqlitePrefStore(path, eng::Checkpoints::OnlyWhenAsked, eng::StoreAccess::ReadOnly), nullptr);
     EXPECT_FALSE(std::filesystem::exists(path)) << "a look must create nothing";
 }
+TEST_F(SqlitePrefStoreTest, HeldWritesReachTheDiskTogetherWhenTheOutermostHoldEnds) {
+    auto s = Open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->SetInt("Gold", 1));
+    auto onDisk = [&](const std::string& key) {
+        auto reader = eng::OpenSqlitePrefStore(path, eng::Checkpoints::OnlyWhenAsked, eng::StoreAccess::ReadOnly);
+        return reader ? reader->GetInt(key, -1) : -2;
+    };
+    {
+        eng::PrefWriteGroup step(*s);
+        EXPECT_TRUE(s->SetInt("Gold", 2));
+        {
+            eng::PrefWriteGroup inner(*s);
+            EXPECT_TRUE(s->SetInt("Score", 7));
+        }
+        EXPECT_EQ(s->GetInt("Gold"), 2) << "a held value is read back at once";
+        EXPECT_EQ(onDisk("Gold"), 1) << "a held write reached the disk before its step ended";
+        EXPECT_EQ(onDisk("Score"), -1);
+    }
+    EXPECT_EQ(onDisk("Gold"), 2);
+    EXPECT_EQ(onDisk("Score"), 7);
+
+    // Held writes of a store closed before the hold ends are not lost.
+    s->HoldWrites();
+    EXPECT_TRUE(s->SetInt("Gold", 3));
+    s.reset();
+    EXPECT_EQ(onDisk("Gold"), 3);
+}
 }  // namespace
