@@ -96,9 +96,30 @@ void PlayingManager::SetupPlayGame() {
 eng::Routine PlayingManager::ResumeGame() {
     co_await eng::WaitEndOfFrame{};
     if (!currentBoard) co_return;
+    RepairLoadedCells();
     for (int index : GameManager::Instance()->currentDataMode->blocksModeIndex)
         if (BlockBoard* cell = currentBoard->VisibleBlock(index, true)) gridInGame.Put(cell);
     ClearFullLinesOfLoadedBoard();
+}
+
+void PlayingManager::RepairLoadedCells() {
+    GameManager* game = GameManager::Instance();
+    std::vector<int>& filled = game->currentDataMode->blocksModeIndex;
+    std::vector<int> kept;
+    std::string dropped;
+    for (int index : filled) {
+        const bool onBoard = index >= 0 && index < lengthX * lengthY;
+        if (onBoard && std::find(kept.begin(), kept.end(), index) == kept.end()) {
+            kept.push_back(index);
+        } else {
+            dropped += (dropped.empty() ? "" : ", ") + std::to_string(index);
+        }
+    }
+    if (dropped.empty()) return;
+    eng::Log::Warning("The saved board lists cells twice or outside the board (" + dropped +
+                      "); each cell is kept once and only on the board");
+    filled = std::move(kept);
+    game->SaveDataMode();
 }
 
 void PlayingManager::ClearFullLinesOfLoadedBoard() {
@@ -352,7 +373,7 @@ void PlayingManager::Undo() {
     for (int index : step.blocksShowIndex) {
         BlockBoard* cell = currentBoard->VisibleBlock(index, true);
         if (!cell) continue;
-        filled.push_back(index);
+        if (std::find(filled.begin(), filled.end(), index) == filled.end()) filled.push_back(index);
         gridInGame.Put(cell);
     }
     PieceManager::Instance()->VisiblePiecesInGame(false);

@@ -88,6 +88,8 @@ private:
     // A board stored with complete lines (by an older version, or one that stopped in the middle of a step)
     // has them cleared as the step that filled them would have.
     void ClearFullLinesOfLoadedBoard();
+    // A stored list of filled cells that names a cell twice or one off the board is set right, with a log line.
+    void RepairLoadedCells();
     struct PendingClearing {
         std::vector<eng::Ref<BlockBoard>> cells;
         bool secondChance, updateAction;

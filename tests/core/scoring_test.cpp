@@ -261,3 +261,66 @@ TEST_F(ScoringTest, ALoadedBoardWithCompleteLinesClearsThem) {
         EXPECT_TRUE(FilledCells().count(34));
     }
 }
+
+// A drop that misses leaves no preview behind: picking the piece up again once other pieces filled the
+// cells its partial preview had snapped to must not hide them, on the board, in the play grid or in the
+// stored list.
+TEST_F(ScoringTest, AMissedDropForgetsItsPartialPreview) {
+    Deal({9, 3, 1});
+    Piece* four = tray->piecesInGame[0].get();
+    ASSERT_NE(four, nullptr);
+    const eng::Vec3 home = four->gameObject()->position();
+    // Its last square hangs past the right edge; the other three snap to cells 97, 98 and 99.
+    const eng::Vec2 overEdge = PivotFor(*four, 6, 9) + eng::Vec2{core_scene::kCellPitch, 0};
+    Drag(four, overEdge);
+    Seconds(0.4f);
+    EXPECT_TRUE(FilledCells().empty()) << "the missed drop placed something";
+
+    Piece* three = tray->piecesInGame[1].get();
+    ASSERT_NE(three, nullptr);
+    Drag(three, PivotFor(*three, 7, 9));
+    Seconds(0.4f);
+    const std::set<int> placed = {97, 98, 99};
+    ASSERT_EQ(FilledCells(), placed);
+
+    // Picked up again and carried about over the tray, then let go where it fits nowhere.
+    Press(home.xy());
+    Frames(4);
+    MoveTo(home.xy() + eng::Vec2{0, 0.5f});
+    Frames(4);
+    Lift(home.xy());
+    Seconds(0.4f);
+    EXPECT_EQ(FilledCells(), placed) << "filled cells vanished";
+    for (int index : placed) {
+        SCOPED_TRACE(index);
+        EXPECT_NE(playing->gridInGame.Get(index % 10, index / 10), nullptr) << "the play grid lost the cell";
+        EXPECT_EQ(std::count(game->currentDataMode->blocksModeIndex.begin(), game->currentDataMode->blocksModeIndex.end(), index), 1);
+    }
+}
+
+TEST_F(ScoringTest, ALoadedListOfFilledCellsIsRepairedOnce) {
+    struct Case {
+        const char* name;
+        std::vector<int> saved;
+        std::set<int> shown;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"each cell once", {3, 14, 25}, {3, 14, 25}, false},
+        {"a cell twice", {3, 14, 3, 25, 3}, {3, 14, 25}, true},
+        {"cells off the board", {-1, 3, 100, 14, 2147483647}, {3, 14}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->GoHome();
+        game->currentDataMode->blocksModeIndex = c.saved;
+        eng::LogCapture log;
+        game->PlayGame(false);
+        Seconds(0.5f);
+        EXPECT_EQ(FilledCells(), c.shown);
+        const std::vector<int>& kept = game->currentDataMode->blocksModeIndex;
+        EXPECT_EQ(std::set<int>(kept.begin(), kept.end()), c.shown);
+        EXPECT_EQ(kept.size(), c.shown.size());
+        EXPECT_EQ(log.Count("lists cells twice or outside the board"), c.logged ? 1 : 0);
+    }
+}
