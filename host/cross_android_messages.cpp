@@ -112,8 +112,11 @@ void CrossAndroidObject::showRewardedVideo(RewardAction action) {
 void CrossAndroidObject::OnVideoTimeout() {
     rewardAD = 0;
     if (!isShowRewardAD) return;
-    // The host answers with HideLoadingRewardVideoWindow, which clears the flag and the overlay.
+    // The host is asked to take its window down too, but the overlay goes now: a host that never answers
+    // must not leave the spinner over the game for good.
     CallHost(HostMethod::hideLoadingRewardVideoWindow);
+    isShowRewardAD = false;
+    if (::UIWait* wait = UIWait.get()) wait->close();
     ReportVideo("fail");
 }
 
@@ -134,6 +137,12 @@ void CrossAndroidObject::ReportVideo(const std::string& result) {
 }
 
 void CrossAndroidObject::ShowLoadingRewardVideoWindow() {
+    // Only a request still waiting for its video has a loading window; without its timeout the overlay
+    // would have nothing to take it down.
+    if (!rewardAD) {
+        eng::Log::Warning("CrossAndroid: ShowLoadingRewardVideoWindow with no video waiting to load, ignored");
+        return;
+    }
     isShowRewardAD = true;
     if (::UIWait* wait = UIWait.get()) {
         wait->gameObject()->SetAsLastSibling();
@@ -155,6 +164,10 @@ void CrossAndroidObject::WatchRewardVideoComplete() { ReportVideo("succeed"); }
 void CrossAndroidObject::WatchRewardVideoFail() { ReportVideo("fail"); }
 
 void CrossAndroidObject::gamePause(const std::string& pause) {
+    if (pause != "0" && pause != "1") {
+        eng::Log::Warning("CrossAndroid: gamePause \"" + PrintableForLog(pause) + "\" is neither 0 nor 1, ignored");
+        return;
+    }
     const bool runs = pause == "1";
     // A paused game may be ended by its host without warning: a step still under way is finished first.
     if (!runs)
