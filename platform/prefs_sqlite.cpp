@@ -123,6 +123,8 @@ private:
     // Keys whose last change is not on disk yet: a failed write is retried with the next one.
     std::set<std::string> pending_;
     bool failing_ = false;
+    int logFrames_ = 0;  // frames in the log after the latest commit
+    void BoundLog();
 };
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -221,12 +223,20 @@ bool SqlitePrefStore::WritePending() {
         return false;
     }
     pending_.clear();
+    BoundLog();
     if (failing_) {
         failing_ = false;
         Log::Info("[Prefs] Writes to " + path_ + " succeed again");
     }
     if (checkpointer_) ReportCheckpointFailure();
     return true;
+}
+
+void SqlitePrefStore::BoundLog() {
+    if (!checkpointer_ || logFrames_ < PrefCheckpointer::kRestartLogFrames) return;
+    // On the thread, which may be folding already: it takes this request as soon as its round is over.
+    if (checkpointer_->CheckpointNow(PrefCheckpointer::Log::StartOver)) logFrames_ = 0;
+    ReportCheckpointFailure();
 }
 
 // Called after a write and after a checkpoint asked for; logs a failure of the checkpoint thread once per
@@ -253,11 +263,13 @@ void SqlitePrefStore::StartCheckpoints(Checkpoints checkpoints) {
     // Replaces SQLite's own checkpoints on the game's thread with a word to the checkpoint thread.
     sqlite3_wal_hook(
         db_.get(),
-        [](void* checkpointer, sqlite3*, const char*, int logFrames) {
-            static_cast<PrefCheckpointer*>(checkpointer)->Wrote(logFrames);
+        [](void* self, sqlite3*, const char*, int logFrames) {
+            auto* store = static_cast<SqlitePrefStore*>(self);
+            store->logFrames_ = logFrames;
+            store->checkpointer_->Wrote(logFrames);
             return SQLITE_OK;
         },
-        checkpointer_.get());
+        this);
 }
 
 void SqlitePrefStore::ReportFailure() {
@@ -304,7 +316,8 @@ std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkp
     }
     // WAL keeps a crash from tearing a write; NORMAL syncs at checkpoints only (see docs/storage.md).
     if (QueryText(raw, "PRAGMA journal_mode=WAL") != "wal") return refuse("cannot switch to a write-ahead log");
-    if (!Exec(raw, "PRAGMA synchronous=NORMAL") ||
+    // A log that has grown in a burst is cut back to this when it starts over.
+    if (!Exec(raw, "PRAGMA synchronous=NORMAL") || !Exec(raw, "PRAGMA journal_size_limit=1048576") ||
         !Exec(raw, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)"
                    " WITHOUT ROWID")) {
         return refuse(sqlite3_errmsg(raw));
