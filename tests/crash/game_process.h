@@ -63,6 +63,9 @@ inline int RunGame(const GameLaunch& launch) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// The placements a run's --dump-state output counts; -1 when it has none.
+inline int Placements(const std::string& stateJson);
+
 inline std::string ReadText(const std::string& path) {
     std::string text;
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
@@ -123,4 +126,9 @@ inline void ExpectConsistentSavedGame(const eng::Json& prefs) {
     for (const DataPlacePiece& step : mode->dataPlacePieces) {
         for (int cell : step.blocksHideIndex) EXPECT_TRUE(cell >= 0 && cell < 100) << "undo cell " << cell;
     }
+}
+
+inline int Placements(const std::string& stateJson) {
+    auto state = eng::ParseJson(stateJson);
+    return state && state->contains("placements") ? (*state)["placements"].get<int>() : -1;
 }

@@ -10,11 +10,6 @@ namespace {
 
 constexpr long long kLogLimitBytes = 4 * 1024 * 1024;
 
-int Placements(const std::string& stateJson) {
-    auto state = eng::ParseJson(stateJson);
-    return state && state->contains("placements") ? (*state)["placements"].get<int>() : -1;
-}
-
 TEST(LogSize, TheLogStaysUnder4MegabytesThroughoutA300000FrameAutoplay) {
     TempDir dir;
     const std::string data = dir.File("data");
