@@ -59,7 +59,10 @@ int RunBench(const CommandLine& o) {
     if (ownDir) dir = (std::filesystem::temp_directory_path() / ("coral-bench-" + std::to_string(::getpid()))).string();
     eng::Random::Seed(o.seed.value_or(1));
     eng::Log::SetConsoleLevel(eng::LogLevel::Warning);
-    OpenPlayerStore(dir);
+    if (OpenPlayerStore(dir) == StoreOpening::FolderInUse) {
+        std::fprintf(stderr, "coral: %s\n", FolderInUseMessage(dir).c_str());
+        return 3;
+    }
 
     std::unique_ptr<eng::Frontend> frontend;
 #ifdef CORAL_HAVE_SDL

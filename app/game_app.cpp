@@ -13,6 +13,7 @@
 
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/data_folder_lock.h"
 #include "platform/draw.h"
 #include "platform/frame.h"
 #include "platform/frontend.h"
@@ -23,6 +24,8 @@
 #include "platform/scene.h"
 #include "platform/screen.h"
 #include "scene/scene.h"
+#include "scene/store_notice.h"
+#include "i18n/texts.h"
 
 #ifdef CORAL_HAVE_SDL
 #include "platform/sdl/sdl_frontend.h"
@@ -33,6 +36,10 @@
 #include <filesystem>
 #include <optional>
 #include <thread>
+
+#include <unistd.h>
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -45,24 +52,84 @@ int NotAvailableYet(const char* option) {
 
 }  // namespace
 
+namespace {
+
+// Held from the first open of the folder's store to the end of the process.
+eng::DataFolderLock& FolderLock() {
+    static eng::DataFolderLock lock;
+    return lock;
+}
+
+StoreOpening OpenReadOnly(const std::string& path) {
+    auto store = eng::OpenSqlitePrefStore(path, eng::Checkpoints::OnlyWhenAsked, eng::StoreAccess::ReadOnly);
+    if (!store) {
+        eng::Prefs::Install(eng::MakeMemoryPrefStore());
+        return StoreOpening::InMemory;
+    }
+    eng::Prefs::Install(std::move(store));
+    return StoreOpening::ReadOnly;
+}
+
+bool FolderWritable(const std::string& dir) { return access(dir.c_str(), W_OK) == 0; }
+
+}  // namespace
+
+// In the player's language, as the folder's store names it; the folder's path under it.
+std::string FolderInUseWindowText(const std::string& dir) {
+    std::string country(kDefaultCountryKey);
+    if (auto store = eng::OpenSqlitePrefStore(dir + "/prefs.sqlite", eng::Checkpoints::OnlyWhenAsked, eng::StoreAccess::ReadOnly))
+        country = store->GetString("Language", country);
+    return StoreNoticeText(country, StoreNoticeSlot::FolderInUse) + "\n\n" + dir;
+}
+
+std::string FolderInUseMessage(const std::string& dir) {
+    return "the data folder '" + dir + "' is in use by another copy of the game; close it and start again";
+}
+
 // Opens the player's store in the data folder. When that is impossible the game still runs, on a store
 // kept in memory, and says plainly that progress will not be kept.
-void OpenPlayerStore(const std::string& dir) {
+StoreOpening OpenPlayerStore(const std::string& dir, StoreUse use) {
+    const std::string path = dir + "/prefs.sqlite";
+    if (use == StoreUse::Look) {
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) {
+            eng::Prefs::Install(eng::MakeMemoryPrefStore());
+            return StoreOpening::InMemory;
+        }
+        return OpenReadOnly(path);
+    }
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
         eng::Log::Error("The data folder '" + dir + "' cannot be created (" + ec.message() +
                         "); this run keeps no progress.");
         eng::Prefs::Install(eng::MakeMemoryPrefStore());
-        return;
+        return StoreOpening::InMemory;
     }
-    auto store = eng::OpenSqlitePrefStore(dir + "/prefs.sqlite");
+    if (!FolderWritable(dir)) {
+        const StoreOpening opened = OpenReadOnly(path);
+        eng::Log::Error("The data folder '" + dir + "' cannot be written to; " +
+                        (opened == StoreOpening::ReadOnly ? "the progress it holds is shown, but "s : ""s) +
+                        "nothing played in this run will be saved.");
+        return opened;
+    }
+    std::string why;
+    switch (FolderLock().Acquire(dir, why)) {
+        case eng::FolderLockResult::Held: break;
+        case eng::FolderLockResult::HeldByAnother: return StoreOpening::FolderInUse;
+        case eng::FolderLockResult::Failed:
+            // Without the lock a second copy would go unnoticed, but the player's progress still saves.
+            eng::Log::Warning("The data folder '" + dir + "' cannot be locked against a second copy of the game: " + why);
+            break;
+    }
+    auto store = eng::OpenSqlitePrefStore(path);
     if (!store) {
         eng::Log::Error("The store in '" + dir + "' cannot be opened; this run keeps no progress.");
         eng::Prefs::Install(eng::MakeMemoryPrefStore());
-        return;
+        return StoreOpening::InMemory;
     }
     eng::Prefs::Install(std::move(store));
+    return StoreOpening::Saving;
 }
 
 namespace {
@@ -114,7 +181,16 @@ int RunGame(const CommandLine& o) {
 
     eng::Random::Seed(o.seed.value_or(SeedFromClock()));
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
-    OpenPlayerStore(dataDir);
+    // A dump of a stopped game only reads, so it may look at a folder another copy is playing on.
+    const bool onlyLooks = o.dumpPrefs || (o.dumpState && o.frames && *o.frames == 0);
+    const StoreOpening opening = OpenPlayerStore(dataDir, onlyLooks ? StoreUse::Look : StoreUse::Play);
+    if (opening == StoreOpening::FolderInUse) {
+        std::fprintf(stderr, "coral: %s\n", FolderInUseMessage(dataDir).c_str());
+#ifdef CORAL_HAVE_SDL
+        if (!o.headless) eng::ShowStartupRefusal("Coral Blocks", FolderInUseWindowText(dataDir));
+#endif
+        return 3;
+    }
     if (o.dumpPrefs) {
         std::puts(PrefsAsJson().c_str());
         return 0;
@@ -149,6 +225,8 @@ int RunGame(const CommandLine& o) {
 
     eng::Application::Reset();
     BuildScene();
+    if (opening == StoreOpening::ReadOnly) ShowStoreNotice(StoreNotice::ReadOnly);
+    if (opening == StoreOpening::InMemory) ShowStoreNotice(StoreNotice::NotSaved);
 
     PlayDriver driver;
     std::optional<Autoplay> bot;
@@ -164,6 +242,9 @@ int RunGame(const CommandLine& o) {
         } else {
             eng::Input::BeginFrame();
         }
+        // Everything a frame writes reaches the store in one transaction at its end, before the next
+        // frame reads input: a finished step is on disk before the player can make the next one.
+        eng::PrefWriteGroup frameWrites(eng::Prefs::Get());
         if (bot) bot->Step(driver);
         if (script) {
             ScriptRunner::Status st = script->Step(driver);

@@ -6,5 +6,17 @@
 // Runs the game as the command line asks; returns the process exit status.
 int RunGame(const CommandLine& options);
 
-// Opens the player's store in the data folder, or a store in memory (with a log line) when it cannot.
-void OpenPlayerStore(const std::string& dir);
+// How the player's store was opened, which decides what the game tells the player about saving.
+enum class StoreOpening {
+    Saving,       // the store in the data folder, written as play goes on
+    ReadOnly,     // the folder's store is read but cannot be written: nothing played is saved
+    InMemory,     // no store could be opened: nothing is read or saved
+    FolderInUse,  // another copy of the game holds the folder; this one must not play on it
+};
+// Play takes the folder's lock for the process's life; Look only reads, and may read a folder another copy
+// holds (the dumps of a stopped game).
+enum class StoreUse { Play, Look };
+// Opens the player's store in the data folder; logs why whenever the result is not Saving.
+StoreOpening OpenPlayerStore(const std::string& dir, StoreUse use = StoreUse::Play);
+// The one-line message of a copy refused because another holds the folder.
+std::string FolderInUseMessage(const std::string& dir);

@@ -87,12 +87,9 @@ void Piece::SetSelected(bool selected) {
         PlacePiece();
     } else {
         if (rotating) UpdateRotate(false);
-        PlayingManager* playing = PlayingManager::Instance();
-        for (auto& cell : blocksOnBoard) {
-            if (!cell) continue;
-            cell->VisibleBlock(false);
-            playing->gridInGame.Remove(cell.get());
-        }
+        // The preview ends here, whole or partial: its cells are forgotten now, or the next pick-up would
+        // hide them again whatever they hold by then.
+        ClearPreview();
         SoundManager::Play("block_miss");
         eng::Tweens::LocalMove(self, {0, 0, 0}, kTweenSeconds);
     }
@@ -191,7 +188,8 @@ void Piece::PlacePiece() {
         playing->gridInGame.Put(cell.get());
         FullBlockY(cell.get());
         FullBlockX(cell.get());
-        mode->blocksModeIndex.push_back(cell->blockIndex);
+        std::vector<int>& filled = mode->blocksModeIndex;
+        if (std::find(filled.begin(), filled.end(), cell->blockIndex) == filled.end()) filled.push_back(cell->blockIndex);
         step.blocksHideIndex.push_back(cell->blockIndex);
     }
     step.pieces = tray->TrayPieceIDs();

@@ -64,8 +64,10 @@ void PieceManager::SetupPlayGame() {
     GameManager* game = GameManager::Instance();
     if (game->gameSetting.tutorialClassic) return;  // the tutorial deals its own pieces
     const std::array<int, 4> saved = game->currentDataMode->List_ChoosePieces;
-    if (std::all_of(saved.begin(), saved.end(), [](int id) { return id < 0; }))
-        CreateNewPieces(true);
+    // An empty tray gets a fresh deal, as the last placement of a deal would have given it; a held piece
+    // stays held. A record with only the held piece left would otherwise leave nothing to play but it.
+    if (std::all_of(saved.begin(), saved.begin() + 3, [](int id) { return id < 0; }))
+        CreateNewPieces(true, saved);
     else
         CreateNewPieces(false, saved);
     StartRoutine(CheckPieceCanPlaceBoard());

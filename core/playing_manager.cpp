@@ -13,6 +13,7 @@
 #include "ui/popup_manager.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/render.h"
 #include "platform/time.h"
 #include "platform/timer.h"
@@ -95,8 +96,51 @@ void PlayingManager::SetupPlayGame() {
 eng::Routine PlayingManager::ResumeGame() {
     co_await eng::WaitEndOfFrame{};
     if (!currentBoard) co_return;
+    RepairLoadedCells();
     for (int index : GameManager::Instance()->currentDataMode->blocksModeIndex)
         if (BlockBoard* cell = currentBoard->VisibleBlock(index, true)) gridInGame.Put(cell);
+    ClearFullLinesOfLoadedBoard();
+}
+
+void PlayingManager::RepairLoadedCells() {
+    GameManager* game = GameManager::Instance();
+    std::vector<int>& filled = game->currentDataMode->blocksModeIndex;
+    std::vector<int> kept;
+    std::string dropped;
+    for (int index : filled) {
+        const bool onBoard = index >= 0 && index < lengthX * lengthY;
+        if (onBoard && std::find(kept.begin(), kept.end(), index) == kept.end()) {
+            kept.push_back(index);
+        } else {
+            dropped += (dropped.empty() ? "" : ", ") + std::to_string(index);
+        }
+    }
+    if (dropped.empty()) return;
+    eng::Log::Warning("The saved board lists cells twice or outside the board (" + dropped +
+                      "); each cell is kept once and only on the board");
+    filled = std::move(kept);
+    game->SaveDataMode();
+}
+
+void PlayingManager::ClearFullLinesOfLoadedBoard() {
+    std::vector<eng::Ref<BlockBoard>> cells;
+    auto take = [&](bool alongY, int line) {
+        const int n = alongY ? lengthY : lengthX;
+        for (int i = 0; i < n; ++i) {
+            BlockBoard* cell = alongY ? gridInGame.Get(line, i) : gridInGame.Get(i, line);
+            if (!cell || cell->CanPlace()) return;
+        }
+        for (int i = 0; i < n; ++i) {
+            BlockBoard* cell = alongY ? gridInGame.Get(line, i) : gridInGame.Get(i, line);
+            if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+        }
+    };
+    for (int x = 0; x < lengthX; ++x) take(true, x);
+    for (int y = 0; y < lengthY; ++y) take(false, y);
+    if (cells.empty()) return;
+    eng::Log::Warning("The saved board holds " + std::to_string(cells.size()) +
+                      " cells in complete lines; they are cleared and scored now");
+    DestroyBlock(std::move(cells), false, true);
 }
 
 void PlayingManager::ReturnHome() {
@@ -214,9 +258,28 @@ void PlayingManager::PlayDestroyEffect(const BlockBoard& cell) {
 }
 
 void PlayingManager::DestroyBlock(std::vector<eng::Ref<BlockBoard>> cells, bool secondChance, bool updateAction) {
-    Timer::Schedule(this, kClearDelay, [this, cells = std::move(cells), secondChance, updateAction] {
-        ClearCells(cells, secondChance, updateAction);
-    });
+    eng::Prefs::Get().HoldWrites();
+    pendingClearings_.push_back({std::move(cells), secondChance, updateAction});
+    // Every clearing waits as long, so the timers run them in the order they were asked for.
+    Timer::Schedule(this, kClearDelay, [this] { RunNextClearing(); });
+}
+
+void PlayingManager::RunNextClearing() {
+    if (pendingClearings_.empty()) return;  // already run by FinishPendingClearings
+    const PendingClearing next = std::move(pendingClearings_.front());
+    pendingClearings_.erase(pendingClearings_.begin());
+    ClearCells(next.cells, next.secondChance, next.updateAction);
+    eng::Prefs::Get().ReleaseWrites();
+}
+
+void PlayingManager::FinishPendingClearings() {
+    while (!pendingClearings_.empty()) RunNextClearing();
+}
+
+void PlayingManager::OnDisable() {
+    // The timers of an inactive object are dropped, so their clearings will not run; their writes go now.
+    for (std::size_t i = 0; i < pendingClearings_.size(); ++i) eng::Prefs::Get().ReleaseWrites();
+    pendingClearings_.clear();
 }
 
 void PlayingManager::ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, bool secondChance, bool updateAction) {
@@ -326,7 +389,7 @@ void PlayingManager::Undo() {
     for (int index : step.blocksShowIndex) {
         BlockBoard* cell = currentBoard->VisibleBlock(index, true);
         if (!cell) continue;
-        filled.push_back(index);
+        if (std::find(filled.begin(), filled.end(), index) == filled.end()) filled.push_back(index);
         gridInGame.Put(cell);
     }
     PieceManager::Instance()->VisiblePiecesInGame(false);

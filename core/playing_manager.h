@@ -49,6 +49,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
     void SetupPlayGame();
     eng::Routine ResumeGame();
@@ -57,7 +58,13 @@ public:
     void AddGameMode(IGameMode* mode);
     void ResetSelectedPiece(Piece* piece);
     void SelectedAndDragPiece();
+    // Clears the cells after a short delay. Every write the game makes from now until that clearing is over
+    // reaches the store in one transaction with it, so that the stored game is never a board with a full
+    // line that nothing will clear.
     void DestroyBlock(std::vector<eng::Ref<BlockBoard>> cells, bool secondChance, bool updateAction);
+    // Runs the clearings still waiting for their delay at once: the game is about to be paused or sent to the
+    // background, where it may be ended before the delay runs out.
+    void FinishPendingClearings();
     // The clearing itself, which DestroyBlock runs after its short delay: the cells empty with their effect,
     // the points are scored, the fit check is started and the game is saved.
     void ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, bool secondChance, bool updateAction);
@@ -79,6 +86,17 @@ private:
     void DropBackToSlot();
     void Release(Piece* piece);
     void PlayDestroyEffect(const BlockBoard& cell);
+    void RunNextClearing();
+    // A board stored with complete lines (by an older version, or one that stopped in the middle of a step)
+    // has them cleared as the step that filled them would have.
+    void ClearFullLinesOfLoadedBoard();
+    // A stored list of filled cells that names a cell twice or one off the board is set right, with a log line.
+    void RepairLoadedCells();
+    struct PendingClearing {
+        std::vector<eng::Ref<BlockBoard>> cells;
+        bool secondChance, updateAction;
+    };
+    std::vector<PendingClearing> pendingClearings_;  // in the order they were asked for, each holding writes
     std::vector<RegisteredMode> gameModes_;
     IGameMode* currentGameMode_ = nullptr;
     eng::Ref<eng::Component> currentGameModeOwner_;

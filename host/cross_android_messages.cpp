@@ -1,6 +1,7 @@
 // The host's messages to the bridge, and the rewarded-video flow they drive.
 #include "host/cross_android_object.h"
 
+#include "core/playing_manager.h"
 #include "host/host_protocol.h"
 #include "host/log_text.h"
 #include "platform/audio.h"
@@ -111,8 +112,11 @@ void CrossAndroidObject::showRewardedVideo(RewardAction action) {
 void CrossAndroidObject::OnVideoTimeout() {
     rewardAD = 0;
     if (!isShowRewardAD) return;
-    // The host answers with HideLoadingRewardVideoWindow, which clears the flag and the overlay.
+    // The host is asked to take its window down too, but the overlay goes now: a host that never answers
+    // must not leave the spinner over the game for good.
     CallHost(HostMethod::hideLoadingRewardVideoWindow);
+    isShowRewardAD = false;
+    if (::UIWait* wait = UIWait.get()) wait->close();
     ReportVideo("fail");
 }
 
@@ -133,6 +137,12 @@ void CrossAndroidObject::ReportVideo(const std::string& result) {
 }
 
 void CrossAndroidObject::ShowLoadingRewardVideoWindow() {
+    // Only a request still waiting for its video has a loading window; without its timeout the overlay
+    // would have nothing to take it down.
+    if (!rewardAD) {
+        eng::Log::Warning("CrossAndroid: ShowLoadingRewardVideoWindow with no video waiting to load, ignored");
+        return;
+    }
     isShowRewardAD = true;
     if (::UIWait* wait = UIWait.get()) {
         wait->gameObject()->SetAsLastSibling();
@@ -154,7 +164,14 @@ void CrossAndroidObject::WatchRewardVideoComplete() { ReportVideo("succeed"); }
 void CrossAndroidObject::WatchRewardVideoFail() { ReportVideo("fail"); }
 
 void CrossAndroidObject::gamePause(const std::string& pause) {
+    if (pause != "0" && pause != "1") {
+        eng::Log::Warning("CrossAndroid: gamePause \"" + PrintableForLog(pause) + "\" is neither 0 nor 1, ignored");
+        return;
+    }
     const bool runs = pause == "1";
+    // A paused game may be ended by its host without warning: a step still under way is finished first.
+    if (!runs)
+        if (PlayingManager* playing = PlayingManager::Instance()) playing->FinishPendingClearings();
     eng::Audio::SetPaused(!runs);
     eng::Time::SetTimeScale(runs ? 1.f : 0.f);
 }

@@ -53,6 +53,15 @@ inline constexpr std::size_t CardButton = 6;
 // The free-props popup: the video button (`lab_Receive`) and the offer (`lab_str`).
 const TextTable& AddPropTexts();
 
+// What the game says when it cannot save: another copy holds the data folder (shown in place of the game),
+// the folder is read-only (the stored progress is shown), or no store could be opened at all.
+const TextTable& StoreNoticeTexts();
+namespace StoreNoticeSlot {
+inline constexpr std::size_t FolderInUse = 0;
+inline constexpr std::size_t ReadOnly = 1;
+inline constexpr std::size_t NotSaved = 2;
+}
+
 // Every table above, for checks that run over all of them.
 std::vector<const TextTable*> AllTextTables();
 

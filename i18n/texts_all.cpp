@@ -4,5 +4,6 @@
 std::vector<const TextTable*> AllTextTables() {
     return {&LanguagePopupTexts(), &GameOverTexts(),      &TurntableTexts(),    &StepCountTexts(),
             &RewardTotalTexts(),   &RewardConfirmTexts(), &DoubleRewardTexts(), &AddPropTexts(),
-            &WithdrawTexts(),      &BindingCardTexts(),   &SettingTexts(),      &AgreementTexts()};
+            &WithdrawTexts(),      &BindingCardTexts(),   &SettingTexts(),      &AgreementTexts(),
+            &StoreNoticeTexts()};
 }

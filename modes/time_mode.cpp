@@ -63,9 +63,9 @@ void TimeMode::Setup() {
         fill = 0;
     }
     if (fill <= 0 && processTime) processTime->fillAmount = 0;
-    processTimeFillAmountTemp = fill;
-    UpdateProcessFill(fill);
-    nProcess = PointsIn(fill) % kBarPoints;
+    targetPoints = PointsIn(std::min(fill, 2.f));
+    UpdateProcessFill(targetPoints);
+    nProcess = targetPoints % kBarPoints;
     ShowIcon2();
 }
 
@@ -74,7 +74,7 @@ void TimeMode::Reset() {
     eng::Tweens::Cancel(fillTween_);
     nProcess = 0;
     ShowProgress();
-    processTimeFillAmountTemp = 0;
+    targetPoints = 0;
     if (processTime) processTime->fillAmount = 0;
     SaveFill(0);
 }
@@ -86,16 +86,19 @@ void TimeMode::ReturnHome() {
 
 void TimeMode::UpdateScoreProcess(int value) {
     if (value < 0) return;  // the score never goes down; a bar that shrank would pay its boxes twice
+    // Whole bars beyond the next are paid one at a time, so a huge score can neither overflow nor pile up.
+    value = std::min(value, 2 * kBarPoints);
     nProcess = (nProcess + value) % kBarPoints;
     ShowProgress();
-    processTimeFillAmountTemp += static_cast<float>(value) / kBarPoints;
+    targetPoints = std::min(targetPoints + value, 4 * kBarPoints);
     CancelInvoke(kFillCallName);
-    Invoke(kFillCallName, kQuietSeconds, [this] { UpdateProcessFill(processTimeFillAmountTemp); });
+    Invoke(kFillCallName, kQuietSeconds, [this] { UpdateProcessFill(targetPoints); });
 }
 
-void TimeMode::UpdateProcessFill(float fill) {
+void TimeMode::UpdateProcessFill(int points) {
     eng::UIImage* bar = processTime.get();
     if (!bar) return;
+    const float fill = static_cast<float>(points) / kBarPoints;
     // One animation at a time: the newest target holds every point scored, so the one it replaces has
     // nothing left to pay and must not complete the bar a second time.
     eng::Tweens::Cancel(fillTween_);
@@ -103,28 +106,28 @@ void TimeMode::UpdateProcessFill(float fill) {
                                     [target = eng::Ref<eng::UIImage>(bar)](float v) {
                                         if (eng::UIImage* image = target.get()) image->fillAmount = std::clamp(v, 0.f, 1.f);
                                     })
-                     .OnComplete([self = eng::Ref<TimeMode>(this), fill] {
-                         if (TimeMode* mode = self.get()) mode->OnFillReached(fill);
+                     .OnComplete([self = eng::Ref<TimeMode>(this), points] {
+                         if (TimeMode* mode = self.get()) mode->OnFillReached(points);
                      });
 }
 
-void TimeMode::OnFillReached(float fill) {
+void TimeMode::OnFillReached(int points) {
     fillTween_ = 0;
     PayGiftBoxes();
-    if (fill > 0) SaveFill(fill);
-    if (fill >= 1) {
+    if (points > 0) SaveFill(points);
+    if (points >= kBarPoints) {
         SoundManager::Play("explosion");
-        const float overflow = fill - 1;
-        if (processTime) processTime->fillAmount = std::min(overflow, 1.f);
+        const int overflow = points - kBarPoints;
+        if (processTime) processTime->fillAmount = std::min(static_cast<float>(overflow) / kBarPoints, 1.f);
         SaveFill(overflow);
         if (PopupManager::instance) PopupManager::instance->Show(kRewardPopupId);
         rewardsCount = 2;
         eng::Prefs::Get().SetInt(kRewardsCountKey, rewardsCount);
         ShowBoxes();
         // Points scored while the bar was filling are still on their way: only the full bar is taken off.
-        processTimeFillAmountTemp -= 1;
-        if (overflow >= 1) UpdateProcessFill(processTimeFillAmountTemp);
-    } else if (fill <= 0) {
+        targetPoints -= kBarPoints;
+        if (overflow >= kBarPoints) UpdateProcessFill(targetPoints);
+    } else if (points <= 0) {
         if (processTime) processTime->fillAmount = 0;
         SaveFill(0);
     }
@@ -157,10 +160,10 @@ void TimeMode::ShowProgress() {
     if (eng::Text* label = lab_gress.get()) label->SetText(std::to_string(nProcess) + "/100");
 }
 
-void TimeMode::SaveFill(float fill) {
+void TimeMode::SaveFill(int points) {
     GameManager* game = GameManager::Instance();
     if (!game) return;
-    game->gameSetting.fillTimer = fill;
+    game->gameSetting.fillTimer = static_cast<float>(points) / kBarPoints;
     game->SaveSetting();
 }
 

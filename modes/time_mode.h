@@ -39,8 +39,9 @@ public:
 
     // Progress inside the current fill cycle, 0..99.
     int nProcess = 0;
-    // The fill the bar is heading for; above 1 until the bar completes.
-    float processTimeFillAmountTemp = 0;
+    // The points the bar is heading for, kBarPoints to a full bar; above it until the bar completes. Whole
+    // points, so that a hundred of them fill the bar exactly however they were scored.
+    int targetPoints = 0;
     // Gift boxes still closed in this fill cycle: 2, 1 or 0.
     int rewardsCount = 2;
 
@@ -56,7 +57,8 @@ public:
     void UpdateScoreProcess(int value) override;
     void ShowIcon2() override;
 
-    void UpdateProcessFill(float fill);
+    // Animates the bar to `points` (kBarPoints is full).
+    void UpdateProcessFill(int points);
     void PlayRewardEffect(eng::Vec3 start);
 
     void OnCloned(const eng::CloneMap& map) override {
@@ -72,11 +74,11 @@ public:
     }
 
 private:
-    void OnFillReached(float fill);
+    void OnFillReached(int points);
     void PayGiftBoxes();
     void ShowBoxes();
     void ShowProgress();
-    void SaveFill(float fill);
+    void SaveFill(int points);  // stored as the fill, a fraction of the bar
     eng::GameObject* TakeCoin();
     eng::TweenId fillTween_ = 0;
     std::vector<eng::Ref<eng::GameObject>> coins_;  // flown coins, reused once they have landed

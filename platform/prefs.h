@@ -34,6 +34,25 @@ public:
     virtual std::vector<PrefEntry> AllEntries() = 0;  // sorted by key
     // A moment to fold the write-ahead log back into the main file (the game is paused or backgrounded).
     virtual void Checkpoint() {}
+    // Sets made between HoldWrites and the matching ReleaseWrites reach the disk together, in one
+    // transaction, when the outermost hold is released: a step of play is stored whole or not at all.
+    // While held, a set returns true once the value is in memory. Holds nest.
+    virtual void HoldWrites() {}
+    virtual void ReleaseWrites() {}
+    // Whether sets reach the disk at all: false for a store opened read-only and for the memory store.
+    virtual bool Saves() const { return false; }
+};
+
+// Holds the store's writes for as long as it lives (see PrefStore::HoldWrites).
+class PrefWriteGroup {
+public:
+    explicit PrefWriteGroup(PrefStore& store) : store_(store) { store_.HoldWrites(); }
+    ~PrefWriteGroup() { store_.ReleaseWrites(); }
+    PrefWriteGroup(const PrefWriteGroup&) = delete;
+    PrefWriteGroup& operator=(const PrefWriteGroup&) = delete;
+
+private:
+    PrefStore& store_;
 };
 
 // Kept in memory only: for tests and for a run whose data folder cannot be opened.
@@ -41,8 +60,12 @@ std::unique_ptr<PrefStore> MakeMemoryPrefStore();
 // When the write-ahead log is folded into the file: by a thread of the store's own, within seconds of a write
 // and without stalling the caller; or only at Checkpoint(), for tests that model exactly what is on disk.
 enum class Checkpoints { InBackground, OnlyWhenAsked };
+// Read-only: for looking at a folder another copy of the game holds, or one the player cannot write to. Its
+// sets keep the new value in memory and return false.
+enum class StoreAccess { ReadWrite, ReadOnly };
 // An SQLite file. Returns none (after logging why) when the file cannot be opened or is not a store.
-std::unique_ptr<PrefStore> OpenSqlitePrefStore(const std::string& path, Checkpoints checkpoints = Checkpoints::InBackground);
+std::unique_ptr<PrefStore> OpenSqlitePrefStore(const std::string& path, Checkpoints checkpoints = Checkpoints::InBackground,
+                                               StoreAccess access = StoreAccess::ReadWrite);
 
 // The store the game uses. Tests install a memory store; with none installed a memory store is made.
 namespace Prefs {

@@ -41,9 +41,10 @@ void PrefCheckpointer::Wrote(int logFrames) {
     if (wake) wake_.notify_all();
 }
 
-bool PrefCheckpointer::CheckpointNow() {
+bool PrefCheckpointer::CheckpointNow(Log log) {
     std::unique_lock lock(mutex_);
     const long long ticket = ++asked_;
+    if (log == Log::StartOver) startOver_ = true;
     wake_.notify_all();
     done_.wait(lock, [&] { return answered_ >= ticket; });
     return answer_;
@@ -74,9 +75,10 @@ void PrefCheckpointer::Run() {
     while (!stop_) {
         if (answered_ < asked_) {
             const long long ticket = asked_;
+            const int mode = std::exchange(startOver_, false) ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_FULL;
             dirty_ = full_ = false;
             lock.unlock();
-            const bool ok = Fold(SQLITE_CHECKPOINT_FULL);
+            const bool ok = Fold(mode);
             lock.lock();
             answered_ = ticket;
             answer_ = ok;

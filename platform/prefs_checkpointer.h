@@ -23,7 +23,11 @@ namespace eng {
 class PrefCheckpointer {
 public:
     static constexpr std::chrono::milliseconds kDelay{2000};
-    static constexpr int kMaxLogFrames = 1000;  // about 4 MB: a burst of writes is folded in sooner
+    static constexpr int kMaxLogFrames = 200;  // about 0.8 MB: a burst of writes is folded in sooner
+    // Past this (about 2 MB) the writer itself folds the log in and starts it over, waiting for it: in play
+    // faster than the thread can fold (headless runs), the log would otherwise never start over and grow
+    // without bound, since it only starts over when a write finds every frame of it folded in.
+    static constexpr int kRestartLogFrames = 500;
 
     // Opens the second connection; none when that fails (the caller then keeps SQLite's own checkpoints).
     static std::unique_ptr<PrefCheckpointer> Start(const std::string& path);
@@ -33,8 +37,10 @@ public:
 
     // A commit left `logFrames` frames in the log.
     void Wrote(int logFrames);
-    // A full checkpoint, done before this returns; false when it failed.
-    bool CheckpointNow();
+    // A full checkpoint, done before this returns; false when it failed. With StartOver the log is also
+    // emptied, so that the next write starts it from its first frame.
+    enum class Log { Keep, StartOver };
+    bool CheckpointNow(Log log = Log::Keep);
     // The reason of the first failed checkpoint of a failure streak, once.
     std::optional<std::string> TakeFailure();
 
@@ -52,6 +58,7 @@ private:
     std::chrono::steady_clock::time_point dirtySince_;
     long long asked_ = 0, answered_ = 0;  // CheckpointNow requests
     bool answer_ = true;
+    bool startOver_ = false;  // a request waiting asks for the log to be emptied
     bool failing_ = false;
     std::optional<std::string> failure_;
     std::thread thread_;

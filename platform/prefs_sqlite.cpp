@@ -60,9 +60,26 @@ std::optional<PrefEntry> ReadRow(sqlite3_stmt* row) {
 
 class SqlitePrefStore final : public CachedPrefStore {
 public:
-    static std::unique_ptr<PrefStore> Open(const std::string& path, Checkpoints checkpoints);
+    static std::unique_ptr<PrefStore> Open(const std::string& path, Checkpoints checkpoints, StoreAccess access);
+    ~SqlitePrefStore() override {
+        // Writes still held when the game ends are a step that finished; they go in with the last transaction.
+        if (holds_ > 0 && !pending_.empty()) {
+            holds_ = 0;
+            WritePending();
+        }
+    }
+
+    void HoldWrites() override { ++holds_; }
+    void ReleaseWrites() override {
+        if (holds_ == 0 || --holds_ > 0 || pending_.empty()) return;
+        WritePending();
+    }
+    bool Saves() const override { return access_ == StoreAccess::ReadWrite; }
 
     void Checkpoint() override {
+        if (access_ == StoreAccess::ReadOnly) return;
+        // Asked for when the game may end soon: what is held goes in first. The caller has finished its steps.
+        if (!pending_.empty()) WritePending();
         if (checkpointer_) {
             if (!checkpointer_->CheckpointNow()) ReportCheckpointFailure();
             return;
@@ -76,14 +93,17 @@ public:
 
 protected:
     bool Persist(const std::string& key, Change change) override {
+        if (access_ == StoreAccess::ReadOnly) return change == Change::Unchanged;
         // An unchanged value is already on disk unless an earlier write of it failed and is still pending.
         if (change == Change::Unchanged && pending_.empty()) return true;
         if (change == Change::Changed) pending_.insert(key);
+        if (holds_ > 0) return true;
         return WritePending();
     }
 
 private:
-    SqlitePrefStore(std::string path, Database db) : path_(std::move(path)), db_(std::move(db)) {}
+    SqlitePrefStore(std::string path, Database db, StoreAccess access)
+        : path_(std::move(path)), db_(std::move(db)), access_(access) {}
     bool Prepare();
     bool LoadAll();
     bool Run(const Statement& statement);
@@ -95,12 +115,16 @@ private:
 
     std::string path_;
     Database db_;
+    StoreAccess access_;
+    int holds_ = 0;  // open write groups
     // Declared after the connection so it stops before the connection closes.
     std::unique_ptr<PrefCheckpointer> checkpointer_;
     Statement upsert_, remove_, begin_, commit_, rollback_;
     // Keys whose last change is not on disk yet: a failed write is retried with the next one.
     std::set<std::string> pending_;
     bool failing_ = false;
+    int logFrames_ = 0;  // frames in the log after the latest commit
+    void BoundLog();
 };
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -199,12 +223,20 @@ bool SqlitePrefStore::WritePending() {
         return false;
     }
     pending_.clear();
+    BoundLog();
     if (failing_) {
         failing_ = false;
         Log::Info("[Prefs] Writes to " + path_ + " succeed again");
     }
     if (checkpointer_) ReportCheckpointFailure();
     return true;
+}
+
+void SqlitePrefStore::BoundLog() {
+    if (!checkpointer_ || logFrames_ < PrefCheckpointer::kRestartLogFrames) return;
+    // On the thread, which may be folding already: it takes this request as soon as its round is over.
+    if (checkpointer_->CheckpointNow(PrefCheckpointer::Log::StartOver)) logFrames_ = 0;
+    ReportCheckpointFailure();
 }
 
 // Called after a write and after a checkpoint asked for; logs a failure of the checkpoint thread once per
@@ -231,11 +263,13 @@ void SqlitePrefStore::StartCheckpoints(Checkpoints checkpoints) {
     // Replaces SQLite's own checkpoints on the game's thread with a word to the checkpoint thread.
     sqlite3_wal_hook(
         db_.get(),
-        [](void* checkpointer, sqlite3*, const char*, int logFrames) {
-            static_cast<PrefCheckpointer*>(checkpointer)->Wrote(logFrames);
+        [](void* self, sqlite3*, const char*, int logFrames) {
+            auto* store = static_cast<SqlitePrefStore*>(self);
+            store->logFrames_ = logFrames;
+            store->checkpointer_->Wrote(logFrames);
             return SQLITE_OK;
         },
-        checkpointer_.get());
+        this);
 }
 
 void SqlitePrefStore::ReportFailure() {
@@ -245,21 +279,26 @@ void SqlitePrefStore::ReportFailure() {
                "; keeping the values in memory and retrying on the next write");
 }
 
-std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkpoints checkpoints) {
+std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkpoints checkpoints, StoreAccess access) {
     auto refuse = [&](const std::string& why) -> std::unique_ptr<PrefStore> {
         Log::Error("[Prefs] Cannot open the preference store " + path + ": " + why);
         return nullptr;
     };
+    const bool readOnly = access == StoreAccess::ReadOnly;
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     std::error_code ec;
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (!parent.empty() && !readOnly) std::filesystem::create_directories(parent, ec);
     if (ec) return refuse("cannot create the folder (" + ec.message() + ")");
 
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     Database db(raw);
     if (rc != SQLITE_OK) return refuse(raw ? sqlite3_errmsg(raw) : "out of memory");
     sqlite3_extended_result_codes(raw, 1);
+    // Before the first statement: a lock another connection holds for a moment (a reader of this folder,
+    // the checkpoint thread of a copy that is closing) is waited for, not taken as a failure to open.
+    sqlite3_busy_timeout(raw, 2000);
 
     // Look before changing anything: a file that is not ours is left exactly as it was.
     switch (Inspect(raw)) {
@@ -267,15 +306,24 @@ std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkp
         case FileKind::Foreign: return refuse("the file holds other data, not a preference store");
         case FileKind::Store: break;
     }
+    if (readOnly) {
+        std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(path, std::move(db), access));
+        // A fresh file has no table yet: nothing is stored.
+        if (QueryText(store->db_.get(), "SELECT count(*) FROM sqlite_master") != "0" && !store->LoadAll()) {
+            return refuse(sqlite3_errmsg(store->db_.get()));
+        }
+        return store;
+    }
     // WAL keeps a crash from tearing a write; NORMAL syncs at checkpoints only (see docs/storage.md).
     if (QueryText(raw, "PRAGMA journal_mode=WAL") != "wal") return refuse("cannot switch to a write-ahead log");
-    if (!Exec(raw, "PRAGMA synchronous=NORMAL") ||
+    // A log that has grown in a burst is cut back to this when it starts over.
+    if (!Exec(raw, "PRAGMA synchronous=NORMAL") || !Exec(raw, "PRAGMA journal_size_limit=1048576") ||
         !Exec(raw, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)"
                    " WITHOUT ROWID")) {
         return refuse(sqlite3_errmsg(raw));
     }
 
-    std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(path, std::move(db)));
+    std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(path, std::move(db), access));
     if (!store->LoadAll() || !store->Prepare()) return refuse(sqlite3_errmsg(store->db_.get()));
     store->StartCheckpoints(checkpoints);
     return store;
@@ -283,8 +331,8 @@ std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkp
 
 }  // namespace
 
-std::unique_ptr<PrefStore> OpenSqlitePrefStore(const std::string& path, Checkpoints checkpoints) {
-    return SqlitePrefStore::Open(path, checkpoints);
+std::unique_ptr<PrefStore> OpenSqlitePrefStore(const std::string& path, Checkpoints checkpoints, StoreAccess access) {
+    return SqlitePrefStore::Open(path, checkpoints, access);
 }
 
 }  // namespace eng

@@ -77,6 +77,8 @@ void OnFocusChanged(bool focused) {
     if (CrossAndroidObject* bridge = CrossAndroidObject::Instance()) {
         bridge->gamePause(focused ? "1" : "0");
     } else {
+        if (!focused)
+            if (PlayingManager* playing = PlayingManager::Instance()) playing->FinishPendingClearings();
         eng::Time::SetTimeScale(focused ? 1.f : 0.f);
         eng::Audio::SetPaused(!focused);
     }

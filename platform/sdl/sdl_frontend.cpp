@@ -272,4 +272,10 @@ std::unique_ptr<Frontend> MakeSdlFrontend(const FrontendOptions& options) {
     return frontend;
 }
 
+void ShowStartupRefusal(const std::string& title, const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+        Log::Warning(std::string("The message cannot be shown in a window: ") + SDL_GetError());
+    }
+}
+
 }  // namespace eng

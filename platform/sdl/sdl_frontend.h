@@ -3,11 +3,16 @@
 #include "platform/frontend.h"
 
 #include <memory>
+#include <string>
 
 namespace eng {
 
 // Installs the renderer, the fonts and the audio device of the run; none (with a log line) when SDL cannot
 // start. Destroying it uninstalls them again.
 std::unique_ptr<Frontend> MakeSdlFrontend(const FrontendOptions& options);
+
+// A window that says why the game cannot start, in place of the game, until the player closes it. Nothing
+// (beyond a log line) when no window can be shown.
+void ShowStartupRefusal(const std::string& title, const std::string& message);
 
 }  // namespace eng

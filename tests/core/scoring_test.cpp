@@ -1,7 +1,10 @@
 // Placing, scoring, clearing and undoing, all through dragged pieces.
 #include "core_fixture.h"
 #include "save/saved_json.h"
+#include "tests/platform_store/temp_dir.h"
 #include "tests/support/counting_store.h"
+
+#include <filesystem>
 
 class ScoringTest : public CoreFixture {
 protected:
@@ -169,5 +172,155 @@ TEST_F(ScoringTest, APlacementReachesTheStoreOnceWithItsSlotFreedAndItsClearingO
         const DataMode afterClearing = stored();
         EXPECT_EQ(afterClearing.currentScore, c.closesRow ? 11 : 1);
         EXPECT_EQ(afterClearing.blocksModeIndex.size(), c.closesRow ? 0u : 1u);
+    }
+}
+
+// The store on disk holds a placement only together with its clearing: read by another connection between
+// the two, it still holds the step before, never a board with a full line that nothing would clear.
+TEST_F(ScoringTest, APlacementReachesTheDiskInOneTransactionWithItsClearing) {
+    struct Case {
+        const char* name;
+        bool closesRow;
+    };
+    const Case cases[] = {{"no line", false}, {"a closed row", true}};
+    TempDir dir;
+    const std::string path = dir.File("prefs.sqlite");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Prefs::Install(eng::MakeMemoryPrefStore());
+        game->ReplayGame(true);
+        Seconds(0.5f);
+        if (c.closesRow) FillRow(9, 0, 1);
+        Deal({0, 3, 17});
+        std::filesystem::remove(path);
+        auto disk = eng::OpenSqlitePrefStore(path, eng::Checkpoints::OnlyWhenAsked);
+        ASSERT_NE(disk, nullptr);
+        eng::Prefs::Install(std::move(disk));
+        game->SaveDataMode();
+        auto onDisk = [&] {
+            auto reader = eng::OpenSqlitePrefStore(path, eng::Checkpoints::OnlyWhenAsked, eng::StoreAccess::ReadOnly);
+            DataInGame read;
+            std::string error;
+            EXPECT_TRUE(reader && ParseDataInGame(reader->GetString("DataInGame", ""), read, error)) << error;
+            read.Load();
+            const DataMode* record = read.FindDataMode(DataGameMode::TIME_10X10);
+            return record ? *record : DataMode{};
+        };
+        const DataMode before = onDisk();
+
+        Piece* single = tray->piecesInGame[0].get();
+        ASSERT_NE(single, nullptr);
+        Drag(single, PivotFor(*single, 0, 9));  // the last frame of the drag releases and places
+        const DataMode atRelease = onDisk();
+        EXPECT_EQ(ToJson(atRelease), ToJson(before)) << "the placement reached the disk before its clearing";
+
+        Seconds(0.4f);
+        const DataMode afterClearing = onDisk();
+        EXPECT_EQ(afterClearing.List_ChoosePieces, (std::array<int, 4>{-1, 3, 17, -1}));
+        EXPECT_EQ(afterClearing.currentScore, c.closesRow ? 11 : 1);
+        EXPECT_EQ(afterClearing.blocksModeIndex.size(), c.closesRow ? 0u : 1u);
+        EXPECT_EQ(afterClearing.dataPlacePieces.size(), before.dataPlacePieces.size() + 1);
+    }
+    eng::Prefs::Install(eng::MakeMemoryPrefStore());
+}
+
+// A board stored with complete lines (saved by an older version between a placement and its clearing) is
+// cleared and scored when it is played again, as that step would have done.
+TEST_F(ScoringTest, ALoadedBoardWithCompleteLinesClearsThem) {
+    struct Case {
+        const char* name;
+        std::vector<int> saved;
+        int cleared;
+    };
+    std::vector<int> row9, column0AndRow9;
+    for (int x = 0; x < 10; ++x) row9.push_back(90 + x);
+    column0AndRow9 = row9;
+    for (int y = 0; y < 9; ++y) column0AndRow9.push_back(y * 10);
+    std::vector<int> partial = {1, 2, 3, 55};
+    const Case cases[] = {
+        {"one full row", row9, 10},
+        {"a row and a column through one cell", column0AndRow9, 19},
+        {"no full line", partial, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->ReplayGame(true);
+        Seconds(0.5f);
+        game->GoHome();
+        std::vector<int> saved = c.saved;
+        saved.push_back(34);  // a cell in no full line stays
+        game->currentDataMode->blocksModeIndex = saved;
+        game->currentDataMode->currentScore = 0;
+        eng::LogCapture log;
+        game->PlayGame(false);
+        Seconds(0.5f);
+        EXPECT_EQ(static_cast<int>(FilledCells().size()), static_cast<int>(saved.size()) - c.cleared);
+        EXPECT_EQ(game->currentDataMode->blocksModeIndex.size(), FilledCells().size());
+        EXPECT_EQ(game->currentScore, c.cleared);
+        EXPECT_EQ(log.Count("cells in complete lines"), c.cleared > 0 ? 1 : 0);
+        EXPECT_TRUE(FilledCells().count(34));
+    }
+}
+
+// A drop that misses leaves no preview behind: picking the piece up again once other pieces filled the
+// cells its partial preview had snapped to must not hide them, on the board, in the play grid or in the
+// stored list.
+TEST_F(ScoringTest, AMissedDropForgetsItsPartialPreview) {
+    Deal({9, 3, 1});
+    Piece* four = tray->piecesInGame[0].get();
+    ASSERT_NE(four, nullptr);
+    const eng::Vec3 home = four->gameObject()->position();
+    // Its last square hangs past the right edge; the other three snap to cells 97, 98 and 99.
+    const eng::Vec2 overEdge = PivotFor(*four, 6, 9) + eng::Vec2{core_scene::kCellPitch, 0};
+    Drag(four, overEdge);
+    Seconds(0.4f);
+    EXPECT_TRUE(FilledCells().empty()) << "the missed drop placed something";
+
+    Piece* three = tray->piecesInGame[1].get();
+    ASSERT_NE(three, nullptr);
+    Drag(three, PivotFor(*three, 7, 9));
+    Seconds(0.4f);
+    const std::set<int> placed = {97, 98, 99};
+    ASSERT_EQ(FilledCells(), placed);
+
+    // Picked up again and carried about over the tray, then let go where it fits nowhere.
+    Press(home.xy());
+    Frames(4);
+    MoveTo(home.xy() + eng::Vec2{0, 0.5f});
+    Frames(4);
+    Lift(home.xy());
+    Seconds(0.4f);
+    EXPECT_EQ(FilledCells(), placed) << "filled cells vanished";
+    for (int index : placed) {
+        SCOPED_TRACE(index);
+        EXPECT_NE(playing->gridInGame.Get(index % 10, index / 10), nullptr) << "the play grid lost the cell";
+        EXPECT_EQ(std::count(game->currentDataMode->blocksModeIndex.begin(), game->currentDataMode->blocksModeIndex.end(), index), 1);
+    }
+}
+
+TEST_F(ScoringTest, ALoadedListOfFilledCellsIsRepairedOnce) {
+    struct Case {
+        const char* name;
+        std::vector<int> saved;
+        std::set<int> shown;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"each cell once", {3, 14, 25}, {3, 14, 25}, false},
+        {"a cell twice", {3, 14, 3, 25, 3}, {3, 14, 25}, true},
+        {"cells off the board", {-1, 3, 100, 14, 2147483647}, {3, 14}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->GoHome();
+        game->currentDataMode->blocksModeIndex = c.saved;
+        eng::LogCapture log;
+        game->PlayGame(false);
+        Seconds(0.5f);
+        EXPECT_EQ(FilledCells(), c.shown);
+        const std::vector<int>& kept = game->currentDataMode->blocksModeIndex;
+        EXPECT_EQ(std::set<int>(kept.begin(), kept.end()), c.shown);
+        EXPECT_EQ(kept.size(), c.shown.size());
+        EXPECT_EQ(log.Count("lists cells twice or outside the board"), c.logged ? 1 : 0);
     }
 }

@@ -57,6 +57,18 @@ TEST_F(TrayTest, SavedTrayRecordRestoresSlotsAndHoldAndCountsEmptySlotsAsUsed) {
     EXPECT_EQ(tray->tempPiecesInGame->pieceID, 7);
 }
 
+TEST_F(TrayTest, ARecordWithOnlyTheHeldPieceLeftDealsAFreshTrayAndKeepsTheHold) {
+    game->dataInGame.FindDataMode(DataGameMode::TIME_10X10)->List_ChoosePieces = {-1, -1, -1, 5};
+    StartGame();
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_TRUE(tray->piecesInGame[static_cast<std::size_t>(slot)]) << "the tray stayed empty";
+    }
+    ASSERT_TRUE(tray->tempPiecesInGame);
+    EXPECT_EQ(tray->tempPiecesInGame->pieceID, 5);
+    EXPECT_EQ(tray->countPieceOnBoard, 0);
+}
+
 TEST_F(TrayTest, AllEmptyRecordDealsThreeAndTheSavedRecordFollowsTheTray) {
     StartGame();
     for (int slot = 0; slot < 3; ++slot) ASSERT_TRUE(tray->piecesInGame[static_cast<std::size_t>(slot)]);

@@ -71,6 +71,29 @@ void CopyStore(const std::string& from, const std::string& to) {
     }
 }
 
+std::uint32_t BigEndian32(const std::string& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return v;
+}
+
+// The store's files as they were before the last transaction in their log: a copy whose log ends at the
+// commit before it. A copy whose log holds fewer than two commits is left as it is.
+void CopyWithoutLastTransaction(const std::string& from, const std::string& to) {
+    CopyStore(from, to);
+    const std::string log = ReadText(from + "/prefs.sqlite-wal");
+    if (log.size() < 32) return;
+    const std::size_t frameSize = 24 + BigEndian32(log, 8);
+    std::vector<std::size_t> commitEnds;
+    for (std::size_t at = 32; at + frameSize <= log.size(); at += frameSize) {
+        // Frames left from before the log started over carry other salts and are not part of it.
+        if (log.compare(at + 8, 8, log, 16, 8) != 0) break;
+        if (BigEndian32(log, at + 4) != 0) commitEnds.push_back(at + frameSize);
+    }
+    if (commitEnds.size() < 2) return;
+    std::filesystem::resize_file(to + "/prefs.sqlite-wal", commitEnds[commitEnds.size() - 2]);
+}
+
 int DifferingKeys(const eng::Json& a, const eng::Json& b) {
     int n = 0;
     for (const auto& [key, value] : a.items()) n += !b.contains(key) || b[key] != value;
@@ -122,6 +145,8 @@ TEST(CrashSafety, KilledAtRandomMomentsTheGameKeepsEveryFinishedWrite) {
         std::optional<eng::Json> frozen = DumpPrefs(dataDir);
         const std::string files = dir.File("frozen files");
         CopyStore(dataDir, files);
+        const std::string filesBeforeLast = dir.File("frozen files before the last transaction");
+        CopyWithoutLastTransaction(dataDir, filesBeforeLast);
         kill(game, SIGKILL);
         ASSERT_EQ(waitpid(game, &status, 0), game);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself with status " << WEXITSTATUS(status);
@@ -137,8 +162,12 @@ TEST(CrashSafety, KilledAtRandomMomentsTheGameKeepsEveryFinishedWrite) {
         EXPECT_EQ(Differences(*after, *onDisk), "") << "the kill and the next launch must lose nothing on disk";
         if (frozen) {
             ++frozenReads;
-            EXPECT_LE(DifferingKeys(*after, *frozen), 1)
-                << "only the write under way at the kill may differ from what the killed game had written: "
+            // A transaction holds every write of a step, several keys at once. Only the one under way at the
+            // kill may be missing from what another process saw of the frozen game.
+            const std::optional<eng::Json> beforeLast = DumpPrefs(filesBeforeLast);
+            ASSERT_TRUE(beforeLast.has_value());
+            EXPECT_TRUE(DifferingKeys(*after, *frozen) == 0 || DifferingKeys(*beforeLast, *frozen) == 0)
+                << "only the transaction under way at the kill may differ from what the killed game had written: "
                 << Differences(*after, *frozen);
         }
         ExpectConsistentSavedGame(*after);

@@ -14,11 +14,6 @@ int Count(const std::string& text, const std::string& fragment) {
     return n;
 }
 
-int Placements(const std::string& stateJson) {
-    auto state = eng::ParseJson(stateJson);
-    return state && state->contains("placements") ? (*state)["placements"].get<int>() : -1;
-}
-
 TEST(FullDisk, TheGameLogsOncePlaysOnAndKeepsItsLastCompletedSave) {
     TempDir dir;
     const std::string data = dir.File("data");

@@ -65,6 +65,9 @@ inline int RunGame(const GameLaunch& launch) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// The placements a run's --dump-state output counts; -1 when it has none.
+inline int Placements(const std::string& stateJson);
+
 inline std::string ReadText(const std::string& path) {
     std::string text;
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
@@ -110,9 +113,24 @@ inline void ExpectConsistentSavedGame(const eng::Json& prefs) {
         EXPECT_TRUE(cell >= 0 && cell < 100) << "cell " << cell;
         EXPECT_TRUE(cells.insert(cell).second) << "cell " << cell << " is filled twice";
     }
+    // A placement reaches the store only with its clearing, so no stored board holds a complete line.
+    for (int line = 0; line < 10; ++line) {
+        bool row = true, column = true;
+        for (int i = 0; i < 10; ++i) {
+            row = row && cells.count(line * 10 + i);
+            column = column && cells.count(i * 10 + line);
+        }
+        EXPECT_FALSE(row) << "row " << line << " is full";
+        EXPECT_FALSE(column) << "column " << line << " is full";
+    }
     for (int piece : mode->List_ChoosePieces) EXPECT_TRUE(piece == -1 || (piece >= 0 && piece <= 30)) << piece;
     EXPECT_GE(mode->bestScore, mode->currentScore);
     for (const DataPlacePiece& step : mode->dataPlacePieces) {
         for (int cell : step.blocksHideIndex) EXPECT_TRUE(cell >= 0 && cell < 100) << "undo cell " << cell;
     }
+}
+
+inline int Placements(const std::string& stateJson) {
+    auto state = eng::ParseJson(stateJson);
+    return state && state->contains("placements") ? (*state)["placements"].get<int>() : -1;
 }

@@ -57,12 +57,22 @@ TEST_F(HostTest, PauseStopsGameTimeAndSoundUntilTheHostResumes) {
     Launch();
     bool ran = false;
     Timer::Schedule(loading, 1.f, [&] { ran = true; });
-    for (const char* pause : {"0", "", "true", "2"}) {
-        SCOPED_TRACE(pause);
-        record->Send("gamePause", pause);
+    // Only "0" pauses and only "1" resumes; anything else is logged and changes nothing, so that a
+    // garbled message can neither pause the game for good nor end a pause.
+    struct Step {
+        const char* argument;
+        bool paused, logged;
+    };
+    const Step steps[] = {{"", false, true}, {"true", false, true}, {"2", false, true},
+                          {"0", true, false}, {"", true, true}, {" 1", true, true}, {"1\n", true, true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string("\"") + step.argument + "\"");
+        eng::LogCapture log;
+        record->Send("gamePause", step.argument);
         Frames(2);
-        EXPECT_EQ(eng::Time::timeScale(), 0.f);
-        EXPECT_TRUE(eng::Audio::Paused());
+        EXPECT_EQ(eng::Time::timeScale(), step.paused ? 0.f : 1.f);
+        EXPECT_EQ(eng::Audio::Paused(), step.paused);
+        EXPECT_EQ(log.Count("is neither 0 nor 1, ignored"), step.logged ? 1 : 0);
     }
     Seconds(5);
     EXPECT_FALSE(ran);

@@ -163,3 +163,36 @@ TEST_F(HostTest, AResultWithoutARequestIsIgnored) {
     Frames(2);
     EXPECT_TRUE(log.Contains("with no video requested"));
 }
+
+// The host cannot leave the spinner over the game: a loading window for no request is ignored, and one the
+// host never takes down goes with the request's timeout.
+TEST_F(HostTest, TheLoadingOverlayNeverOutlivesAWaitingRequest) {
+    struct Case {
+        const char* name;
+        bool request;
+        std::vector<std::string> results;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"a loading window with no request", false, {}, true},
+        {"a loading window the host never takes down", true, {"fail"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Launch();
+        eng::LogCapture log;
+        VideoResults video;
+        if (c.request) bridge->showRewardedVideo(video.Callback());
+        record->Send("ShowLoadingRewardVideoWindow");
+        Frames(2);
+        EXPECT_EQ(wait->isOpen, c.request);
+        EXPECT_EQ(log.Count("with no video waiting to load, ignored"), c.logged ? 1 : 0);
+        Seconds(CrossAndroidObject::kVideoTimeoutSeconds + 1);
+        EXPECT_FALSE(wait->isOpen) << "the spinner stayed up";
+        EXPECT_FALSE(bridge->isShowRewardAD);
+        EXPECT_FALSE(UIWait::AnyOpen());
+        EXPECT_EQ(video.results, c.results);
+    }
+}

@@ -136,6 +136,41 @@ TEST_F(TimeModeTest, PointsScoredWhileTheBarFillsCountOnce) {
     }
 }
 
+// The bar counts whole points: a hundred single points fill it exactly, however they are split, and it
+// completes with the score that brings it to 100, not one score later.
+TEST_F(TimeModeTest, AHundredPointsInAnySplitFillTheBarExactlyOnce) {
+    struct Case {
+        const char* name;
+        float storedFill;
+        std::vector<int> scores;  // each after the bar has settled
+    };
+    const Case cases[] = {
+        {"a hundred single points", 0.f, std::vector<int>(100, 1)},
+        {"ten tens", 0.f, std::vector<int>(10, 10)},
+        {"from 0.7 stored, thirty single points", 0.7f, std::vector<int>(30, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Scene::Current().Clear();
+        Public::Reset();
+        eng::Audio::Reset();
+        ReturningPlayer(c.storedFill, 0);
+        eng::LogCapture log;
+        LaunchAndSettle();
+        TimeMode* bar = Bar();
+        ASSERT_NE(bar, nullptr);
+        for (int points : c.scores) {
+            bar->UpdateScoreProcess(points);
+            Seconds(TimeMode::kQuietSeconds + TimeMode::kFillSeconds + 0.05f);
+        }
+        EXPECT_EQ(Played("explosion"), 1);
+        EXPECT_EQ(RewardPopupRequests(log), 1);
+        EXPECT_EQ(bar->nProcess, 0);
+        EXPECT_EQ(bar->processTime->fillAmount, 0.f);
+        EXPECT_EQ(StoredFill(), 0.f);
+    }
+}
+
 TEST_F(TimeModeTest, TheFillAndTheOpenedBoxSurviveARestart) {
     ReturningPlayer(0.f);
     LaunchAndSettle();

@@ -203,4 +203,61 @@ TEST_F(SqlitePrefStoreTest, FilesThatAreNotAStoreAreRefusedWithAReason) {
         EXPECT_EQ(log.Count("Cannot open the preference store"), 1);
     }
 }
+TEST_F(SqlitePrefStoreTest, ReadOnlyAccessReadsWhatAWriterHoldsAndNeverChangesIt) {
+    auto writer = Open();
+    ASSERT_NE(writer, nullptr);
+    ASSERT_TRUE(writer->SetInt("Gold", 380));
+    ASSERT_TRUE(writer->SetString("DataInGame", std::string(9000, 'x')));  // in the log, not yet in the file
+    EXPECT_TRUE(writer->Saves());
+
+    auto reader = eng::OpenSqlitePrefStore(path, eng::Checkpoints::OnlyWhenAsked, eng::StoreAccess::ReadOnly);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_FALSE(reader->Saves());
+    EXPECT_EQ(reader->GetInt("Gold"), 380);
+    EXPECT_EQ(reader->GetString("DataInGame"), std::string(9000, 'x'));
+    EXPECT_FALSE(reader->SetInt("Gold", 1)) << "a read-only store must not report a set as saved";
+    EXPECT_EQ(reader->GetInt("Gold"), 1) << "play goes on from memory";
+    reader->Checkpoint();
+    reader.reset();
+
+    EXPECT_EQ(writer->GetInt("Gold"), 380);
+    writer.reset();
+    auto again = Open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetInt("Gold"), 380);
+}
+
+TEST_F(SqlitePrefStoreTest, ReadOnlyAccessToAFileThatIsNotThereIsRefused) {
+    eng::LogCapture log;
+    EXPECT_EQ(eng::OpenSqlitePrefStore(path, eng::Checkpoints::OnlyWhenAsked, eng::StoreAccess::ReadOnly), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(path)) << "a look must create nothing";
+}
+TEST_F(SqlitePrefStoreTest, HeldWritesReachTheDiskTogetherWhenTheOutermostHoldEnds) {
+    auto s = Open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->SetInt("Gold", 1));
+    auto onDisk = [&](const std::string& key) {
+        auto reader = eng::OpenSqlitePrefStore(path, eng::Checkpoints::OnlyWhenAsked, eng::StoreAccess::ReadOnly);
+        return reader ? reader->GetInt(key, -1) : -2;
+    };
+    {
+        eng::PrefWriteGroup step(*s);
+        EXPECT_TRUE(s->SetInt("Gold", 2));
+        {
+            eng::PrefWriteGroup inner(*s);
+            EXPECT_TRUE(s->SetInt("Score", 7));
+        }
+        EXPECT_EQ(s->GetInt("Gold"), 2) << "a held value is read back at once";
+        EXPECT_EQ(onDisk("Gold"), 1) << "a held write reached the disk before its step ended";
+        EXPECT_EQ(onDisk("Score"), -1);
+    }
+    EXPECT_EQ(onDisk("Gold"), 2);
+    EXPECT_EQ(onDisk("Score"), 7);
+
+    // Held writes of a store closed before the hold ends are not lost.
+    s->HoldWrites();
+    EXPECT_TRUE(s->SetInt("Gold", 3));
+    s.reset();
+    EXPECT_EQ(onDisk("Gold"), 3);
+}
 }  // namespace
