@@ -11,6 +11,7 @@
 
 void BoardContainer::Reset() {
     cells_.Forget();
+    grid_ = {};
     StartRoutine(SetBlockScale());
     eng::SpritePtr filled = SpriteManager::Show2D(0);
     for (auto& cell : blocks) {
@@ -24,6 +25,23 @@ void BoardContainer::Reset() {
 const CellFinder& BoardContainer::Cells() {
     if (!cells_.UpToDate(*gameObject(), blocks)) cells_.Build(*gameObject(), blocks);
     return cells_;
+}
+
+bool BoardContainer::IsPlainGrid(int width, int height) {
+    if (grid_.cells == blocks.data() && grid_.count == blocks.size() && grid_.width == width && grid_.height == height)
+        return grid_.plain;
+    grid_ = {blocks.data(), blocks.size(), width, height, false};
+    const std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (width <= 0 || height <= 0 || blocks.size() != n || allBlocksInBoard.size() != n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const BlockBoard* cell = blocks[i].get();
+        if (!cell || cell != allBlocksInBoard[i].get()) return false;
+        if (cell->blockIndex != static_cast<int>(i) || cell->x != static_cast<int>(i) % width ||
+            cell->y != static_cast<int>(i) / width)
+            return false;
+    }
+    grid_.plain = true;
+    return true;
 }
 
 eng::Routine BoardContainer::SetBlockScale() {

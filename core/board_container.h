@@ -27,6 +27,9 @@ public:
     // The cells near a point, for the preview and the fit test. The cells keep their places on the board, so
     // their centres are read once after a reset and again only when the board itself has moved.
     const CellFinder& Cells();
+    // The cells form a plain width × height grid: blocks and allBlocksInBoard both list cell (x, y) at
+    // y * width + x. Then a placement read from bits names its cells by index.
+    bool IsPlainGrid(int width, int height);
 
     void Reset();
     // Shows or hides the cell with this blockIndex; none when the index is not a cell of the board.
@@ -45,4 +48,11 @@ public:
 
 private:
     CellFinder cells_;
+    struct GridCheck {
+        const void* cells = nullptr;
+        std::size_t count = 0;
+        int width = 0, height = 0;
+        bool plain = false;
+    };
+    GridCheck grid_;
 };

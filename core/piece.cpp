@@ -9,11 +9,35 @@
 #include "platform/tween.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 BoardContainer* CurrentBoard() {
     PlayingManager* playing = PlayingManager::Instance();
     return playing ? playing->GetCurrentBoard() : nullptr;
+}
+
+// The placements of a drawn shape on a board of one size, made once per shape and size.
+const ShapeMasks* MasksOf(const std::array<PieceShape, 5>& drawing, int width, int height) {
+    struct Entry {
+        std::uint32_t code;
+        int width, height;
+        ShapeMasks masks;
+    };
+    static std::vector<std::unique_ptr<Entry>> made;
+    std::uint32_t code = 0;
+    ShapeMasks::Cells cells;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x)
+            if (drawing[static_cast<std::size_t>(y)].shapes[static_cast<std::size_t>(x)]) {
+                code |= 1u << (y * 5 + x);
+                cells.push_back({x, y});
+            }
+    if (cells.empty()) return nullptr;
+    for (const auto& entry : made)
+        if (entry->code == code && entry->width == width && entry->height == height) return &entry->masks;
+    made.push_back(std::make_unique<Entry>(Entry{code, width, height, ShapeMasks(cells, width, height)}));
+    return &made.back()->masks;
 }
 
 bool InRotationMode() {
@@ -152,6 +176,9 @@ bool Piece::FullLine(BlockBoard* cell, bool alongY) {
     const PlayGrid& grid = PlayingManager::Instance()->gridInGame;
     const int n = GameManager::Instance()->currentBoard;
     if (n <= 0) return false;
+    // The bits answer "not full" at once, which is nearly always the answer.
+    const BoardBits& bits = grid.bits();
+    if (alongY ? n == bits.height() && !bits.ColumnFull(cell->x) : n == bits.width() && !bits.RowFull(cell->y)) return false;
     auto at = [&](int i) { return alongY ? grid.Get(cell->x, i) : grid.Get(i, cell->y); };
     for (int i = 0; i < n; ++i) {
         BlockBoard* c = at(i);
@@ -227,9 +254,29 @@ void Piece::CheckPieceCanPlaceBoard() {
     BoardContainer* board = CurrentBoard();
     Piece* copy = pieceCheckPlaceBoard.get();
     if (!board || !copy) return;
+    eng::GameObject* pivot = copy->gameObject();
+    // On a plain grid the answer comes from the play grid's bits: the distance rule, with the pivot on each
+    // cell in turn, covers exactly the cells of the shape's drawing placed about that cell.
+    const PlayGrid& grid = PlayingManager::Instance()->gridInGame;
+    const ShapeMasks* masks = nullptr;
+    if (board->IsPlainGrid(grid.lengthX(), grid.lengthY()) && grid.bits().width() == grid.lengthX())
+        masks = copy->Masks(grid.lengthX(), grid.lengthY());
+    if (masks && masks->squares() == static_cast<int>(copy->blockObjs.size())) {
+        const auto [count, last] = masks->CountFits(grid.bits());
+        copy->isUpdate = false;
+        copy->blocksOnBoard.clear();
+        if (last >= 0) {
+            copy->tipsOnBoard.clear();
+            for (int index : masks->At(last).Indices()) copy->tipsOnBoard.push_back(board->allBlocksInBoard[static_cast<std::size_t>(index)]);
+        }
+        if (!board->blocks.empty()) pivot->SetPosition(board->blocks.back()->gameObject()->position());
+        CanSeleted = count >= 1;
+        SetBlockImage(SpriteManager::Show3D(CanSeleted ? 0 : 1));
+        canPlaceCount = count;
+        return;
+    }
     // Moving the copy moves its squares by as much, so where they sit from its pivot is read once, not at
     // each of the hundred cells (reading a moved square's place walks its whole parent chain).
-    eng::GameObject* pivot = copy->gameObject();
     const std::vector<eng::Vec2> offsets = copy->SquareOffsets();
     int count = 0;
     BlockBoard* last = nullptr;
@@ -243,6 +290,11 @@ void Piece::CheckPieceCanPlaceBoard() {
     CanSeleted = count >= 1;
     SetBlockImage(SpriteManager::Show3D(CanSeleted ? 0 : 1));
     canPlaceCount = count;
+}
+
+const ShapeMasks* Piece::Masks(int width, int height) {
+    if (!masks_ || masks_->width() != width || masks_->height() != height) masks_ = MasksOf(pieceShapes, width, height);
+    return masks_;
 }
 
 std::vector<eng::Vec2> Piece::SquareOffsets() const {

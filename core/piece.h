@@ -4,6 +4,7 @@
 // its rotate icon and quarter-turn animation.
 #include "core/block_board.h"
 #include "core/block_obj.h"
+#include "core/board_bits.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 
@@ -12,7 +13,7 @@
 #include <span>
 #include <vector>
 
-// Authoring aid of a template: one row of its 5×5 drawing per record, 1 = a square. Play never reads it.
+// One row of a template's 5×5 drawing per record, 1 = a square; the fit check reads its placements from it.
 struct PieceShape {
     std::array<int, 5> shapes{};
 };
@@ -88,9 +89,12 @@ public:
 private:
     // Where each live square sits in world space from the piece's pivot.
     std::vector<eng::Vec2> SquareOffsets() const;
+    // The placements of this template's drawing on a board of this size.
+    const ShapeMasks* Masks(int width, int height);
     void ClearLineHighlight();
     void ClearPreview();
     bool FullLine(BlockBoard* cell, bool alongY);
     void SpinRotateIcon();
     bool canPlacePiece_ = false;
+    const ShapeMasks* masks_ = nullptr;  // shared, made once per shape and board size
 };

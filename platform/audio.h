@@ -21,6 +21,8 @@ public:
     virtual bool IsPlaying(int voice) const = 0;
     // Pausing holds every voice, including those started while paused, until resumed.
     virtual void SetPaused(bool paused) = 0;
+    // Whether what it plays can be heard; a device that cannot hear needs only how long each clip lasts.
+    virtual bool Audible() const { return true; }
 };
 
 // The device of a run without sound: it plays nothing, and keeps track of its voices on the real-time
@@ -32,6 +34,7 @@ public:
     void SetVoiceVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
     void SetPaused(bool paused) override;
+    bool Audible() const override { return false; }
     float VoiceVolume(int voice) const;  // -1 when the voice has ended
 
 private:

@@ -12,7 +12,10 @@ struct AudioClip {
     int sampleRate = 44100;
     int channels = 1;
     std::vector<std::int16_t> samples;  // interleaved when stereo
+    // A clip made for a run that plays no sound keeps only its length, so that it still lasts as long.
+    float lengthSeconds = 0;
     float Seconds() const {
+        if (samples.empty()) return lengthSeconds;
         return channels > 0 && sampleRate > 0 ? static_cast<float>(samples.size()) / channels / sampleRate : 0.f;
     }
 };

@@ -70,6 +70,11 @@ Renderer2D* Renderer();
 FontProvider& Fonts();
 // Draws the current scene: camera background, world sprites and particles, then canvases by order.
 void DrawScene();
+// Draws the scene only when it would differ from the frame last drawn this way; true when it drew (and the
+// frame must be shown), false when the screen already holds exactly this frame.
+bool DrawSceneIfChanged();
+// The screen no longer holds the last frame (the window was exposed or resized): the next one is drawn.
+void ForgetShownFrame();
 // Writes the renderer's last finished frame to a PNG file; false (with a log line) when there is none.
 bool SaveScreenshot(const std::string& path);
 }  // namespace Draw

@@ -1,6 +1,7 @@
 // The scene drawer: the camera's background, the world's sprites and particles in draw order, then every
 // root canvas by its sorting order.
 #include "platform/draw.h"
+#include "platform/draw_record.h"
 #include "platform/draw_quads.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -164,9 +165,8 @@ void DrawInterface(Renderer2D& r, const Affine2& canvasToScreen, const Affine2& 
 }  // namespace
 
 namespace Draw {
-void DrawScene() {
-    Renderer2D* r = Renderer();
-    if (!r) return;
+namespace {
+void DrawSceneTo(Renderer2D* r) {
     const Camera* camera = Camera::Main();
     r->BeginFrame(camera ? camera->backgroundColor : Color::Black());
     std::vector<WorldItem> items;
@@ -183,6 +183,39 @@ void DrawScene() {
     }
     r->EndFrame();
 }
+
+struct ShownFrame {
+    FrameRecord shown, next;
+    bool valid = false;  // shown is what the screen holds
+};
+ShownFrame& Shown() {
+    static ShownFrame frame;
+    return frame;
+}
+}  // namespace
+
+void DrawScene() {
+    Renderer2D* r = Renderer();
+    if (!r) return;
+    DrawSceneTo(r);
+    Shown().valid = false;  // drawn without a record: the next changed-only draw draws
+}
+
+bool DrawSceneIfChanged() {
+    Renderer2D* r = Renderer();
+    if (!r) return false;
+    ShownFrame& frame = Shown();
+    frame.next.Clear();
+    FrameRecorder recorder(frame.next, r->Fonts());
+    DrawSceneTo(&recorder);
+    if (frame.valid && frame.next == frame.shown) return false;
+    frame.next.Replay(*r);
+    std::swap(frame.shown, frame.next);
+    frame.valid = true;
+    return true;
+}
+
+void ForgetShownFrame() { Shown().valid = false; }
 }  // namespace Draw
 
 }  // namespace eng

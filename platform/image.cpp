@@ -4,27 +4,10 @@
 #include <array>
 #include <fstream>
 
+#include <zlib.h>
+
 namespace eng {
 namespace {
-
-const std::array<std::uint32_t, 256>& CrcTable() {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    return table;
-}
-
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0) {
-    crc = ~crc;
-    for (std::size_t i = 0; i < size; ++i) crc = CrcTable()[(crc ^ data[i]) & 0xFFu] ^ (crc >> 8);
-    return ~crc;
-}
 
 void PutBigEndian32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     out.push_back(static_cast<std::uint8_t>(v >> 24));
@@ -33,47 +16,53 @@ void PutBigEndian32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     out.push_back(static_cast<std::uint8_t>(v));
 }
 
+// Appends the chunk's length, type and body, then the checksum of its type and body.
 void PutChunk(std::vector<std::uint8_t>& out, const char type[5], const std::vector<std::uint8_t>& body) {
     PutBigEndian32(out, static_cast<std::uint32_t>(body.size()));
     const std::size_t typeAt = out.size();
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), body.begin(), body.end());
-    PutBigEndian32(out, Crc32(out.data() + typeAt, body.size() + 4));
+    PutBigEndian32(out, static_cast<std::uint32_t>(crc32(0, out.data() + typeAt, static_cast<uInt>(body.size() + 4))));
 }
 
-// A zlib stream of stored (uncompressed) deflate blocks: simple, and fast enough for the sizes we write.
-std::vector<std::uint8_t> ZlibStored(const std::vector<std::uint8_t>& raw) {
-    constexpr std::size_t kMaxBlock = 65535;
-    std::vector<std::uint8_t> out;
-    out.reserve(raw.size() + raw.size() / kMaxBlock * 5 + 16);
-    out.push_back(0x78);  // deflate, 32 KiB window
-    out.push_back(0x01);  // no preset dictionary, fastest; 0x7801 is a multiple of 31 as the header check needs
-    std::size_t at = 0;
-    do {
-        const std::size_t len = std::min(kMaxBlock, raw.size() - at);
-        const bool last = at + len == raw.size();
-        out.push_back(last ? 1 : 0);
-        out.push_back(static_cast<std::uint8_t>(len));
-        out.push_back(static_cast<std::uint8_t>(len >> 8));
-        out.push_back(static_cast<std::uint8_t>(~len));
-        out.push_back(static_cast<std::uint8_t>(~len >> 8));
-        out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
-                   raw.begin() + static_cast<std::ptrdiff_t>(at + len));
-        at += len;
-    } while (at < raw.size());
-
-    // Adler-32, summing in runs short enough that the 32-bit sums cannot overflow before the modulo.
-    std::uint32_t a = 1, b = 0;
-    for (std::size_t i = 0; i < raw.size();) {
-        const std::size_t end = std::min(raw.size(), i + 5552);
-        for (; i < end; ++i) {
-            a += raw[i];
-            b += a;
+// The image's rows, each behind its filter byte, compressed into one zlib stream a row at a time: no copy
+// of the whole unfiltered picture is ever held. Empty when zlib fails.
+std::vector<std::uint8_t> CompressedRows(const Image& image) {
+    z_stream z{};
+    if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) return {};
+    const std::size_t rowBytes = 1 + 4 * static_cast<std::size_t>(image.width);
+    std::vector<std::uint8_t> row(rowBytes), out;
+    out.reserve(rowBytes * static_cast<std::size_t>(image.height) / 8 + 1024);
+    std::uint8_t chunk[1 << 16];
+    auto pump = [&](int flush) {
+        int status = Z_OK;
+        do {
+            z.next_out = chunk;
+            z.avail_out = sizeof chunk;
+            status = deflate(&z, flush);
+            if (status == Z_STREAM_ERROR) return false;
+            out.insert(out.end(), chunk, chunk + (sizeof chunk - z.avail_out));
+        } while (z.avail_out == 0);
+        return flush != Z_FINISH || status == Z_STREAM_END;
+    };
+    bool ok = true;
+    for (int y = 0; y < image.height && ok; ++y) {
+        row[0] = 0;  // filter type None
+        const Rgba8* p = &image.At(0, y);
+        for (int x = 0; x < image.width; ++x) {
+            std::uint8_t* q = &row[1 + 4 * static_cast<std::size_t>(x)];
+            q[0] = p[x].r;
+            q[1] = p[x].g;
+            q[2] = p[x].b;
+            q[3] = p[x].a;
         }
-        a %= 65521u;
-        b %= 65521u;
+        z.next_in = row.data();
+        z.avail_in = static_cast<uInt>(rowBytes);
+        ok = pump(Z_NO_FLUSH);
     }
-    PutBigEndian32(out, (b << 16) | a);
+    ok = ok && pump(Z_FINISH);
+    deflateEnd(&z);
+    if (!ok) out.clear();
     return out;
 }
 
@@ -81,15 +70,8 @@ std::vector<std::uint8_t> ZlibStored(const std::vector<std::uint8_t>& raw) {
 
 std::vector<std::uint8_t> EncodePng(const Image& image) {
     if (image.Empty() || image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) return {};
-    std::vector<std::uint8_t> raw;
-    raw.reserve(static_cast<std::size_t>(image.height) * (1 + 4 * static_cast<std::size_t>(image.width)));
-    for (int y = 0; y < image.height; ++y) {
-        raw.push_back(0);  // filter type None
-        for (int x = 0; x < image.width; ++x) {
-            const Rgba8& p = image.At(x, y);
-            raw.insert(raw.end(), {p.r, p.g, p.b, p.a});
-        }
-    }
+    std::vector<std::uint8_t> data = CompressedRows(image);
+    if (data.empty()) return {};
 
     std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> header;
@@ -97,7 +79,7 @@ std::vector<std::uint8_t> EncodePng(const Image& image) {
     PutBigEndian32(header, static_cast<std::uint32_t>(image.height));
     header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, adaptive filters, no interlace
     PutChunk(png, "IHDR", header);
-    PutChunk(png, "IDAT", ZlibStored(raw));
+    PutChunk(png, "IDAT", data);
     PutChunk(png, "IEND", {});
     return png;
 }

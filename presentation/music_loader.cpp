@@ -28,7 +28,7 @@ void MusicLoader::Update() {
         eng::Log::Warning("MusicLoader: no music channel to play the music on");
         return;
     }
-    if (clip->samples.empty()) {
+    if (clip->Seconds() <= 0) {
         eng::Log::Warning("MusicLoader: the music came out empty; the game plays without it");
         return;
     }

@@ -1,5 +1,7 @@
 #include "scene/board_underlay.h"
 
+#include "platform/draw.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -145,10 +147,15 @@ void PlaceOver(eng::Image& canvas, const eng::Image& picture, int left, int top)
 
 }  // namespace
 
+namespace {
+bool CanMake(const eng::Sprite& frame, const eng::Sprite& emptyCell, const BoardUnderlayLayout& layout) {
+    return frame.image && emptyCell.image && !frame.image->Empty() && !emptyCell.image->Empty() && layout.frameSize > 0 &&
+           layout.pixelsPerUnit > 0 && emptyCell.pixelsPerUnit > 0;
+}
+}  // namespace
+
 eng::SpritePtr MakeBoardUnderlay(const eng::Sprite& frame, const eng::Sprite& emptyCell, const BoardUnderlayLayout& layout) {
-    if (!frame.image || !emptyCell.image || frame.image->Empty() || emptyCell.image->Empty() || layout.frameSize <= 0 ||
-        layout.pixelsPerUnit <= 0 || emptyCell.pixelsPerUnit <= 0)
-        return nullptr;
+    if (!CanMake(frame, emptyCell, layout)) return nullptr;
     const int size = PictureSide(layout);
     const float density = static_cast<float>(size) / layout.frameSize;  // exact, so the slices keep their proportions
     eng::Image canvas(size, size);
@@ -198,11 +205,15 @@ class BoardUnderlayKeeper : public eng::ComponentOf<BoardUnderlayKeeper> {
 public:
     eng::SpritePtr panel, emptyCell;
     BoardUnderlayLayout layout;  // pixelsPerUnit: the density of the picture shown
+    bool made = false;           // the frame shows the picture
 
     void LateUpdate() override {
+        // A run that draws nothing never makes the picture (4 MB at a phone's density).
+        if (!eng::Draw::Renderer()) return;
         BoardUnderlayLayout now = layout;
         now.pixelsPerUnit = ScreenDensity();
-        if (PictureSide(now) == PictureSide(layout)) return;
+        if (made && PictureSide(now) == PictureSide(layout)) return;
+        made = true;
         layout = now;
         auto* frame = GetComponent<eng::SpriteRenderer>();
         if (eng::SpritePtr picture = frame ? MakeBoardUnderlay(*panel, *emptyCell, layout) : nullptr) frame->sprite = picture;
@@ -215,12 +226,16 @@ bool ShowBoardUnderlay(eng::SpriteRenderer& frame, const eng::SpritePtr& emptyCe
     if (!frame.sprite || !emptyCell) return false;
     BoardUnderlayLayout made = layout;
     made.pixelsPerUnit = ScreenDensity();
-    eng::SpritePtr picture = MakeBoardUnderlay(*frame.sprite, *emptyCell, made);
-    if (!picture) return false;
+    // Without a renderer nothing is drawn: the keeper makes the picture once one is installed.
+    if (!CanMake(*frame.sprite, *emptyCell, made)) return false;
+    eng::SpritePtr picture = eng::Draw::Renderer() ? MakeBoardUnderlay(*frame.sprite, *emptyCell, made) : nullptr;
     auto* keeper = frame.gameObject()->AddComponent<BoardUnderlayKeeper>();
     keeper->panel = frame.sprite;
     keeper->emptyCell = emptyCell;
     keeper->layout = made;
-    frame.sprite = picture;
+    if (picture) {
+        frame.sprite = picture;
+        keeper->made = true;
+    }
     return true;
 }

@@ -45,21 +45,6 @@ const TemplateSpec kSpecs[31] = {
     {"", 2},           {"", 2},
 };
 
-Cells Parse(const std::string& rows) {
-    Cells cells;
-    int x = 0, y = 0;
-    for (char ch : rows) {
-        if (ch == '/') {
-            ++y;
-            x = 0;
-            continue;
-        }
-        if (ch == '#') cells.push_back({x, y});
-        ++x;
-    }
-    return cells;
-}
-
 std::pair<int, int> Extent(const Cells& cells) {
     int w = 0, h = 0;
     for (auto [x, y] : cells) {
@@ -80,7 +65,7 @@ Cells TurnClockwise(const Cells& cells) {
 
 // A drawn shape, or the quarter turn of the identifier that turns into this one.
 Cells ShapeOf(int id) {
-    if (*kSpecs[id].rows) return Parse(kSpecs[id].rows);
+    if (*kSpecs[id].rows) return ShapeMasks::Drawn(kSpecs[id].rows);
     for (int from = 1; from <= 30; ++from)
         if (PieceManager::NextPieceID(from) == id) return TurnClockwise(ShapeOf(from));
     return {};

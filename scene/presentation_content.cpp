@@ -103,14 +103,16 @@ void BuildSoundContent(eng::GameObject* parent) {
     music->loop = true;
     music->volume = kMusicVolume;
     sounds->musicSource = music;
+    // A device that cannot be heard keeps only the clips' lengths: they last as long, and nothing is synthesised.
+    const art::SoundDetail detail = eng::Audio::Device().Audible() ? art::SoundDetail::Samples : art::SoundDetail::LengthOnly;
     for (const std::string& id : art::SoundNames()) {
         if (id == kMusicId) continue;
-        auto clip = std::make_shared<eng::AudioClip>(art::MakeSound(id));
+        auto clip = std::make_shared<eng::AudioClip>(art::MakeSound(id, detail));
         clip->name = id;
         sounds->soundClipInfors.push_back({id, clip});
     }
-    object->AddComponent<MusicLoader>()->makeClip = [] {
-        eng::AudioClip clip = art::MakeSound(kMusicId);
+    object->AddComponent<MusicLoader>()->makeClip = [detail] {
+        eng::AudioClip clip = art::MakeSound(kMusicId, detail);
         clip.name = kMusicId;
         return clip;
     };

@@ -149,6 +149,8 @@ private:
     void Handle(const SDL_Event& e) {
         switch (e.type) {
             case SDL_WINDOWEVENT: HandleWindow(e.window); break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: Draw::ForgetShownFrame(); break;
             case SDL_MOUSEBUTTONDOWN:
                 // Touches arrive as touch events; their mouse echo is ignored.
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0) {
@@ -241,7 +243,16 @@ private:
 
     void HandleWindow(const SDL_WindowEvent& w) {
         switch (w.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(); break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED: Draw::ForgetShownFrame(); break;
+            default: break;
+        }
+        switch (w.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                UpdateScreen();
+                Draw::ForgetShownFrame();
+                break;
             case SDL_WINDOWEVENT_FOCUS_LOST: hasFocus_ = false; break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: hasFocus_ = true; break;
             case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;

@@ -1,6 +1,8 @@
 // The effect sounds: short, soft and bright, tuned to C major like the music so they never clash with it.
 #include "presentation/art/sounds.h"
 
+#include <optional>
+
 #include <functional>
 #include <utility>
 
@@ -113,7 +115,9 @@ const std::vector<std::string>& SoundNames() {
     return names;
 }
 
-eng::AudioClip MakeSound(const std::string& id) {
+eng::AudioClip MakeSound(const std::string& id, SoundDetail detail) {
+    std::optional<synth::LengthsOnly> lengthsOnly;
+    if (detail == SoundDetail::LengthOnly) lengthsOnly.emplace();
     for (const auto& [name, make] : Sounds())
         if (name == id) return make();
     return {};

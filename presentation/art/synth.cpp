@@ -79,8 +79,17 @@ float OnePoleCoefficient(float hz) { return 1.f - std::exp(-kTwoPi * hz / kRate)
 
 float Midi(float note) { return 440.f * std::pow(2.f, (note - 69.f) / 12.f); }
 
+namespace {
+thread_local bool t_lengthsOnly = false;
+}  // namespace
+
+LengthsOnly::LengthsOnly() : before_(t_lengthsOnly) { t_lengthsOnly = true; }
+LengthsOnly::~LengthsOnly() { t_lengthsOnly = before_; }
+
 Mix::Mix(float seconds, Ends ends)
-    : ends_(ends), samples_(static_cast<std::size_t>(std::max(seconds, 0.f) * kRate + 0.5f)) {}
+    : ends_(ends), length_(static_cast<std::size_t>(std::max(seconds, 0.f) * kRate + 0.5f)) {
+    if (!t_lengthsOnly) samples_.assign(length_, 0.f);
+}
 
 void Mix::Place(long start, const std::vector<float>& voice) {
     const long n = static_cast<long>(samples_.size());
@@ -214,6 +223,8 @@ eng::AudioClip Mix::Finish(const std::string& name, float peakDb) const {
     clip.name = name;
     clip.sampleRate = kRate;
     clip.channels = 1;
+    clip.lengthSeconds = static_cast<float>(length_) / kRate;
+    if (samples_.empty()) return clip;
     std::vector<float> s = samples_;
     if (ends_ == Ends::Fade) {
         // A 2 ms rise and a 20 ms fall at the very ends, whatever the voices did.

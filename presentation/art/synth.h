@@ -49,6 +49,19 @@ enum class Ends {
     Loop,  // a loop: what runs past the end comes back in at the start, so the seam cannot be heard
 };
 
+// While one lives on a thread, the mixes made there keep only their length: no voice is rendered and the
+// finished clip has no samples (for runs that play no sound).
+class LengthsOnly {
+public:
+    LengthsOnly();
+    ~LengthsOnly();
+    LengthsOnly(const LengthsOnly&) = delete;
+    LengthsOnly& operator=(const LengthsOnly&) = delete;
+
+private:
+    bool before_;
+};
+
 class Mix {
 public:
     Mix(float seconds, Ends ends);
@@ -64,7 +77,8 @@ private:
     void Place(long start, const std::vector<float>& voice);
 
     Ends ends_;
-    std::vector<float> samples_;
+    std::size_t length_ = 0;  // in samples
+    std::vector<float> samples_;  // empty while lengths only are made
 };
 
 }  // namespace art::synth

@@ -99,6 +99,19 @@ TEST_F(Sounds, EveryIdTheGamePlaysHasAClip) {
     EXPECT_TRUE(art::MakeSound("").samples.empty());
 }
 
+TEST_F(Sounds, ALengthOnlyClipLastsAsLongAsTheSoundAndHoldsNoSamples) {
+    for (const std::string& id : art::SoundNames()) {
+        SCOPED_TRACE(id);
+        const eng::AudioClip lengthOnly = art::MakeSound(id, art::SoundDetail::LengthOnly);
+        EXPECT_EQ(lengthOnly.name, id);
+        EXPECT_TRUE(lengthOnly.samples.empty());
+        EXPECT_NEAR(lengthOnly.Seconds(), Get(id).Seconds(), 1.0 / 44100);
+        EXPECT_GT(lengthOnly.Seconds(), 0.f);
+    }
+    // The next sound made in full on the same thread has its samples again.
+    EXPECT_FALSE(art::MakeSound("Button").samples.empty());
+}
+
 TEST_F(Sounds, ClipsAreCleanAndSensiblySized) {
     const std::map<std::string, std::pair<float, float>> seconds = {
         {"Button", {0.02f, 0.12f}},        {"block_selected", {0.06f, 0.3f}}, {"block_place", {0.08f, 0.4f}},

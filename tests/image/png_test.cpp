@@ -1,5 +1,5 @@
-// The PNG writer, read back by an independent little decoder (chunk CRCs, zlib framing, stored blocks,
-// Adler-32), and the box-filter downsample.
+// The PNG writer, read back by a little decoder of its own (chunk CRCs, zlib framing, Adler-32; zlib only
+// inflates), and the box-filter downsample.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "platform/image.h"
+
+#include <zlib.h>
 
 namespace {
 
@@ -31,7 +33,7 @@ std::uint32_t ReferenceCrc(const std::uint8_t* data, std::size_t size) {
 struct Decoded {
     std::uint32_t width = 0, height = 0;
     Bytes header, raw;
-    int storedBlocks = 0;
+    std::size_t compressedSize = 0;
     std::string chunkOrder;
 };
 
@@ -59,26 +61,20 @@ Decoded Decode(const Bytes& png) {
     out.height = BigEndian32(out.header, 4);
     EXPECT_EQ((zlib[0] * 256 + zlib[1]) % 31, 0) << "zlib header check";
     EXPECT_EQ(zlib[0] & 0x0F, 8) << "deflate";
-    std::size_t at = 2;
-    for (bool last = false; !last;) {
-        if (at + 5 > zlib.size()) {
-            ADD_FAILURE() << "stream ends inside a block header";
-            return out;
-        }
-        last = zlib[at] & 1;
-        EXPECT_EQ(zlib[at] >> 1, 0) << "stored block";
-        const unsigned len = zlib[at + 1] | (zlib[at + 2] << 8), nlen = zlib[at + 3] | (zlib[at + 4] << 8);
-        EXPECT_EQ(len ^ 0xFFFFu, nlen);
-        out.raw.insert(out.raw.end(), zlib.begin() + at + 5, zlib.begin() + at + 5 + len);
-        at += 5 + len;
-        ++out.storedBlocks;
-    }
+    // The rows must be all there, nothing after them; inflated into exactly the room they need plus one.
+    const std::size_t expected = out.width && out.height ? out.height * (1 + 4 * std::size_t{out.width}) : 0;
+    out.raw.resize(expected + 1);
+    uLongf size = static_cast<uLongf>(out.raw.size());
+    const int status = uncompress(out.raw.data(), &size, zlib.data(), static_cast<uLong>(zlib.size()));
+    EXPECT_EQ(status, Z_OK) << "inflate";
+    out.raw.resize(status == Z_OK ? size : 0);
+    out.compressedSize = zlib.size();
+    const std::size_t at = zlib.size() - 4;
     std::uint32_t a = 1, b = 0;
     for (std::uint8_t v : out.raw) {
         a = (a + v) % 65521;
         b = (b + a) % 65521;
     }
-    EXPECT_EQ(at + 4, zlib.size());
     EXPECT_EQ(BigEndian32(zlib, at), (b << 16) | a) << "Adler-32";
     return out;
 }
@@ -93,7 +89,7 @@ eng::Image Pattern(int w, int h) {
 }
 
 TEST(Png, DecodesBackToTheSamePixels) {
-    // Small, exactly one stored block, and large enough to need several.
+    // Small, and large enough for the compressor to work in several rounds.
     for (const auto& [w, h] : {std::pair{1, 1}, std::pair{5, 3}, std::pair{128, 128}, std::pair{300, 200}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         const eng::Image image = Pattern(w, h);
@@ -104,7 +100,6 @@ TEST(Png, DecodesBackToTheSamePixels) {
         EXPECT_EQ(Bytes(d.header.begin() + 8, d.header.end()), (Bytes{8, 6, 0, 0, 0}));
         const std::size_t rowBytes = 1 + 4 * static_cast<std::size_t>(w);
         ASSERT_EQ(d.raw.size(), rowBytes * h);
-        EXPECT_EQ(d.storedBlocks, static_cast<int>((d.raw.size() + 65534) / 65535));
         for (int y = 0; y < h; ++y) {
             ASSERT_EQ(d.raw[y * rowBytes], 0) << "filter of row " << y;
             for (int x = 0; x < w; ++x) {
@@ -114,6 +109,20 @@ TEST(Png, DecodesBackToTheSamePixels) {
             }
         }
     }
+}
+
+TEST(Png, AScreenOfFlatColoursIsCompressed) {
+    // A phone screen of bands and a gradient, as the game's pictures are: stored blocks would keep all 10 MB.
+    eng::Image image(1080, 2340);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            image.At(x, y) = (y / 200) % 2 ? eng::Rgba8{20, 60, static_cast<std::uint8_t>(120 + y / 40), 255}
+                                           : eng::Rgba8{static_cast<std::uint8_t>(x / 5), 200, 90, 255};
+    const Bytes png = eng::EncodePng(image);
+    const Decoded d = Decode(png);
+    ASSERT_EQ(d.raw.size(), 2340u * (1 + 4 * 1080));
+    EXPECT_EQ(d.raw[1 + 4 * 500], 100);
+    EXPECT_LT(png.size(), d.raw.size() / 50);
 }
 
 TEST(Png, EndChunkCarriesTheWellKnownChecksum) {

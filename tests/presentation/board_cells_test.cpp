@@ -2,6 +2,7 @@
 
 #include "core/board_container.h"
 #include "core/playing_manager.h"
+#include "platform/draw.h"
 #include "platform/render.h"
 #include "presentation/sprite_manager.h"
 #include "scene/board_underlay.h"
@@ -14,12 +15,28 @@
 
 namespace {
 
+// Stands for a front end that draws: the panel picture is made only in runs that draw.
+class DiscardingRenderer final : public eng::Renderer2D {
+public:
+    void BeginFrame(eng::Color) override {}
+    void DrawQuad(const eng::QuadCmd&) override {}
+    void DrawText(const eng::TextCmd&) override {}
+    void SetClip(const eng::Rect*) override {}
+    void EndFrame() override {}
+    bool ReadFrame(eng::Image&) override { return false; }
+    eng::FontProvider& Fonts() override { return *fonts_; }
+
+private:
+    std::unique_ptr<eng::FontProvider> fonts_ = eng::MakeFixedFontProvider();
+};
+
 // The 10x10 board's panel picture has the empty cells drawn in: a cell draws its own background only when
 // that shows something the picture does not.
 class BoardCellsTest : public PresentationTest {
 protected:
     void SetUp() override {
         PresentationTest::SetUp();
+        if (Drawing()) eng::Draw::InstallRenderer(std::make_unique<DiscardingRenderer>());
         eng::CreateObject("Camera", root)->AddComponent<eng::Camera>()->orthographicSize = 13.5f;
         AddGameManager();
         eng::CreateObject("PlayingManager", root)->AddComponent<PlayingManager>();
@@ -28,8 +45,19 @@ protected:
         board = PlayingManager::Instance()->boardClassic10x10.get();
         ASSERT_NE(board, nullptr);
     }
+    void TearDown() override {
+        eng::Draw::InstallRenderer(nullptr);
+        PresentationTest::TearDown();
+    }
+    virtual bool Drawing() const { return true; }
+    eng::SpriteRenderer* Panel() const { return board->gameObject()->FindChild("Frame")->GetComponent<eng::SpriteRenderer>(); }
     SpriteManager* sprites = nullptr;
     BoardContainer* board = nullptr;
+};
+
+class BoardCellsUndrawnTest : public BoardCellsTest {
+protected:
+    bool Drawing() const override { return false; }
 };
 
 TEST_F(BoardCellsTest, ACellDrawsItsBackgroundOnlyWhenThePanelDoesNotShowIt) {
@@ -81,6 +109,23 @@ TEST_F(BoardCellsTest, AResizedScreenGetsThePanelPictureMadeAgainAtItsDensity) {
         EXPECT_NEAR(frame->sprite->width() / frame->sprite->pixelsPerUnit, core_scene::BoardFrameSize(10), 1e-3f);
     }
     EXPECT_FALSE(board->blocks[34]->background->enabled()) << "the cells still leave their look to the panel";
+}
+
+TEST_F(BoardCellsUndrawnTest, ARunThatDrawsNothingMakesThePanelPictureOnlyOnceARendererComes) {
+    eng::SpriteRenderer* frame = Panel();
+    const eng::SpritePtr plain = frame->sprite;
+    ASSERT_TRUE(plain);
+    Frame();
+    EXPECT_EQ(frame->sprite, plain) << "no picture of 4 MB for a run that never draws";
+    EXPECT_FALSE(board->blocks[34]->background->enabled()) << "the cells behave as over the picture all the same";
+    eng::Draw::InstallRenderer(std::make_unique<DiscardingRenderer>());
+    Frame();
+    ASSERT_NE(frame->sprite, plain);
+    EXPECT_NEAR(frame->sprite->pixelsPerUnit, eng::Camera::Main()->PixelsPerUnit(), 0.5f);
+    EXPECT_NEAR(frame->sprite->width() / frame->sprite->pixelsPerUnit, core_scene::BoardFrameSize(10), 1e-3f);
+    const eng::SpritePtr made = frame->sprite;
+    Frame();
+    EXPECT_EQ(frame->sprite, made) << "made once";
 }
 
 TEST(BoardUnderlay, ACellShrunkIntoThePanelAveragesItsPicture) {
