@@ -17,7 +17,7 @@ using core_scene::kCellPitch;
 
 // The panel's picture is drawn at this many pixels per world unit, so that its rim stays narrow on a board
 // of any size (the picture is nine-sliced).
-constexpr float kFramePixelsPerUnit = 57.f;
+constexpr float kFramePixelsPerUnit = 57.f / core_scene::kWorldScale;
 constexpr const char* kFrameArt = "board_frame";
 
 constexpr int kCellOrder = 0, kBlockOrder = 5, kHighlightOrder = 6, kFrameOrder = -10;
