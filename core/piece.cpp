@@ -99,6 +99,12 @@ void Piece::SetSelected(bool selected) {
     isUpdate = selected;
 }
 
+void Piece::ReturnToTray() {
+    ClearLineHighlight();
+    ClearPreview();
+    SetSelected(false);
+}
+
 void Piece::ClearLineHighlight() {
     for (auto& cell : blocksOnBoardHightLight)
         if (cell) cell->VisibleHightLight(false);

@@ -66,6 +66,9 @@ public:
     void SetBlockImage(const eng::SpritePtr& sprite);
     void VisibleBlocks(bool visible);
     void SetSelected(bool selected);
+    // Lets go of a dragged piece as a release off the board does, whatever it is over: the preview goes and
+    // the piece slides back to its slot.
+    void ReturnToTray();
     void SetSelectPosition(eng::Vec3 position);
     void CheckPieceCanPlaceBoard();
     // Whether the piece fits with its pivot at `pivot` and its squares at these offsets from it (one per live

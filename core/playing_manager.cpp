@@ -122,6 +122,10 @@ void PlayingManager::SelectedAndDragPiece() {
     eng::Camera* camera = eng::Camera::Main();
     if (!camera) return;
     const eng::Vec2 p = camera->ScreenToWorld(eng::Input::PointerPosition());
+    if (eng::Input::PointerCancelledThisFrame()) {
+        CancelDrag();
+        return;
+    }
     eng::Collider2D* hit = eng::Physics2D::OverlapPoint(p);
     if (!CanClickPiece) return;
 
@@ -186,6 +190,20 @@ void PlayingManager::Release(Piece* piece) {
     selectedPiece = nullptr;
     IsDrag = false;
     tray->ShowAllPieceRotate();
+}
+
+void PlayingManager::CancelDrag() {
+    Piece* piece = selectedPiece.get();
+    if (!piece || !IsDrag) return;
+    selectedPiece = nullptr;
+    IsDrag = false;
+    if (TouchDelayTime > 0) {  // never lifted
+        TouchDelayTime = 0;
+        return;
+    }
+    if (piece->canPlaceCount == 1) piece->canPlaceShow(false);
+    piece->ReturnToTray();
+    PieceManager::Instance()->ShowAllPieceRotate();
 }
 
 void PlayingManager::PlayDestroyEffect(const BlockBoard& cell) {

@@ -76,6 +76,9 @@ private:
     };
     void PickUpSelected();
     void Release(Piece* piece);
+    // The press was taken away mid-drag (see Input::PointerCancelledThisFrame): the piece goes back to the tray
+    // and a tap still waiting to turn a piece turns nothing.
+    void CancelDrag();
     void PlayDestroyEffect(const BlockBoard& cell);
     std::vector<RegisteredMode> gameModes_;
     IGameMode* currentGameMode_ = nullptr;

@@ -95,12 +95,12 @@ void DispatchPointer() {
                 detail::Fire(button->onPointerUp);
                 NotifyHandlers(*button, &PointerHandler::OnPointerUp);
             }
-            // A click is a press and a release on the same button.
-            if (button == target.button) button->Click();
+            // A click is a press and a release on the same button; a press taken away is no click.
+            if (button == target.button && !Input::PointerCancelledThisFrame()) button->Click();
         }
         if (InputField* field = g_pressedField.get()) {
             g_pressedField.reset();
-            if (field == target.field) field->Focus();
+            if (field == target.field && !Input::PointerCancelledThisFrame()) field->Focus();
         }
     }
 }

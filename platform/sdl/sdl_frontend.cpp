@@ -59,6 +59,7 @@ public:
             if (e.type == SDL_QUIT) quit_ = true;
             else Handle(e);
         }
+        CancelLostRelease();
         return !quit_;
     }
 
@@ -148,6 +149,7 @@ private:
                 // Touches arrive as touch events; their mouse echo is ignored.
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0) {
                     mouseHeld_ = true;
+                    releaseMissingFrames_ = 0;
                     Input::PointerDown(FromWindow(e.button.x, e.button.y));
                 }
                 break;
@@ -187,7 +189,10 @@ private:
     void HandleWindow(const SDL_WindowEvent& w) {
         switch (w.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: hasFocus_ = false; break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                hasFocus_ = false;
+                CancelPress();
+                break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: hasFocus_ = true; break;
             case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
             case SDL_WINDOWEVENT_RESTORED:
@@ -195,6 +200,28 @@ private:
             default: break;
         }
     }
+
+    // A press held while the window loses focus would never see its release (it goes to the other window),
+    // and the game would take the bare pointer for a finger still down: the press ends here instead.
+    void CancelPress() {
+        if (!mouseHeld_ && finger_ < 0) return;
+        mouseHeld_ = false;
+        finger_ = -1;
+        releaseMissingFrames_ = 0;
+        Input::CancelPointer();
+    }
+
+    // The button can come up where we do not hear it (over another window when the pointer is not grabbed):
+    // when the system has shown the button up for a few frames in a row and no release came, the press ends.
+    // The wait leaves a release still on its way to the queue the time to arrive and count as a release.
+    void CancelLostRelease() {
+        if (!mouseHeld_) return;
+        const bool down = (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+        releaseMissingFrames_ = down ? 0 : releaseMissingFrames_ + 1;
+        if (releaseMissingFrames_ >= kLostReleaseFrames) CancelPress();
+    }
+
+    static constexpr int kLostReleaseFrames = 12;
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -204,6 +231,7 @@ private:
     bool quit_ = false;
     bool hasFocus_ = true, minimised_ = false, reportedFocus_ = true;
     bool mouseHeld_ = false;
+    int releaseMissingFrames_ = 0;
     SDL_FingerID finger_ = -1;
     float pixelsPerPoint_ = 1.f;
 };

@@ -32,6 +32,50 @@ TEST_F(PlayTest, InRotationModeAReleaseWithin14FramesTurnsAndOn15PicksUp) {
     }
 }
 
+// A press taken away mid-drag (the window lost focus) lets go of the piece as a miss, wherever it is: over a
+// placement that fits, over the hold slot, or while a rotation tap is still undecided.
+TEST_F(PlayTest, ACancelledPressReturnsThePieceWithoutPlacingHoldingOrTurningIt) {
+    Public::Instance().localStorage.SetGold(500);
+    StartGame();
+    struct Case {
+        const char* name;
+        bool rotationMode;
+        bool overHold;
+        int framesHeld;
+    };
+    const Case cases[] = {
+        {"over a fitting placement", false, false, 8},
+        {"over the empty hold slot", false, true, 8},
+        {"a rotation tap not yet decided", true, false, 5},
+        {"a rotation-mode drag over a placement", true, false, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.rotationMode != playing->isRotating) game->btn_Rotate();
+        ASSERT_EQ(playing->isRotating, c.rotationMode);
+        Deal({1, 0, 0});
+        Piece* piece = tray->piecesInGame[0].get();
+        const eng::Vec2 home = piece->gameObject()->position().xy();
+        const eng::Vec2 over = c.overHold ? playing->tempPieceGO->position().xy() : PivotFor(*piece, 4, 4) - eng::Vec2{0, Piece::kLift};
+        Press(home);
+        Frame();
+        for (int i = 1; i < c.framesHeld; ++i) {
+            MoveTo(home + (over - home) * std::min(1.f, static_cast<float>(i) / 6));
+            Frame();
+        }
+        eng::Input::CancelPointer();
+        Frame();
+        // The bare pointer wanders on over the board afterwards.
+        MoveTo(PivotFor(*piece, 2, 2));
+        Seconds(0.5f);
+        EXPECT_TRUE(FilledCells().empty());
+        EXPECT_FALSE(tray->tempPiecesInGame);
+        EXPECT_EQ(piece->pieceID, 1);
+        EXPECT_FALSE(playing->IsDrag);
+        EXPECT_NEAR(eng::Distance(piece->gameObject()->position().xy(), home), 0.f, 1e-3f);
+    }
+}
+
 TEST_F(PlayTest, APlacedRotationCostsItsPriceAndRotationNeedsThePriceInGold) {
     struct Case {
         int gold;
