@@ -2,6 +2,7 @@
 
 #include "core/piece_manager.h"
 #include "core/playing_manager.h"
+#include "i18n/country_detection.h"
 #include "modes/tutorial_manager.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -25,7 +26,7 @@ void KeepUnreadable(const std::string& key, const std::string& text, const std::
 
 void GameManager::Awake() {
     LoadSavedGame();
-    Public::Instance().Language = eng::Prefs::Get().HasKey("Language") ? eng::Prefs::Get().GetString("Language") : "America";
+    Public::Instance().Language = StartupCountryKey(eng::Prefs::Get());
     LoadSettings();
 }
 

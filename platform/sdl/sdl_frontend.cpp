@@ -12,10 +12,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace eng {
 namespace {
 constexpr float kShareOfDisplayHeight = 0.9f;
+
+// SDL's video drivers that show nothing on any screen.
+bool DrawsNowhere(const char* driver) {
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
 
 class SdlFrontend final : public Frontend {
 public:
@@ -96,6 +102,11 @@ private:
             return nullptr;
         }
         videoStarted_ = true;
+        if (DrawsNowhere(SDL_GetCurrentVideoDriver())) {
+            Log::Error(std::string("frontend: no display to open a window on (SDL's only video driver here is \"") +
+                       (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") + "\"); try --headless");
+            return nullptr;
+        }
         // The phone's portrait shape, as large as fits in most of the display's height.
         SDL_Rect usable{0, 0, options.width, options.height};
         SDL_GetDisplayUsableBounds(0, &usable);
@@ -236,6 +247,14 @@ private:
     float pixelsPerPoint_ = 1.f;
 };
 }  // namespace
+
+bool SdlDisplayAvailable() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return !DrawsNowhere(SDL_GetCurrentVideoDriver());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const bool available = !DrawsNowhere(SDL_GetCurrentVideoDriver());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return available;
+}
 
 std::unique_ptr<Frontend> MakeSdlFrontend(const FrontendOptions& options) {
     auto frontend = std::make_unique<SdlFrontend>();

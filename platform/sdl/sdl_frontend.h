@@ -10,4 +10,8 @@ namespace eng {
 // start. Destroying it uninstalls them again.
 std::unique_ptr<Frontend> MakeSdlFrontend(const FrontendOptions& options);
 
+// Whether there is a display to open a window on. Without one SDL falls back to video drivers that draw
+// nowhere, and a window game would run unseen.
+bool SdlDisplayAvailable();
+
 }  // namespace eng
