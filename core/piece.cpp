@@ -27,7 +27,7 @@ int Piece::Score() const {
 }
 
 void Piece::Setup(bool blockVisible) {
-    SetBlockImage(SpriteManager::Show3D(0));
+    SetBlockImage(SpriteManager::ColourLook(colour));
     CanSeleted = true;
     originScale = gameObject()->localScale().x;
     blocksOnBoard.clear();
@@ -147,7 +147,9 @@ void Piece::Update() {
     if (blocksOnBoard.size() < blockObjs.size()) return;
 
     PlayingManager* playing = PlayingManager::Instance();
+    const eng::SpritePtr look = SpriteManager::ColourLook(colour);
     for (auto& cell : blocksOnBoard) {
+        if (cell->block) cell->block->sprite = look;  // the preview shows the piece's colour
         cell->VisibleBlock(true);
         cell->ShowPlaceBlock(false);
         playing->gridInGame.Put(cell.get());
@@ -198,6 +200,7 @@ void Piece::PlacePiece() {
         FullBlockY(cell.get());
         FullBlockX(cell.get());
         mode->blocksModeIndex.push_back(cell->blockIndex);
+        mode->SetCellColour(cell->blockIndex, colour);
         step.blocksHideIndex.push_back(cell->blockIndex);
     }
     step.pieces = tray->TrayPieceIDs();
@@ -249,7 +252,7 @@ void Piece::CheckPieceCanPlaceBoard() {
     // The copy is left on the last cell tried, where a walk that moved it would have left it.
     if (last) pivot->SetPosition(last->gameObject()->position());
     CanSeleted = count >= 1;
-    SetBlockImage(SpriteManager::Show3D(CanSeleted ? 0 : 1));
+    SetBlockImage(CanSeleted ? SpriteManager::ColourLook(colour) : SpriteManager::Show3D(1));
     canPlaceCount = count;
 }
 

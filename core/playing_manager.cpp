@@ -9,6 +9,7 @@
 #include "presentation/effect_manager.h"
 #include "presentation/prefabs_manager.h"
 #include "presentation/sound_manager.h"
+#include "presentation/sprite_manager.h"
 #include "save/public.h"
 #include "ui/popup_manager.h"
 #include "platform/input.h"
@@ -38,6 +39,10 @@ bool RectBoundsColli(const eng::Rect& drop, const eng::GameObject* zone) {
 void RemoveIndex(std::vector<int>& list, int index) {
     auto it = std::find(list.begin(), list.end(), index);
     if (it != list.end()) list.erase(it);
+}
+// A filled cell shows the colour of the block placed there.
+void ShowColour(BlockBoard& cell, int colour) {
+    if (cell.block) cell.block->sprite = SpriteManager::ColourLook(colour);
 }
 }  // namespace
 
@@ -95,8 +100,12 @@ void PlayingManager::SetupPlayGame() {
 eng::Routine PlayingManager::ResumeGame() {
     co_await eng::WaitEndOfFrame{};
     if (!currentBoard) co_return;
-    for (int index : GameManager::Instance()->currentDataMode->blocksModeIndex)
-        if (BlockBoard* cell = currentBoard->VisibleBlock(index, true)) gridInGame.Put(cell);
+    const DataMode* mode = GameManager::Instance()->currentDataMode;
+    for (int index : mode->blocksModeIndex)
+        if (BlockBoard* cell = currentBoard->VisibleBlock(index, true)) {
+            ShowColour(*cell, mode->CellColour(index));
+            gridInGame.Put(cell);
+        }
 }
 
 void PlayingManager::ReturnHome() {
@@ -328,6 +337,7 @@ void PlayingManager::Undo() {
     for (int index : step.blocksShowIndex) {
         BlockBoard* cell = currentBoard->VisibleBlock(index, true);
         if (!cell) continue;
+        ShowColour(*cell, data->CellColour(index));
         filled.push_back(index);
         gridInGame.Put(cell);
     }

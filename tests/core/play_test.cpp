@@ -5,6 +5,7 @@
 #include "core/piece_dump.h"
 #include "platform/json.h"
 
+#include <map>
 #include <random>
 
 class PlayTest : public CoreFixture {};
@@ -73,6 +74,48 @@ TEST_F(PlayTest, ACancelledPressReturnsThePieceWithoutPlacingHoldingOrTurningIt)
         EXPECT_EQ(piece->pieceID, 1);
         EXPECT_FALSE(playing->IsDrag);
         EXPECT_NEAR(eng::Distance(piece->gameObject()->position().xy(), home), 0.f, 1e-3f);
+    }
+}
+
+// Blocks take their piece's colour in the tray, in the drag preview and on the board, and a resumed game
+// shows each filled cell in the colour of the block placed there.
+TEST_F(PlayTest, PlacedBlocksKeepTheirPieceColourThroughAResume) {
+    StartGame();
+    Deal({1, 11, 17});  // a domino, a line of five, a square: three families, three colours
+    std::map<int, eng::SpritePtr> looks;
+    for (int slot = 0; slot < 3; ++slot) {
+        Piece* piece = tray->piecesInGame[static_cast<std::size_t>(slot)].get();
+        SCOPED_TRACE(piece->pieceID);
+        ASSERT_GE(piece->colour, 0);
+        looks[piece->pieceID] = SpriteManager::ColourLook(piece->colour);
+        EXPECT_EQ(piece->blockObjs[0]->block->sprite, looks[piece->pieceID]);
+    }
+    EXPECT_NE(looks[1], looks[11]);
+    EXPECT_NE(looks[11], looks[17]);
+
+    // The preview under the dragged domino shows its colour.
+    Piece* domino = tray->piecesInGame[0].get();
+    Press(domino->gameObject()->position().xy());
+    Frame();
+    MoveTo(PivotFor(*domino, 0, 0) - eng::Vec2{0, Piece::kLift});
+    Frames(8);
+    ASSERT_TRUE(domino->CanPlacePiece());
+    EXPECT_EQ(Cell(0, 0)->block->sprite, looks[1]);
+    Lift(PivotFor(*domino, 0, 0) - eng::Vec2{0, Piece::kLift});
+    Seconds(0.5f);
+    Piece* square = tray->piecesInGame[2].get();
+    Drag(square, PivotFor(*square, 4, 4));
+    Seconds(0.5f);
+    const std::map<int, int> placed = {{0, 1}, {1, 1}, {44, 17}, {45, 17}, {54, 17}, {55, 17}};
+    ASSERT_EQ(FilledCells().size(), placed.size());
+
+    game->GoHome();
+    board->Reset();  // every cell back to the normal look, as a fresh start has them
+    game->PlayGame(false);
+    Seconds(0.5f);
+    for (auto [cell, id] : placed) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(board->allBlocksInBoard[static_cast<std::size_t>(cell)]->block->sprite, looks[id]);
     }
 }
 
