@@ -207,6 +207,12 @@ int RunGame(const CommandLine& o) {
         fo.audio = !o.headless;
         frontend = MakeSdlFrontend(fo);
         if (!frontend) {
+            // No display at all is a way of starting the game, not a failure of it: said plainly, with the
+            // usage errors' status.
+            if (!o.headless && !eng::SdlDisplayAvailable()) {
+                std::fprintf(stderr, "coral: there is no display to open the window on; use --headless to run without one\n");
+                return 2;
+            }
             std::fprintf(stderr, "coral: the display cannot be opened (see the log above)\n");
             return 1;
         }

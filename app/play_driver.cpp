@@ -3,6 +3,7 @@
 #include "startup/loading.h"
 
 #include "core/block_board.h"
+#include "core/block_obj.h"
 #include "core/board_container.h"
 #include "core/piece.h"
 #include "core/piece_dump.h"
@@ -43,7 +44,8 @@ const std::map<std::string, std::string>& Controls() {
     static const std::map<std::string, std::string> controls = {
         {"rotate", "BtnRotate"}, {"getgold", "BtnGetGold"}, {"undo", "BtnBack"}, {"hammer", "BtnHammer"},
         {"settings", "BtnSetting"}, {"language", "BtnSettingLanguage"}, {"restart", "BtnReplay"}, {"continue", "BtnReceive"}, {"spin", "BtnSpin"},
-        {"nothanks", "BtnThanks"},
+        {"nothanks", "BtnThanks"}, {"rate", "BtnRate"}, {"submit", "BtnScoreSubmit"}, {"scoreclose", "BtnScoreClose"},
+        {"languageclose", "BtnLanguageClose"},
         // The reward popup, the payout-method view and the free-props popup.
         {"reward_ok", "BtnRewardOK"}, {"reward_first_ok", "BtnRewardFirstOK"}, {"reward_ok_plain", "BtnRewardOKNormal"},
         {"reward_video", "BtnRewardDouble"}, {"payout_a", "BtnPayoutA"}, {"payout_b", "BtnPayoutB"},
@@ -55,6 +57,32 @@ const std::map<std::string, std::string>& Controls() {
         {"bind_back", "BtnBindBack"},
     };
     return controls;
+}
+
+// In rotation mode a press on a piece is a tap until it has been held this long; a drag holds still first
+// so that it counts as a drag and lifts the piece.
+int LeadFrames(const Piece& piece) {
+    const bool rotatable = piece.Spr_Rotate && piece.Spr_Rotate->activeSelf();
+    return rotatable ? PlayingManager::kRotationTapFrames + 1 : 0;
+}
+
+// The squares as the piece shows them now, as offsets from its pivot in its own (unscaled) units: a piece
+// turned in the tray shows its turned copy, whose squares are the ones that will land.
+std::vector<eng::Vec2> ShownSquareOffsets(const Piece& piece) {
+    std::vector<eng::Vec2> out;
+    const eng::GameObject* self = piece.gameObject();
+    const float scale = self->lossyScale().x;
+    if (scale <= 0) return out;
+    const eng::Vec2 pivot = self->position().xy();
+    auto add = [&](const eng::GameObject* square) { out.push_back((square->position().xy() - pivot) / scale); };
+    if (piece.RotateCenter && piece.RotateCenter->activeSelf()) {
+        for (int i = 0; i < piece.RotateCenter->childCount(); ++i)
+            if (eng::GameObject* child = piece.RotateCenter->GetChild(i); child && child->GetComponent<BlockObj>()) add(child);
+    } else {
+        for (const auto& square : piece.blockObjs)
+            if (square) add(square->gameObject());
+    }
+    return out;
 }
 
 }  // namespace
@@ -142,8 +170,9 @@ void PlayDriver::Feed() {
     }
 }
 
-void PlayDriver::Drag(eng::Vec2 fromWorld, eng::Vec2 toWorld, int frames) {
+void PlayDriver::Drag(eng::Vec2 fromWorld, eng::Vec2 toWorld, int frames, int leadFrames) {
     steps_.push_back({Step::Down, ToScreen(fromWorld)});
+    for (int i = 0; i < leadFrames; ++i) steps_.push_back({Step::Move, ToScreen(fromWorld)});
     for (int i = 1; i <= frames; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(frames);
         steps_.push_back({Step::Move, ToScreen(eng::Lerp(eng::Vec3(fromWorld), eng::Vec3(toWorld), t).xy())});
@@ -168,21 +197,20 @@ bool PlayDriver::Place(int slot, int cellIndex, std::string& why) {
         why = "cell " + std::to_string(cellIndex) + " is not on the board";
         return false;
     }
-    // The template's topmost-then-leftmost square, measured from the piece's pivot at board size.
+    // The shown shape's topmost-then-leftmost square, measured from the piece's pivot at board size.
     eng::Vec2 offset{0, 0};
     float best = 1e9f;
-    for (const auto& square : piece->blockObjs) {
-        if (!square) continue;
-        eng::Vec3 p = square->gameObject()->localPosition();
-        float rank = -p.y * 1000.f + p.x;  // top row first, then left
+    for (const eng::Vec2 p : ShownSquareOffsets(*piece)) {
+        // Top row first, then left; squares of one row differ in y by rounding only.
+        const float rank = -std::round(p.y / core_scene::kCellPitch) * 1000.f + p.x;
         if (rank < best) {
             best = rank;
-            offset = p.xy();
+            offset = p;
         }
     }
     // A dragged piece's squares are 98 % of a cell apart, and the piece rides above the pointer.
     eng::Vec2 pivot = cell->gameObject()->position().xy() - offset * Piece::kSelectScale;
-    Drag(piece->gameObject()->position().xy(), pivot - eng::Vec2{0, Piece::kLift}, kDragFrames);
+    Drag(piece->gameObject()->position().xy(), pivot - eng::Vec2{0, Piece::kLift}, kDragFrames, LeadFrames(*piece));
     placing_ = piece;
     checkPlacement_ = true;
     return true;
@@ -199,7 +227,8 @@ bool PlayDriver::Hold(int slot, std::string& why) {
         why = "there is no hold slot";
         return false;
     }
-    Drag(piece->gameObject()->position().xy(), playing->tempPieceGO->position().xy() - eng::Vec2{0, Piece::kLift}, kDragFrames);
+    Drag(piece->gameObject()->position().xy(), playing->tempPieceGO->position().xy() - eng::Vec2{0, Piece::kLift}, kDragFrames,
+         LeadFrames(*piece));
     return true;
 }
 
@@ -217,12 +246,14 @@ bool PlayDriver::Tap(int slot, std::string& why) {
 }
 
 bool PlayDriver::PressControl(const std::string& name, std::string& why) {
+    // A short name, or the object name of any button (BtnLanguageJapan, ...).
     auto it = Controls().find(name);
-    if (it == Controls().end()) {
+    const std::string objectName = it != Controls().end() ? it->second : name;
+    eng::GameObject* object = eng::Scene::Current().Find(objectName);
+    if (!object || !object->GetComponent<eng::Button>()) {
         why = "no control named '" + name + "'";
         return false;
     }
-    eng::GameObject* object = eng::Scene::Current().Find(it->second);
     auto* rect = object ? object->GetComponent<eng::RectTransform>() : nullptr;
     eng::Canvas* canvas = object ? eng::Canvas::RootOf(object) : nullptr;
     if (!rect || !canvas || !object->activeInHierarchy()) {

@@ -44,8 +44,9 @@ public:
     bool Place(int slot, int cellIndex, std::string& why);  // slot 0..2, 3 the held piece
     bool Hold(int slot, std::string& why);
     bool Tap(int slot, std::string& why);
-    // A HUD control (rotate, getgold, undo, hammer, language) or a popup's button (restart and continue on
-    // the game-over popup; spin and nothanks on the lucky wheel).
+    // A HUD control (rotate, getgold, undo, hammer, language), a popup's button (restart, continue and rate
+    // on the game-over popup; submit and scoreclose on the rating view; spin and nothanks on the lucky wheel;
+    // languageclose), or any button by its object name.
     bool PressControl(const std::string& name, std::string& why);
     bool PressCell(int cellIndex, std::string& why);
     int placements() const { return placements_; }
@@ -58,7 +59,7 @@ private:
         eng::Vec2 screen;
     };
     Piece* SlotPiece(int slot) const;
-    void Drag(eng::Vec2 fromWorld, eng::Vec2 toWorld, int frames);
+    void Drag(eng::Vec2 fromWorld, eng::Vec2 toWorld, int frames, int leadFrames);
     std::vector<Step> steps_;
     std::size_t next_ = 0;
     int idleFrames_ = 0;

@@ -5,10 +5,13 @@
 //   hold S       drag tray slot S onto the hold slot
 //   tap S        press and release on slot S
 //   press NAME   press a named control (rotate, getgold, undo, hammer, settings, and language in the open
-//                settings popup) or a dialog's button (restart, continue, spin, nothanks; wallet, withdraw,
-//                wallet_close; bind_account, bind_confirm_account, bind_confirm, bind_back); `press cell I`
+//                settings popup), a dialog's button (restart, continue, rate, submit, scoreclose, spin,
+//                nothanks, languageclose; wallet, withdraw, wallet_close; bind_account, bind_confirm_account,
+//                bind_confirm, bind_back) or any button by its object name (BtnLanguageJapan); `press cell I`
 //                taps board cell I
 //   type TEXT    type the rest of the line into the input field that has the keyboard
+// Place and hold aim by the piece's shape as it shows (a piece turned in the tray lands turned) and, in
+// rotation mode, hold the press long enough to count as a drag rather than a turning tap.
 //   wait F       let F frames pass
 // Each command first waits until input is accepted again, or until an open dialog has shown for a moment
 // (then only `press` can be carried out); after the last one the run waits until every follow-up has run.

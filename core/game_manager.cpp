@@ -3,6 +3,7 @@
 #include "core/piece_manager.h"
 #include "core/playing_manager.h"
 #include "economy/read_json.h"
+#include "i18n/country_detection.h"
 #include "modes/tutorial_manager.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -26,7 +27,7 @@ void KeepUnreadable(const std::string& key, const std::string& text, const std::
 
 void GameManager::Awake() {
     LoadSavedGame();
-    Public::Instance().Language = eng::Prefs::Get().HasKey("Language") ? eng::Prefs::Get().GetString("Language") : "America";
+    Public::Instance().Language = StartupCountryKey(eng::Prefs::Get());
     LoadSettings();
 }
 

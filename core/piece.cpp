@@ -51,7 +51,7 @@ int Piece::Score() const {
 }
 
 void Piece::Setup(bool blockVisible) {
-    SetBlockImage(SpriteManager::Show3D(0));
+    SetBlockImage(SpriteManager::ColourLook(colour));
     CanSeleted = true;
     originScale = gameObject()->localScale().x;
     blocksOnBoard.clear();
@@ -120,6 +120,12 @@ void Piece::SetSelected(bool selected) {
     isUpdate = selected;
 }
 
+void Piece::ReturnToTray() {
+    ClearLineHighlight();
+    ClearPreview();
+    SetSelected(false);
+}
+
 void Piece::ClearLineHighlight() {
     for (auto& cell : blocksOnBoardHightLight)
         if (cell) cell->VisibleHightLight(false);
@@ -162,7 +168,9 @@ void Piece::Update() {
     if (blocksOnBoard.size() < blockObjs.size()) return;
 
     PlayingManager* playing = PlayingManager::Instance();
+    const eng::SpritePtr look = SpriteManager::ColourLook(colour);
     for (auto& cell : blocksOnBoard) {
+        if (cell->block) cell->block->sprite = look;  // the preview shows the piece's colour
         cell->VisibleBlock(true);
         cell->ShowPlaceBlock(false);
         playing->gridInGame.Put(cell.get());
@@ -217,6 +225,7 @@ void Piece::PlacePiece() {
         FullBlockX(cell.get());
         std::vector<int>& filled = mode->blocksModeIndex;
         if (std::find(filled.begin(), filled.end(), cell->blockIndex) == filled.end()) filled.push_back(cell->blockIndex);
+        mode->SetCellColour(cell->blockIndex, colour);
         step.blocksHideIndex.push_back(cell->blockIndex);
     }
     step.pieces = tray->TrayPieceIDs();
@@ -288,7 +297,7 @@ void Piece::CheckPieceCanPlaceBoard() {
     // The copy is left on the last cell tried, where a walk that moved it would have left it.
     if (last) pivot->SetPosition(last->gameObject()->position());
     CanSeleted = count >= 1;
-    SetBlockImage(SpriteManager::Show3D(CanSeleted ? 0 : 1));
+    SetBlockImage(CanSeleted ? SpriteManager::ColourLook(colour) : SpriteManager::Show3D(1));
     canPlaceCount = count;
 }
 

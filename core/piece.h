@@ -38,6 +38,7 @@ public:
     eng::Ref<eng::GameObject> Spr_Rotate;  // none for shapes that do not turn
     bool isActiver = true;
     int poidsNumber = 1;
+    int colour = -1;  // SpriteManager::blockColours entry its blocks show; -1 the normal look
     std::array<PieceShape, 5> pieceShapes{};
 
     // Run-time data.
@@ -67,6 +68,9 @@ public:
     void SetBlockImage(const eng::SpritePtr& sprite);
     void VisibleBlocks(bool visible);
     void SetSelected(bool selected);
+    // Lets go of a dragged piece as a release off the board does, whatever it is over: the preview goes and
+    // the piece slides back to its slot.
+    void ReturnToTray();
     void SetSelectPosition(eng::Vec3 position);
     void CheckPieceCanPlaceBoard();
     // Whether the piece fits with its pivot at `pivot` and its squares at these offsets from it (one per live

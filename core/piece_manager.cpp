@@ -241,7 +241,7 @@ void PieceManager::RefreshFitFlags() {
         if (!delayed) continue;
         delayed->CheckPieceCanPlaceBoard();
         Piece* onShow = slot < 3 ? piecesInGame[slot].get() : tempPiecesInGame.get();
-        if (onShow) onShow->SetBlockImage(SpriteManager::Show3D(delayed->CanSeleted ? 0 : 1));
+        if (onShow) onShow->SetBlockImage(delayed->CanSeleted ? SpriteManager::ColourLook(onShow->colour) : SpriteManager::Show3D(1));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "presentation/effect_manager.h"
 #include "presentation/prefabs_manager.h"
 #include "presentation/sound_manager.h"
+#include "presentation/sprite_manager.h"
 #include "save/public.h"
 #include "ui/popup_manager.h"
 #include "platform/input.h"
@@ -39,6 +40,10 @@ bool RectBoundsColli(const eng::Rect& drop, const eng::GameObject* zone) {
 void RemoveIndex(std::vector<int>& list, int index) {
     auto it = std::find(list.begin(), list.end(), index);
     if (it != list.end()) list.erase(it);
+}
+// A filled cell shows the colour of the block placed there.
+void ShowColour(BlockBoard& cell, int colour) {
+    if (cell.block) cell.block->sprite = SpriteManager::ColourLook(colour);
 }
 }  // namespace
 
@@ -97,8 +102,12 @@ eng::Routine PlayingManager::ResumeGame() {
     co_await eng::WaitEndOfFrame{};
     if (!currentBoard) co_return;
     RepairLoadedCells();
-    for (int index : GameManager::Instance()->currentDataMode->blocksModeIndex)
-        if (BlockBoard* cell = currentBoard->VisibleBlock(index, true)) gridInGame.Put(cell);
+    const DataMode* mode = GameManager::Instance()->currentDataMode;
+    for (int index : mode->blocksModeIndex)
+        if (BlockBoard* cell = currentBoard->VisibleBlock(index, true)) {
+            ShowColour(*cell, mode->CellColour(index));
+            gridInGame.Put(cell);
+        }
     ClearFullLinesOfLoadedBoard();
 }
 
@@ -166,11 +175,15 @@ void PlayingManager::SelectedAndDragPiece() {
     eng::Camera* camera = eng::Camera::Main();
     if (!camera) return;
     const eng::Vec2 p = camera->ScreenToWorld(eng::Input::PointerPosition());
+    if (eng::Input::PointerCancelledThisFrame()) {
+        CancelDrag();
+        return;
+    }
     eng::Collider2D* hit = eng::Physics2D::OverlapPoint(p);
     if (!CanClickPiece) {
         // A dialog that opens under a dragging finger (a full score bar's reward) takes the piece back to
         // its slot: the finger's release lands on the dialog, and the piece would stay lifted for good.
-        if (IsDrag) DropBackToSlot();
+        if (IsDrag) CancelDrag();
         return;
     }
 
@@ -237,15 +250,18 @@ void PlayingManager::Release(Piece* piece) {
     tray->ShowAllPieceRotate();
 }
 
-void PlayingManager::DropBackToSlot() {
+void PlayingManager::CancelDrag() {
     Piece* piece = selectedPiece.get();
-    IsDrag = false;
+    if (!piece || !IsDrag) return;
     selectedPiece = nullptr;
-    TouchDelayTime = 0;
-    if (!piece) return;
+    IsDrag = false;
+    if (TouchDelayTime > 0) {  // never lifted
+        TouchDelayTime = 0;
+        return;
+    }
     if (piece->canPlaceCount == 1) piece->canPlaceShow(false);
-    piece->SetSelected(false);
-    if (PieceManager* tray = PieceManager::Instance()) tray->ShowAllPieceRotate();
+    piece->ReturnToTray();
+    PieceManager::Instance()->ShowAllPieceRotate();
 }
 
 void PlayingManager::PlayDestroyEffect(const BlockBoard& cell) {
@@ -389,6 +405,7 @@ void PlayingManager::Undo() {
     for (int index : step.blocksShowIndex) {
         BlockBoard* cell = currentBoard->VisibleBlock(index, true);
         if (!cell) continue;
+        ShowColour(*cell, data->CellColour(index));
         if (std::find(filled.begin(), filled.end(), index) == filled.end()) filled.push_back(index);
         gridInGame.Put(cell);
     }

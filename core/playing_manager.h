@@ -82,9 +82,10 @@ private:
         eng::Ref<eng::Component> owner;  // a mode component that is destroyed drops out of the list
     };
     void PickUpSelected();
-    // Ends a drag without a drop: the piece goes back to its tray slot.
-    void DropBackToSlot();
     void Release(Piece* piece);
+    // The press was taken away mid-drag (see Input::PointerCancelledThisFrame), or a dialog opened under the
+    // dragging finger: the piece goes back to the tray and a tap still waiting to turn a piece turns nothing.
+    void CancelDrag();
     void PlayDestroyEffect(const BlockBoard& cell);
     void RunNextClearing();
     // A board stored with complete lines (by an older version, or one that stopped in the middle of a step)

@@ -28,9 +28,18 @@ std::optional<std::string> StoredCountryChoice(eng::PrefStore& prefs) {
     const std::string prefKey(kCountryChoicePrefKey);
     if (!prefs.HasKey(prefKey)) return std::nullopt;
     std::string key = prefs.GetString(prefKey);
-    // A key this version does not know (an older version's, or a damaged store) still wins, as the player's
-    // choice; screens without a row for it keep the words they have.
-    if (!FindCountry(key)) eng::Log::Warning("Language: stored country key \"" + key + "\" is not a known key");
+    // A key this version does not know (a newer version's, or a damaged store) has no texts here: every label
+    // would go blank. The game shows the default key's instead and leaves the stored text as it is, so the
+    // version that wrote it still finds the player's choice. Said once, however often the choice is read.
+    if (!FindCountry(key)) {
+        static std::string reported;
+        if (reported != key) {
+            eng::Log::Warning("Language: stored country key \"" + key + "\" is not a known key; showing \"" +
+                              std::string(kDefaultCountryKey) + "\"");
+            reported = key;
+        }
+        return std::string(kDefaultCountryKey);
+    }
     return key;
 }
 

@@ -3,7 +3,7 @@
 namespace eng::Input {
 namespace {
 struct State {
-    bool pressed = false, released = false, held = false, back = false;
+    bool pressed = false, released = false, cancelled = false, held = false, back = false;
     Vec2 position{};
     std::string typed;
     int backspaces = 0;
@@ -18,6 +18,7 @@ struct State {
 bool PointerPressedThisFrame() { return g_input.pressed; }
 bool PointerReleasedThisFrame() { return g_input.released; }
 bool PointerHeld() { return g_input.held; }
+bool PointerCancelledThisFrame() { return g_input.cancelled; }
 Vec2 PointerPosition() { return g_input.position; }
 bool BackPressedThisFrame() { return g_input.back; }
 const std::string& TypedText() { return g_input.typed; }
@@ -34,7 +35,7 @@ void SetTextInputWanted(bool wanted, Rect screenArea) {
 }
 
 void BeginFrame() {
-    g_input.pressed = g_input.released = g_input.back = false;
+    g_input.pressed = g_input.released = g_input.cancelled = g_input.back = false;
     g_input.typed.clear();
     g_input.backspaces = 0;
     g_input.edits.clear();
@@ -48,6 +49,11 @@ void PointerDown(Vec2 screenPx) {
 void PointerUp(Vec2 screenPx) {
     g_input.position = screenPx;
     g_input.released = true;
+    g_input.held = false;
+}
+void CancelPointer() {
+    if (!g_input.held) return;
+    g_input.released = g_input.cancelled = true;
     g_input.held = false;
 }
 void PressBack() { g_input.back = true; }

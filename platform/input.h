@@ -10,6 +10,9 @@ namespace eng::Input {
 bool PointerPressedThisFrame();
 bool PointerReleasedThisFrame();
 bool PointerHeld();
+// The press in progress was taken away (the window lost focus, or its release never reached us): this frame
+// counts as a release too, but at no place the player chose, so it ends drags and presses without their effect.
+bool PointerCancelledThisFrame();
 Vec2 PointerPosition();
 // The device's back action (Escape on the desktop, the back key on Android), this frame.
 bool BackPressedThisFrame();
@@ -41,6 +44,7 @@ void BeginFrame();  // clears the this-frame flags
 void SetPointerPosition(Vec2 screenPx);
 void PointerDown(Vec2 screenPx);
 void PointerUp(Vec2 screenPx);
+void CancelPointer();  // nothing when no press is held
 void PressBack();
 void AddTypedText(const std::string& utf8);
 void AddBackspace();

@@ -95,15 +95,15 @@ void DispatchPointer() {
                 detail::Fire(button->onPointerUp);
                 NotifyHandlers(*button, &PointerHandler::OnPointerUp);
             }
-            // A click is a press and a release on the same button.
-            if (button == target.button && button->IsInteractable()) {
+            // A click is a press and a release on the same button; a press taken away is no click.
+            if (button == target.button && button->IsInteractable() && !Input::PointerCancelledThisFrame()) {
                 button->Click();
                 NotifyHandlers(*button, &PointerHandler::OnPointerClick);
             }
         }
         if (InputField* field = g_pressedField.get()) {
             g_pressedField.reset();
-            if (field == target.field) field->Focus();
+            if (field == target.field && !Input::PointerCancelledThisFrame()) field->Focus();
         }
     }
 }

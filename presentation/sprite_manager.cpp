@@ -26,3 +26,10 @@ eng::SpritePtr SpriteManager::Show3D(int entry) {
     SpriteManager* sprites = Instance();
     return sprites ? Entry(sprites->blockShow3D, entry) : nullptr;
 }
+
+eng::SpritePtr SpriteManager::ColourLook(int colour) {
+    SpriteManager* sprites = Instance();
+    if (!sprites) return nullptr;
+    if (eng::SpritePtr look = Entry(sprites->blockColours, colour)) return look;
+    return Entry(sprites->blockShow3D, 0);
+}

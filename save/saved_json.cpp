@@ -57,6 +57,8 @@ void Write(JsonWriter& w, const DataMode& m) {
     w.Key("dataPlacePieces");
     WriteList(w, m.dataPlacePieces);
     w.Key("blocksModeIndex").IntList(m.blocksModeIndex);
+    // Left out while empty, so a game without coloured blocks saves the very text it always did.
+    if (!m.blocksModeColour.empty()) w.Key("blocksModeColour").IntList(m.blocksModeColour);
     w.Key("bombDetails");
     WriteList(w, m.bombDetails);
     w.Key("stepBomb").Int(m.stepBomb);
@@ -154,6 +156,7 @@ bool ReadRecord(const Json& value, const std::string& path, DataMode& out, std::
                         .Int("bestScore", out.bestScore)
                         .Records("dataPlacePieces", out.dataPlacePieces)
                         .IntList("blocksModeIndex", out.blocksModeIndex)
+                        .IntList("blocksModeColour", out.blocksModeColour)
                         .Records("bombDetails", out.bombDetails)
                         .Int("stepBomb", out.stepBomb)
                         .String("jsonPlacePieces", out.jsonPlacePieces)

@@ -61,6 +61,20 @@ void DataMode::AddDataPlacePiece(DataPlacePiece record) {
 void DataMode::ClearData() {
     dataPlacePieces.clear();
     blocksModeIndex.clear();
+    blocksModeColour.clear();
+}
+
+int DataMode::CellColour(int blockIndex) const {
+    if (blockIndex < 0 || blockIndex >= static_cast<int>(blocksModeColour.size())) return -1;
+    return blocksModeColour[static_cast<std::size_t>(blockIndex)];
+}
+
+void DataMode::SetCellColour(int blockIndex, int colour) {
+    // Boards have at most a hundred cells; an index beyond that is a caller's fault, not a reason to grow.
+    constexpr int kMaxCells = 100;
+    if (blockIndex < 0 || blockIndex >= kMaxCells) return;
+    if (blockIndex >= static_cast<int>(blocksModeColour.size())) blocksModeColour.resize(static_cast<std::size_t>(blockIndex) + 1, -1);
+    blocksModeColour[static_cast<std::size_t>(blockIndex)] = colour;
 }
 
 void DataMode::Save() {

@@ -45,6 +45,10 @@ struct DataMode {
     int bestScore = 0;
     std::vector<DataPlacePiece> dataPlacePieces;  // undo history, oldest first, at most kMaxHistory
     std::vector<int> blocksModeIndex;             // blockIndex of every filled cell, in the order filled
+    // By blockIndex, the colour of the block last placed on each cell (a cleared cell keeps its entry, so an
+    // undo shows it again in its colour). -1, or a cell beyond the end (every cell of a save made before
+    // blocks had colours), has the normal look.
+    std::vector<int> blocksModeColour;
     std::vector<BombDetail> bombDetails;
     int stepBomb = 0;
     std::string jsonPlacePieces;  // wrapped copy of dataPlacePieces
@@ -52,6 +56,9 @@ struct DataMode {
 
     // Drops the oldest step once the history is full, then appends.
     void AddDataPlacePiece(DataPlacePiece record);
+    // The colour recorded for a cell, -1 for the normal look.
+    int CellColour(int blockIndex) const;
+    void SetCellColour(int blockIndex, int colour);
     // Empties the undo history and the filled cells; scores, tray and bombs stay.
     void ClearData();
     void Save();

@@ -4,6 +4,7 @@
 #include "core/board_container.h"
 #include "core/playing_manager.h"
 #include "presentation/art/art.h"
+#include "presentation/art/palette.h"
 #include "presentation/sprite_manager.h"
 #include "scene/core_scene.h"
 #include "scene/board_underlay.h"
@@ -17,7 +18,7 @@ using core_scene::kCellPitch;
 
 // The panel's picture is drawn at this many pixels per world unit, so that its rim stays narrow on a board
 // of any size (the picture is nine-sliced).
-constexpr float kFramePixelsPerUnit = 57.f;
+constexpr float kFramePixelsPerUnit = 57.f / core_scene::kWorldScale;
 constexpr const char* kFrameArt = "board_frame";
 
 constexpr int kCellOrder = 0, kBlockOrder = 5, kHighlightOrder = 6, kFrameOrder = -10;
@@ -136,6 +137,8 @@ void FillSpriteManager() {
     const eng::SpritePtr grey = CoreSprite("block_grey", kCellPitch);
     sprites->blocksContainer2D = {block, grey};
     sprites->blocksContainer3D = {block, grey};
+    sprites->blockColours.clear();
+    for (const art::NamedColor& named : art::BlockColors()) sprites->blockColours.push_back(CoreSprite("block_3d_" + named.name, kCellPitch));
     sprites->block_3d_empty = CoreSprite("cell_empty", kCellPitch);
     sprites->block_3d_selectBg = CoreSprite("cell_highlight", kCellPitch);
     sprites->SetupImage();

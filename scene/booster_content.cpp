@@ -3,6 +3,7 @@
 #include "modes/booster_manager.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "scene/core_scene.h"
 #include "scene/core_sprites.h"
 #include "scene/ui_elements.h"
 
@@ -17,8 +18,8 @@ constexpr float kBadgeSize = 64, kBadgeFont = 34, kGlowScale = 1.7f;
 
 // The hammer swings about its grip, which sits this far from the hammer's object (world units): up and to
 // the right of the struck cell, so that the head comes down on the cell with the handle slanting away.
-constexpr eng::Vec2 kGripOffset{0.41f, 0.91f};
-constexpr float kHammerWorldSize = 2.f;
+constexpr eng::Vec2 kGripOffset{0.41f * core_scene::kWorldScale, 0.91f * core_scene::kWorldScale};
+constexpr float kHammerWorldSize = 2.f * core_scene::kWorldScale;
 // Where the grip is in the hammer picture (0..1, y up) and the swing's angles (degrees, counter-clockwise;
 // at 0 the head points up and to the left, as on the button).
 constexpr eng::Vec2 kGripInPicture{0.727f, 0.176f};

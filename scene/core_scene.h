@@ -12,10 +12,16 @@
 #include "platform/scene.h"
 
 namespace core_scene {
-inline constexpr float kCellPitch = 1.1f;
-inline constexpr eng::Vec2 kBoardCentre{0.f, 2.f};
-inline constexpr float kTrayScale = 0.019f;
-inline constexpr eng::Vec2 kTrayOrigin{-0.1f, -6.8f};
+// The pitch is twice the preview's snap distance (0.48), so the snap discs of neighbouring cells meet along
+// rows and columns and a release between two cells always snaps to one of them; any smaller and the discs
+// overlap, and the first cell in list order could win over the nearest one.
+inline constexpr float kCellPitch = 0.96f;
+// Everything else in the world keeps its proportion to the pitch: the tray, its slots and the bars around
+// the board were laid out for a pitch of 1.1 and are scaled by kWorldScale.
+inline constexpr float kWorldScale = kCellPitch / 1.1f;
+inline constexpr eng::Vec2 kBoardCentre{0.f, 2.f * kWorldScale};
+inline constexpr float kTrayScale = 0.019f * kWorldScale;
+inline constexpr eng::Vec2 kTrayOrigin{-0.1f * kWorldScale, -6.8f * kWorldScale};
 inline constexpr float kSlotX[3] = {-240.f, -120.f, 0.f};
 inline constexpr float kHoldX = 230.f;
 inline constexpr float kPieceScale = 22.f;

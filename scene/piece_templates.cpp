@@ -3,6 +3,7 @@
 // clockwise about that pivot, covers exactly the squares of the next shape of the rotation group.
 #include "core/piece.h"
 #include "core/piece_manager.h"
+#include "presentation/art/palette.h"
 #include "presentation/prefabs_manager.h"
 #include "scene/core_scene.h"
 #include "scene/core_sprites.h"
@@ -63,6 +64,36 @@ Cells TurnClockwise(const Cells& cells) {
     return out;
 }
 
+// Each shape family has its colour, so a piece keeps its colour when it turns; neighbouring families in the
+// deal's weights differ.
+const char* FamilyColour(int firstId) {
+    switch (firstId) {
+        case 0: return "yellow";
+        case 1: return "teal";
+        case 3: return "orange";
+        case 5: return "green";
+        case 9: return "coral";
+        case 11: return "purple";
+        case 13: return "pink";
+        case 17: return "blue";
+        case 18: return "coral";
+        case 19: return "teal";
+        case 23: return "yellow";
+        default: return "blue";
+    }
+}
+
+// The colour of a template: its family's (the family starts at the drawn identifier before its turns).
+int ColourOf(int id) {
+    int first = id;
+    while (first > 0 && !*kSpecs[first].rows) --first;
+    const std::string name = FamilyColour(first);
+    const auto& colours = art::BlockColors();
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        if (colours[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
 // A drawn shape, or the quarter turn of the identifier that turns into this one.
 Cells ShapeOf(int id) {
     if (*kSpecs[id].rows) return ShapeMasks::Drawn(kSpecs[id].rows);
@@ -77,7 +108,7 @@ BlockObj* AddSquare(eng::GameObject* parent, int n, eng::Vec2 at) {
     auto* square = object->AddComponent<BlockObj>();
     eng::GameObject* look = eng::CreateObject("Block", object);
     auto* block = look->AddComponent<eng::SpriteRenderer>();
-    block->sprite = CoreSprite(std::string("block_3d_") + core_scene::kBlockColour, kCellPitch);
+    block->sprite = CoreSprite(std::string("block_3d_") + core_scene::kBlockColour, kCellPitch);  // until set up
     block->sortingOrder = kSquareOrder;
     square->block = block;
     eng::GameObject* lineLook = eng::CreateObject("DestroyLine", object);
@@ -97,6 +128,7 @@ Piece* BuildTemplate(eng::GameObject* container, int id, const Cells& cells) {
     auto* piece = object->AddComponent<Piece>();
     piece->pieceID = id;
     piece->poidsNumber = kSpecs[id].weight;
+    piece->colour = ColourOf(id);
     piece->isActiver = true;
     // From the pivot on a cell to the cell centres the squares cover: half a pitch right for an even width,
     // half a pitch down for an even height.

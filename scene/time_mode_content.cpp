@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr float kDesignUnitsPerWorld = 100.f;
+constexpr float kDesignUnitsPerWorld = 100.f / core_scene::kWorldScale;
 // The bar's height in the world: a little below the board's rim, clear of the tray's slots.
-constexpr float kBarY = -4.74f;
+constexpr float kBarY = -4.74f * core_scene::kWorldScale;
 constexpr float kBarWidth = 780, kBarHeight = 40, kLabelSize = 28;
 constexpr float kBoxSize = 104, kBoxRaise = 8, kEndIconSize = 116, kCoinSize = 60;
 

@@ -12,10 +12,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace eng {
 namespace {
 constexpr float kShareOfDisplayHeight = 0.9f;
+
+// SDL's video drivers that show nothing on any screen.
+bool DrawsNowhere(const char* driver) {
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
 
 class SdlFrontend final : public Frontend {
 public:
@@ -60,6 +66,7 @@ public:
             if (e.type == SDL_QUIT) quit_ = true;
             else Handle(e);
         }
+        CancelLostRelease();
         return !quit_;
     }
 
@@ -96,6 +103,11 @@ private:
             return nullptr;
         }
         videoStarted_ = true;
+        if (DrawsNowhere(SDL_GetCurrentVideoDriver())) {
+            Log::Error(std::string("frontend: no display to open a window on (SDL's only video driver here is \"") +
+                       (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") + "\"); try --headless");
+            return nullptr;
+        }
         // The phone's portrait shape, as large as fits in most of the display's height.
         SDL_Rect usable{0, 0, options.width, options.height};
         SDL_GetDisplayUsableBounds(0, &usable);
@@ -155,6 +167,7 @@ private:
                 // Touches arrive as touch events; their mouse echo is ignored.
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0) {
                     mouseHeld_ = true;
+                    releaseMissingFrames_ = 0;
                     Input::PointerDown(FromWindow(e.button.x, e.button.y));
                 }
                 break;
@@ -253,7 +266,10 @@ private:
                 UpdateScreen();
                 Draw::ForgetShownFrame();
                 break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: hasFocus_ = false; break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                hasFocus_ = false;
+                CancelPress();
+                break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: hasFocus_ = true; break;
             case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
             case SDL_WINDOWEVENT_RESTORED:
@@ -261,6 +277,28 @@ private:
             default: break;
         }
     }
+
+    // A press held while the window loses focus would never see its release (it goes to the other window),
+    // and the game would take the bare pointer for a finger still down: the press ends here instead.
+    void CancelPress() {
+        if (!mouseHeld_ && finger_ < 0) return;
+        mouseHeld_ = false;
+        finger_ = -1;
+        releaseMissingFrames_ = 0;
+        Input::CancelPointer();
+    }
+
+    // The button can come up where we do not hear it (over another window when the pointer is not grabbed):
+    // when the system has shown the button up for a few frames in a row and no release came, the press ends.
+    // The wait leaves a release still on its way to the queue the time to arrive and count as a release.
+    void CancelLostRelease() {
+        if (!mouseHeld_) return;
+        const bool down = (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+        releaseMissingFrames_ = down ? 0 : releaseMissingFrames_ + 1;
+        if (releaseMissingFrames_ >= kLostReleaseFrames) CancelPress();
+    }
+
+    static constexpr int kLostReleaseFrames = 12;
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -272,10 +310,19 @@ private:
     bool mouseHeld_ = false;
     bool textInputOn_ = false;
     Rect textArea_{};
+    int releaseMissingFrames_ = 0;
     SDL_FingerID finger_ = -1;
     float pixelsPerPoint_ = 1.f;
 };
 }  // namespace
+
+bool SdlDisplayAvailable() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return !DrawsNowhere(SDL_GetCurrentVideoDriver());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const bool available = !DrawsNowhere(SDL_GetCurrentVideoDriver());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return available;
+}
 
 std::unique_ptr<Frontend> MakeSdlFrontend(const FrontendOptions& options) {
     auto frontend = std::make_unique<SdlFrontend>();

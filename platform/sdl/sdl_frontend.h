@@ -14,5 +14,8 @@ std::unique_ptr<Frontend> MakeSdlFrontend(const FrontendOptions& options);
 // A window that says why the game cannot start, in place of the game, until the player closes it. Nothing
 // (beyond a log line) when no window can be shown.
 void ShowStartupRefusal(const std::string& title, const std::string& message);
+// Whether there is a display to open a window on. Without one SDL falls back to video drivers that draw
+// nowhere, and a window game would run unseen.
+bool SdlDisplayAvailable();
 
 }  // namespace eng

@@ -86,6 +86,19 @@ TEST_F(PlayProcessTest, AGameIsResumedAfterARestart) {
     }
 }
 
+// In rotation mode a script's drag holds long enough to lift the piece instead of turning it, and a piece
+// turned in the tray is aimed by its turned shape. After the tutorial seed 3 deals 8, 3 and 10; a tap turns
+// the corner 8 into 5 (a square with one below it and one below-right), which then covers 55, 65 and 66.
+TEST_F(PlayProcessTest, InRotationModeScriptsPlaceAndHoldTheShapeTheyShow) {
+    std::string script = WriteScript(std::string(kTutorialScript) + "wait 20\npress rotate\ntap 0\nplace 0 55\nhold 1\n");
+    CoralRun r = Coral("--headless --seed 3 --frames 3000 --data-dir " + dir + " --script " + script + " --dump-state");
+    ASSERT_EQ(r.status, 0) << r.out;
+    eng::Json s = State(r);
+    EXPECT_EQ(s["filled"], eng::Json({55, 65, 66}));
+    EXPECT_EQ(s["hold"], 3);
+    EXPECT_EQ(s["placements"], 4);
+}
+
 TEST_F(PlayProcessTest, ALineThatCannotBeCarriedOutStopsTheRunWithItsNumber) {
     struct Case {
         const char* script;
@@ -95,7 +108,10 @@ TEST_F(PlayProcessTest, ALineThatCannotBeCarriedOutStopsTheRunWithItsNumber) {
         {"wait 2\nfly away\n", "line 2"},
         {"place 0 84\n", "line 1"},  // slot 0 is empty in the first tutorial step
         {"place 1 999\n", "line 1"},
-        {"press nothing\n", "line 1"},
+        {"press nothing\n", "no control named 'nothing'"},
+        // Known names, whose buttons are not on screen in the first game.
+        {"press rate\n", "the control 'rate' is not on screen"},
+        {"press BtnLanguageClose\n", "the control 'BtnLanguageClose' is not on screen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -51,4 +51,15 @@ TEST(ProcessTest, BadCommandLinesExitWithStatusTwo) {
     }
 }
 
+// Without a display the window game would run unseen for ever: it says so and stops with the usage status.
+// (The time limit only keeps a faulty build from hanging the suite.)
+TEST(ProcessTest, TheWindowGameWithoutADisplaySaysSoAndExitsWithStatusTwo) {
+    const std::string dir = FreshDir("nodisplay");
+    const CoralRun run = Coral("--data-dir " + dir + " < /dev/null", Stderr::Keep,
+                               "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30");
+    EXPECT_EQ(run.status, 2) << run.out;
+    EXPECT_NE(run.out.find("no display to open the window on; use --headless"), std::string::npos) << run.out;
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

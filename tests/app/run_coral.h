@@ -10,10 +10,12 @@ struct CoralRun {
     std::string out;
 };
 
-// stderr is dropped unless keepErrors is set, in which case it is mixed into out.
+// stderr is dropped unless keepErrors is set, in which case it is mixed into out. `launcher` (a shell
+// command such as "env -u DISPLAY") goes before the binary.
 enum class Stderr { Drop, Keep };
-inline CoralRun Coral(const std::string& args, Stderr err = Stderr::Drop) {
-    std::string cmd = std::string(CORAL_BINARY) + " " + args + (err == Stderr::Drop ? " 2>/dev/null" : " 2>&1");
+inline CoralRun Coral(const std::string& args, Stderr err = Stderr::Drop, const std::string& launcher = "") {
+    std::string cmd = (launcher.empty() ? "" : launcher + " ") + std::string(CORAL_BINARY) + " " + args +
+                      (err == Stderr::Drop ? " 2>/dev/null" : " 2>&1");
     CoralRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;

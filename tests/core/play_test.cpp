@@ -5,6 +5,7 @@
 #include "core/piece_dump.h"
 #include "platform/json.h"
 
+#include <map>
 #include <random>
 
 class PlayTest : public CoreFixture {};
@@ -29,6 +30,92 @@ TEST_F(PlayTest, InRotationModeAReleaseWithin14FramesTurnsAndOn15PicksUp) {
         EXPECT_EQ(Played("block_selected"), turns ? 0 : 1);
         EXPECT_EQ(Played("block_miss"), turns ? 0 : 1);
         EXPECT_TRUE(FilledCells().empty());
+    }
+}
+
+// A press taken away mid-drag (the window lost focus) lets go of the piece as a miss, wherever it is: over a
+// placement that fits, over the hold slot, or while a rotation tap is still undecided.
+TEST_F(PlayTest, ACancelledPressReturnsThePieceWithoutPlacingHoldingOrTurningIt) {
+    Public::Instance().localStorage.SetGold(500);
+    StartGame();
+    struct Case {
+        const char* name;
+        bool rotationMode;
+        bool overHold;
+        int framesHeld;
+    };
+    const Case cases[] = {
+        {"over a fitting placement", false, false, 8},
+        {"over the empty hold slot", false, true, 8},
+        {"a rotation tap not yet decided", true, false, 5},
+        {"a rotation-mode drag over a placement", true, false, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.rotationMode != playing->isRotating) game->btn_Rotate();
+        ASSERT_EQ(playing->isRotating, c.rotationMode);
+        Deal({1, 0, 0});
+        Piece* piece = tray->piecesInGame[0].get();
+        const eng::Vec2 home = piece->gameObject()->position().xy();
+        const eng::Vec2 over = c.overHold ? playing->tempPieceGO->position().xy() : PivotFor(*piece, 4, 4) - eng::Vec2{0, Piece::kLift};
+        Press(home);
+        Frame();
+        for (int i = 1; i < c.framesHeld; ++i) {
+            MoveTo(home + (over - home) * std::min(1.f, static_cast<float>(i) / 6));
+            Frame();
+        }
+        eng::Input::CancelPointer();
+        Frame();
+        // The bare pointer wanders on over the board afterwards.
+        MoveTo(PivotFor(*piece, 2, 2));
+        Seconds(0.5f);
+        EXPECT_TRUE(FilledCells().empty());
+        EXPECT_FALSE(tray->tempPiecesInGame);
+        EXPECT_EQ(piece->pieceID, 1);
+        EXPECT_FALSE(playing->IsDrag);
+        EXPECT_NEAR(eng::Distance(piece->gameObject()->position().xy(), home), 0.f, 1e-3f);
+    }
+}
+
+// Blocks take their piece's colour in the tray, in the drag preview and on the board, and a resumed game
+// shows each filled cell in the colour of the block placed there.
+TEST_F(PlayTest, PlacedBlocksKeepTheirPieceColourThroughAResume) {
+    StartGame();
+    Deal({1, 11, 17});  // a domino, a line of five, a square: three families, three colours
+    std::map<int, eng::SpritePtr> looks;
+    for (int slot = 0; slot < 3; ++slot) {
+        Piece* piece = tray->piecesInGame[static_cast<std::size_t>(slot)].get();
+        SCOPED_TRACE(piece->pieceID);
+        ASSERT_GE(piece->colour, 0);
+        looks[piece->pieceID] = SpriteManager::ColourLook(piece->colour);
+        EXPECT_EQ(piece->blockObjs[0]->block->sprite, looks[piece->pieceID]);
+    }
+    EXPECT_NE(looks[1], looks[11]);
+    EXPECT_NE(looks[11], looks[17]);
+
+    // The preview under the dragged domino shows its colour.
+    Piece* domino = tray->piecesInGame[0].get();
+    Press(domino->gameObject()->position().xy());
+    Frame();
+    MoveTo(PivotFor(*domino, 0, 0) - eng::Vec2{0, Piece::kLift});
+    Frames(8);
+    ASSERT_TRUE(domino->CanPlacePiece());
+    EXPECT_EQ(Cell(0, 0)->block->sprite, looks[1]);
+    Lift(PivotFor(*domino, 0, 0) - eng::Vec2{0, Piece::kLift});
+    Seconds(0.5f);
+    Piece* square = tray->piecesInGame[2].get();
+    Drag(square, PivotFor(*square, 4, 4));
+    Seconds(0.5f);
+    const std::map<int, int> placed = {{0, 1}, {1, 1}, {44, 17}, {45, 17}, {54, 17}, {55, 17}};
+    ASSERT_EQ(FilledCells().size(), placed.size());
+
+    game->GoHome();
+    board->Reset();  // every cell back to the normal look, as a fresh start has them
+    game->PlayGame(false);
+    Seconds(0.5f);
+    for (auto [cell, id] : placed) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(board->allBlocksInBoard[static_cast<std::size_t>(cell)]->block->sprite, looks[id]);
     }
 }
 

@@ -69,6 +69,16 @@ TEST_F(GameManagerTest, StoredCountryKeyIsLoaded) {
     EXPECT_EQ(Public::Instance().Language, "Brazil");
 }
 
+// A key a newer version wrote has no texts here; the game shows the default's and keeps the stored text.
+TEST_F(GameManagerTest, AStoredCountryKeyOfNoCountryShowsTheDefault) {
+    eng::LogCapture log;
+    eng::Prefs::Get().SetString("Language", "Vinland");
+    Launch();
+    EXPECT_EQ(Public::Instance().Language, "America");
+    EXPECT_EQ(eng::Prefs::Get().GetString("Language"), "Vinland");
+    EXPECT_EQ(log.Count("\"Vinland\" is not a known key"), 1);
+}
+
 TEST_F(GameManagerTest, LeavingAndPlayingAgainResumesTheScoreAndReplayStartsFromZero) {
     SkipTutorial();
     Launch();

@@ -111,7 +111,8 @@ TEST(CountryDetection, StoredChoiceWins) {
         {"choice over host", "Japan", "LANG_TR", "tr", "Japan", "Japan"},
         {"choice over India", "Pakistan", "LANG_IN", "hi", "Pakistan", "Pakistan"},
         {"choice of the default", "America", "LANG_DE", "de", "America", "America"},
-        {"unknown stored key is kept", "Atlantis", "LANG_DE", "de", "Atlantis", "Atlantis"},
+        // A key this version has no texts for (a newer version's) shows the default's, whatever the host says.
+        {"unknown stored key shows the default", "Atlantis", "LANG_DE", "de", "America", "America"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,9 +133,12 @@ TEST(CountryDetection, StoringAChoiceAndDamagedStoredKeys) {
     EXPECT_EQ(StoredCountryChoice(prefs), "Pakistan");
 
     eng::LogCapture log;
-    prefs.SetString("Language", "Atlantis");
-    EXPECT_EQ(StoredCountryChoice(prefs), "Atlantis");
-    EXPECT_TRUE(log.Contains("\"Atlantis\" is not a known key"));
+    prefs.SetString("Language", "Lemuria");
+    EXPECT_EQ(StoredCountryChoice(prefs), "America");
+    EXPECT_EQ(StoredCountryChoice(prefs), "America");
+    EXPECT_EQ(log.Count("\"Lemuria\" is not a known key; showing \"America\""), 1);
+    // The stored text stays for the version that wrote it.
+    EXPECT_EQ(prefs.GetString("Language"), "Lemuria");
 }
 
 }  // namespace

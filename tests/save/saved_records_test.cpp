@@ -29,6 +29,7 @@ DataInGame Played() {
         m.currentScore = 100 + k;
         m.bestScore = 900 + k;
         m.blocksModeIndex = {k, 10 + k, 99};
+        m.SetCellColour(10 + k, k % 8);
         m.List_ChoosePieces = {k, -1, 30, k + 1};
         m.stepBomb = k;
         m.bombDetails = {{k, 5}, {k + 50, 9}};
@@ -186,6 +187,34 @@ TEST(SavedRecords, NestedCopiesLoadIntoTheirRecords) {
     EXPECT_FALSE(step.Load(&error));
     EXPECT_EQ(error, "dataPieces: expected a list of 3 ints");
     EXPECT_EQ(step.pieces, history[0].pieces);
+}
+
+// Saves made before blocks had colours have no colour list: they read, every cell has the normal look, and
+// written back they give the very same text; a colour set later travels with the record.
+TEST(SavedRecords, ARecordWithoutBlockColoursReadsWithTheNormalLookAndKeepsItsText) {
+    DataMode fresh;
+    fresh.blocksModeIndex = {3, 4};
+    const std::string before = ToJson(fresh);
+    ASSERT_EQ(before.find("blocksModeColour"), std::string::npos);
+    DataMode m;
+    std::string error;
+    ASSERT_TRUE(ParseDataMode(before, m, error)) << error;
+    EXPECT_EQ(ToJson(m), before);
+    for (int cell : {-1, 0, 3, 4, 99, 100}) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(m.CellColour(cell), -1);
+    }
+    m.SetCellColour(4, 6);
+    m.SetCellColour(100, 2);  // no board has a cell 100: ignored
+    m.SetCellColour(-3, 2);
+    DataMode read;
+    ASSERT_TRUE(ParseDataMode(ToJson(m), read, error)) << error;
+    EXPECT_EQ(read.CellColour(4), 6);
+    EXPECT_EQ(read.CellColour(3), -1);
+    EXPECT_EQ(read.CellColour(100), -1);
+    EXPECT_EQ(read.blocksModeColour.size(), 5u);
+    read.ClearData();
+    EXPECT_EQ(read.CellColour(4), -1);
 }
 
 TEST(SavedRecords, MissingKeysTakeTheFieldDefaults) {

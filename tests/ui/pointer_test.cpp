@@ -172,3 +172,27 @@ TEST_F(PointerTest, PressedAndSwitchedOffButtonsAreTinted) {
 }
 
 }  // namespace
+
+namespace {
+// A press taken away before its release (the window lost focus) ends the press but clicks nothing, even
+// with the pointer still on the button; with no press held the cancel does nothing at all.
+TEST_F(PointerTest, ACancelledPressLiftsTheButtonWithoutAClick) {
+    MakeButton("Button", canvas->gameObject(), {0, 0});
+    Press({0, 0});
+    eng::Input::BeginFrame();
+    eng::Input::CancelPointer();
+    eng::RunFrame(kStep);
+    EXPECT_EQ(journal, (Journal{"Button down", "Button up"}));
+    EXPECT_FALSE(eng::Input::PointerHeld());
+
+    journal.clear();
+    eng::Input::BeginFrame();
+    eng::Input::CancelPointer();
+    EXPECT_FALSE(eng::Input::PointerReleasedThisFrame());
+    EXPECT_FALSE(eng::Input::PointerCancelledThisFrame());
+    eng::RunFrame(kStep);
+    EXPECT_TRUE(journal.empty());
+    Tap({0, 0});  // the next press clicks as ever
+    EXPECT_EQ(journal, (Journal{"Button down", "Button up", "Button click"}));
+}
+}  // namespace

@@ -1,0 +1,127 @@
+# Shared by the desktop tests, which play the game with a real mouse in a real window on a virtual display.
+# Source it from a test script after setting `coral`; it runs the script again inside xvfb-run, then gives
+# start_game, probe_layout, drag, close_window, finish_game and fail.
+
+for tool in xvfb-run xdotool python3; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "$(basename "$0"): skipped, $tool is not installed (the test needs xvfb-run, xdotool and python3)"
+        exit 77
+    fi
+done
+
+if [ "${WINDOW_TEST_INSIDE:-}" != 1 ]; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    WINDOW_TEST_INSIDE=1 WORK="$work" xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    exit $?
+fi
+
+test_name=$(basename "$0" .sh)
+
+fail() {
+    echo "$test_name: FAILED: $*"
+    [ -f "$WORK/game.log" ] && { echo "--- game log"; tail -n 40 "$WORK/game.log"; }
+    [ -n "${game:-}" ] && kill "$game" 2>/dev/null
+    exit 1
+}
+
+# A few calls into libX11 that xdotool has no command for.
+x11() {
+    python3 - "$@" <<'PY'
+import ctypes, sys, time
+x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XCreateSimpleWindow.restype = ctypes.c_ulong
+x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 4 + [ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
+x11.XMapRaised.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(ClientMessage)]
+x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit("cannot open the display")
+command = sys.argv[1]
+if command == "close":
+    # Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW); xdotool's own
+    # windowclose destroys the window under the program instead.
+    window = int(sys.argv[2])
+    event = ClientMessage(type=33, send_event=1, display=display, window=window, format=32,
+                          message_type=x11.XInternAtom(display, b"WM_PROTOCOLS", 0))
+    event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+elif command == "other-window":
+    # Opens another window at x, y, w, h, gives it the keyboard focus and keeps it for the given seconds.
+    x, y, w, h, seconds = (int(a) for a in sys.argv[2:7])
+    other = x11.XCreateSimpleWindow(display, x11.XDefaultRootWindow(display), x, y, w, h, 0, 0, 0xFFFFFF)
+    x11.XMapRaised(display, other)
+    x11.XSync(display, 0)
+    time.sleep(0.2)  # mapped before it can take the focus
+    x11.XSetInputFocus(display, other, 1, 0)  # RevertToPointerRoot, CurrentTime
+    x11.XSync(display, 0)
+    time.sleep(seconds)
+x11.XFlush(display)
+x11.XCloseDisplay(display)
+PY
+}
+
+close_window() { x11 close "$1"; }
+
+# Starts the game on a fresh data folder with its state dumped at exit, and waits for its window:
+# sets game, window and X, Y, WIDTH, HEIGHT.
+start_game() {
+    # As the README starts it: the simulated host answers at once, so the loading screen goes after a second.
+    local scenario="$(dirname "${BASH_SOURCE[0]}")/../../host/desktop_scenario.txt"
+    "$coral" --data-dir "$WORK/data" --host sim --host-scenario "$scenario" --dump-state >"$WORK/state.json" 2>"$WORK/game.log" &
+    game=$!
+    window=""
+    for _ in $(seq 1 100); do
+        window=$(xdotool search --name "Coral Blocks" 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break
+        kill -0 "$game" 2>/dev/null || fail "the game ended before its window opened"
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "no window named Coral Blocks appeared"
+    eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+    sleep 3  # the loading screen goes a second after the host's answer; the first game is already there
+}
+
+# The same screen headless gives the same layout: writes where the slots and the cells are to layout.json.
+probe_layout() {
+    "$coral" --headless --size "${WIDTH}x${HEIGHT}" --frames 10 --data-dir "$WORK/probe" --dump-state >"$WORK/layout.json" 2>/dev/null ||
+        fail "the layout probe did not run"
+}
+
+# Presses at window point (fromX, fromY) and moves to (toX, toY) in steps, leaving the button down.
+drag_to() {
+    local fromX=$1 fromY=$2 toX=$3 toY=$4 steps=8 i
+    xdotool mousemove "$((X + fromX))" "$((Y + fromY))"
+    sleep 0.2
+    xdotool mousedown 1
+    for i in $(seq 1 "$steps"); do
+        sleep 0.05
+        xdotool mousemove "$((X + fromX + (toX - fromX) * i / steps))" "$((Y + fromY + (toY - fromY) * i / steps))"
+    done
+    sleep 0.2
+}
+
+# Closes the window, waits for the game to exit cleanly and leaves its state in state.json.
+finish_game() {
+    close_window "$window" || fail "could not ask the window to close"
+    for _ in $(seq 1 50); do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game" 2>/dev/null && fail "the game did not exit within 5 s of its window being closed"
+    wait "$game"
+    local status=$?
+    [ "$status" -eq 0 ] || fail "the game exited with status $status"
+}
