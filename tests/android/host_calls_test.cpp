@@ -203,4 +203,24 @@ TEST_F(AndroidHostTest, CallsAndTakesAreMadeOnTheGamesMainThreadOnly) {
     EXPECT_EQ(taken[0].name, "gamePause");
 }
 
+TEST_F(AndroidHostTest, AfterTheLibraryIsUnloadedEveryCallFailsAndALoadBringsItBack) {
+    JNI_OnUnload(vm().vm(), nullptr);
+    const eng::HostReply reply = host->Call(activity, "getCountry", {});
+    EXPECT_TRUE(reply.failed);
+    EXPECT_EQ(reply.error, "the game library has been unloaded from the Java VM");
+    std::string error;
+    EXPECT_FALSE(host->ReadStaticField("com.coralblocks.game.SdkActivity", "activity", error));
+    EXPECT_EQ(error, "the game library has been unloaded from the Java VM");
+    EXPECT_FALSE(android_host::MakeAndroidHost(error));
+    EXPECT_EQ(error, "the game library has been unloaded from the Java VM");
+    EXPECT_TRUE(vm().TakeCalls().empty());
+
+    ASSERT_GE(JNI_OnLoad(vm().vm(), nullptr), JNI_VERSION_1_6);
+    vm().SetResult("getCountry", u"LANG_IN");
+    EXPECT_EQ(host->Call(activity, "getCountry", {}).text, "LANG_IN");
+    ASSERT_TRUE(android_host::MakeAndroidHost(error)) << error;
+    vm().Send(u"gamePause", u"1");
+    EXPECT_EQ(host->TakeMessages().size(), 1u) << "the native method is registered again";
+}
+
 }  // namespace

@@ -121,7 +121,6 @@ private:
 void JavaVm::Reset() {
     ScopedFrame frame(env_);
     CallStatic("reset", "()V", {});
-    TakeOutput();
 }
 
 void JavaVm::ClearActivity() {
