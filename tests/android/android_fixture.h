@@ -45,6 +45,3 @@ protected:
     std::unique_ptr<eng::HostTransport> host;
     eng::HostObject activity = 0;
 };
-
-// UTF-16 text spelled out unit by unit, lone surrogates included.
-inline std::u16string Units(std::initializer_list<char16_t> units) { return std::u16string(units); }

@@ -15,6 +15,7 @@
 #include "ui/popup_manager.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -139,6 +140,58 @@ TEST_F(AndroidGameTest, AGameOverTheActivityIsAnsweredContinuedByAVideoAndPlayed
     EXPECT_GT(game->currentScore, kScore);
     EXPECT_FALSE(log.Contains("failed:")) << "every host call of the game was answered";
     EXPECT_FALSE(log.Contains("ignored")) << "every host message was taken";
+}
+
+// Every message of the protocol, sent through GameBridge as the activity sends it, reaches the bridge's
+// handler; text the transport could not hand over as UTF-8, or past the limit, is refused by the bridge.
+TEST_F(AndroidGameTest, EveryHostMessageCrossesToTheBridgeAndBrokenOnesAreRefusedThere) {
+    vm().SetResult("getCountry", u"LANG_JP");
+    vm().SetResult("getAF", std::nullopt);  // no attribution polling: the test sends the status itself
+    Launch();
+    CrossAndroidObject* bridge = CrossAndroidObject::Instance();
+    ASSERT_TRUE(bridge && bridge->HasHost());
+    std::vector<std::string> results;
+    bridge->showRewardedVideo([&](const std::string& r) { results.push_back(r); });
+    ASSERT_EQ(JavaCallCount("showRewardedVideo(0)"), 1);
+
+    struct Case {
+        const char* what;
+        std::u16string name;
+        std::u16string argument;
+        std::function<bool()> arrived;
+        const char* logged;  // a fragment of the bridge's log line; none for a message it takes
+    };
+    const std::vector<Case> cases = {
+        {"the loading window", u"ShowLoadingRewardVideoWindow", u"", [&] { return bridge->isShowRewardAD; }, nullptr},
+        {"the window gone", u"HideLoadingRewardVideoWindow", u"", [&] { return !bridge->isShowRewardAD; }, nullptr},
+        {"a failed video", u"WatchRewardVideoFail", u"", [&] { return results == std::vector<std::string>{"fail"}; }, nullptr},
+        {"a watched video", u"WatchRewardVideoComplete", u"",
+         [&] { return results == std::vector<std::string>{"fail", "succeed"}; }, nullptr},
+        {"a pause", u"gamePause", u"0", [] { return eng::Time::timeScale() == 0.f; }, nullptr},
+        {"a lone surrogate is not \"1\"", u"gamePause", Units({u'1', 0xD800}), [] { return eng::Time::timeScale() == 0.f; },
+         "is not UTF-8 text"},
+        {"an argument past the limit", u"gamePause", std::u16string(5000, u'1'), [] { return eng::Time::timeScale() == 0.f; },
+         "is longer than 256"},
+        {"the end of the pause", u"gamePause", u"1", [] { return eng::Time::timeScale() == 1.f; }, nullptr},
+        {"the attribution status", u"OnAppsFlyerReturnStatus", u"0",
+         [&] { return bridge->isGetAFOver && !Public::Instance().isWangzhuan; }, nullptr},
+        {"a banner", u"showBanner", u"", [] { return true; }, nullptr},
+        {"no banner", u"hideBanner", u"", [] { return true; }, nullptr},
+        {"a method the game does not have", u"quit", u"", [] { return true; }, "unknown host message"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::LogCapture log;
+        vm().Send(c.name, c.argument);
+        Frame();
+        Frame();  // taken in one frame, handled at the start of the next
+        EXPECT_TRUE(c.arrived());
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged));
+        } else {
+            EXPECT_FALSE(log.Contains("ignored"));
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // test can tell that the transport left no warning behind.
 #include <jni.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,3 +47,6 @@ private:
     jclass activity_ = nullptr;  // global reference
     std::string startError_;
 };
+
+// UTF-16 text spelled out unit by unit, lone surrogates included.
+inline std::u16string Units(std::initializer_list<char16_t> units) { return std::u16string(units); }
