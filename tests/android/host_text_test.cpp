@@ -1,6 +1,7 @@
 // Text across the VM both ways: the game's UTF-8 reaches Java as the same characters, supplementary ones
 // as surrogate pairs and NUL as NUL; text that is not UTF-8 never reaches Java; Java's strings come back
 // as UTF-8, a lone surrogate in a form the game's own check refuses, and overlong ones cut and marked.
+#include "platform/android/java_text.h"
 #include "platform/utf8.h"
 #include "tests/android/android_fixture.h"
 
@@ -96,6 +97,23 @@ TEST_F(AndroidHostTest, AResultPastTheLimitIsCutAtACharacterAndMarked) {
         EXPECT_EQ(reply.text->substr(reply.text->size() - marker.size()), marker);
         EXPECT_EQ(reply.text->size() - marker.size(), c.keptBytes);
         EXPECT_TRUE(eng::Utf8::IsValid(*reply.text));
+    }
+}
+
+// The conversions themselves, over every character there is: each crosses to UTF-16 and back unchanged,
+// and those past the first plane take a surrogate pair.
+TEST(JavaText, EveryCharacterCrossesToUtf16AndBackUnchanged) {
+    int failures = 0;
+    for (char32_t c = 0; c <= 0x10FFFF && failures < 5; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        std::string utf8;
+        eng::Utf8::Append(utf8, c);
+        const std::optional<std::u16string> utf16 = android_host::Utf16FromUtf8(utf8);
+        const bool ok = utf16 && utf16->size() == (c < 0x10000 ? 1u : 2u) && android_host::Utf8FromUtf16(*utf16) == utf8;
+        if (!ok) {
+            ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(c);
+            ++failures;
+        }
     }
 }
 
