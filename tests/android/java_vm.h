@@ -25,7 +25,7 @@ public:
     void Stop();
 
     // The stand-in activity, com.coralblocks.game.SdkActivity. Strings given as UTF-16, so a test can pass
-    // any Java string, lone surrogates included; none is null.
+    // any Java string, lone surrogates included; an absent one is Java's null.
     void Reset();
     void ClearActivity();
     void SetResult(const std::string& method, std::optional<std::u16string> result);
