@@ -1,113 +1,24 @@
 // The transport to the Android activity: host calls through JNI on the game's main thread, host messages
-// through GameBridge.sendMessage from any Java thread into a bounded queue.
+// taken from the queue that GameBridge.sendMessage fills from any Java thread.
 #include "host/host_protocol.h"
 #include "host/log_text.h"
 #include "platform/android/android_host.h"
 #include "platform/android/java_text.h"
+#include "platform/android/jni_library.h"
 #include "platform/android/jni_signature.h"
-#include "platform/android/message_queue.h"
+#include "platform/android/jni_support.h"
 #include "platform/log.h"
 
 #include <jni.h>
 
 #include <algorithm>
-#include <atomic>
 #include <limits>
 #include <map>
-#include <mutex>
 #include <thread>
 #include <type_traits>
 
 namespace android_host {
 namespace {
-
-// What JNI_OnLoad keeps for the life of the library.
-struct Library {
-    std::mutex mutex;                 // JNI_OnLoad and JNI_OnUnload against a transport being made
-    std::atomic<JavaVM*> vm{nullptr};
-    jclass bridge = nullptr;          // global reference
-    jobject loader = nullptr;         // global reference; none when the game's classes are the VM's own
-    jmethodID loadClass = nullptr;
-    std::string loadError;            // why JNI_OnLoad could not prepare the transport; reported later
-};
-
-// Never destroyed: a Java thread may still send a message while the process exits.
-Library& Lib() {
-    static Library* library = new Library;
-    return *library;
-}
-HostMessageQueue& Queue() {
-    static HostMessageQueue* queue = new HostMessageQueue;
-    return *queue;
-}
-
-// Local references made inside are released when it ends, so that a game calling the host every frame
-// never fills the thread's local reference table.
-class LocalFrame {
-public:
-    LocalFrame(JNIEnv* env, std::size_t capacity)
-        : env_(env), ok_(env->PushLocalFrame(static_cast<jint>(capacity)) == JNI_OK) {}
-    ~LocalFrame() {
-        if (ok_) env_->PopLocalFrame(nullptr);
-    }
-    LocalFrame(const LocalFrame&) = delete;
-    LocalFrame& operator=(const LocalFrame&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    JNIEnv* env_;
-    bool ok_;
-};
-
-// A Java string as UTF-8, at most kMaxTextBytes of it; null reads as empty. Only the part kept is copied
-// out of the VM.
-std::string ReadString(JNIEnv* env, jstring text) {
-    if (!text) return {};
-    const jsize length = env->GetStringLength(text);
-    const jsize read = std::min<jsize>(length, static_cast<jsize>(kMaxTextBytes + 1));
-    std::u16string units(static_cast<std::size_t>(read), u'\0');
-    static_assert(sizeof(jchar) == sizeof(char16_t));
-    env->GetStringRegion(text, 0, read, reinterpret_cast<jchar*>(units.data()));
-    return BoundedUtf8FromUtf16(units, static_cast<std::size_t>(length), kMaxTextBytes);
-}
-
-// The pending exception as "class: message" (its toString()), cleared. The caller holds a local frame.
-std::string TakeException(JNIEnv* env) {
-    jthrowable thrown = env->ExceptionOccurred();
-    env->ExceptionClear();
-    if (!thrown) return "the Java call failed without an exception";
-    jclass type = env->GetObjectClass(thrown);
-    jmethodID toString = type ? env->GetMethodID(type, "toString", "()Ljava/lang/String;") : nullptr;
-    jobject text = toString ? env->CallObjectMethod(thrown, toString) : nullptr;
-    if (env->ExceptionCheck()) {
-        env->ExceptionClear();
-        return "a Java exception that could not be described";
-    }
-    return text ? ReadString(env, static_cast<jstring>(text)) : "a Java exception";
-}
-
-jstring NewJavaString(JNIEnv* env, const std::u16string& text) {
-    static_assert(sizeof(jchar) == sizeof(char16_t));
-    return env->NewString(reinterpret_cast<const jchar*>(text.data()), static_cast<jsize>(text.size()));
-}
-
-// Names the transport passes to the VM are plain ASCII Java identifiers, so that modified UTF-8 never
-// matters for them; `dots` allows a package-qualified class name.
-bool IsJavaName(const std::string& name, bool dots) {
-    if (name.empty() || name.size() > 256 || name.front() == '.' || name.back() == '.') return false;
-    return std::all_of(name.begin(), name.end(), [&](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||
-               (dots && c == '.');
-    });
-}
-
-void JNICALL SendMessage(JNIEnv* env, jclass, jstring name, jstring argument) {
-    // Nothing may escape into the VM; a message that cannot be copied is dropped.
-    try {
-        Queue().Push({ReadString(env, name), ReadString(env, argument)});
-    } catch (...) {
-    }
-}
 
 bool OnMainThreadOf(std::thread::id main) { return std::this_thread::get_id() == main; }
 
@@ -308,40 +219,6 @@ private:
     std::vector<Entry> objects_;
 };
 
-void ReleaseLibrary(JNIEnv* env, Library& lib) {
-    if (lib.bridge) env->DeleteGlobalRef(lib.bridge);
-    if (lib.loader) env->DeleteGlobalRef(lib.loader);
-    lib.bridge = nullptr;
-    lib.loader = nullptr;
-    lib.loadClass = nullptr;
-}
-
-// Registers sendMessage and keeps the class loader of the game's classes; the reason when it cannot.
-std::string PrepareLibrary(JNIEnv* env, Library& lib) {
-    LocalFrame frame(env, 8);
-    if (!frame.ok()) return TakeException(env);
-    jclass bridge = env->FindClass(kBridgeClass);
-    if (!bridge) return TakeException(env);
-    const JNINativeMethod natives[] = {
-        {const_cast<char*>("sendMessage"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
-         reinterpret_cast<void*>(&SendMessage)},
-    };
-    if (env->RegisterNatives(bridge, natives, 1) != JNI_OK) return TakeException(env);
-
-    jclass classType = env->GetObjectClass(bridge);
-    jmethodID getClassLoader = env->GetMethodID(classType, "getClassLoader", "()Ljava/lang/ClassLoader;");
-    jobject loader = getClassLoader ? env->CallObjectMethod(bridge, getClassLoader) : nullptr;
-    if (env->ExceptionCheck()) return TakeException(env);
-    jclass loaderType = env->FindClass("java/lang/ClassLoader");
-    jmethodID loadClass = loaderType ? env->GetMethodID(loaderType, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;") : nullptr;
-    if (!loadClass) return TakeException(env);
-
-    lib.bridge = static_cast<jclass>(env->NewGlobalRef(bridge));
-    lib.loader = loader ? env->NewGlobalRef(loader) : nullptr;
-    lib.loadClass = loadClass;
-    return {};
-}
-
 }  // namespace
 
 std::unique_ptr<eng::HostTransport> MakeAndroidHost(std::string& error) {
@@ -375,27 +252,3 @@ std::unique_ptr<eng::HostTransport> MakeAndroidHost(std::string& error) {
 }
 
 }  // namespace android_host
-
-using android_host::Lib;
-
-// The VM calls these when the activity loads the game library and when its class loader goes.
-extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
-    JNIEnv* env = nullptr;
-    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
-    android_host::Library& lib = Lib();
-    std::lock_guard lock(lib.mutex);
-    android_host::ReleaseLibrary(env, lib);
-    // The game still runs when its Java half is missing, only without a host; the transport says why.
-    lib.loadError = android_host::PrepareLibrary(env, lib);
-    lib.vm = lib.loadError.empty() ? vm : nullptr;
-    return JNI_VERSION_1_6;
-}
-
-extern "C" JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* vm, void*) {
-    JNIEnv* env = nullptr;
-    android_host::Library& lib = Lib();
-    std::lock_guard lock(lib.mutex);
-    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK) android_host::ReleaseLibrary(env, lib);
-    lib.vm = nullptr;
-    lib.loadError = "the game library has been unloaded from the Java VM";
-}
