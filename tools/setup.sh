@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
   clang libclang-rt-14-dev
+  openjdk-17-jdk-headless
 )
 missing=()
 for p in "${packages[@]}"; do
