@@ -27,8 +27,7 @@ TEST_F(SoundManagerTest, EachChannelFollowsItsStoredSwitchAtStartAndWhenAskedAga
     };
     for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
         SCOPED_TRACE(::testing::Message() << "muteMusic " << c.muteMusic << ", muteSound " << c.muteSound);
-        TearDown();
-        SetUp();
+        ResetWorld();
         StoreSettings(c.muteMusic, c.muteSound);
         GameManager* game = AddGameManager();
         SoundManager* sounds = AddSounds();
