@@ -45,10 +45,12 @@ namespace {
 
 constexpr float kFixedStep = 1.f / 60.f;
 
+#ifndef CORAL_HAVE_SDL
 int NotAvailableYet(const char* option) {
     std::fprintf(stderr, "coral: %s is not available yet\n", option);
     return 2;
 }
+#endif
 
 }  // namespace
 

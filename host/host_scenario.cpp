@@ -16,6 +16,14 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+// "'text'"; built by appending, since GCC misreads `"'" + std::string(view)` as an overlapping copy.
+std::string Quoted(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.append(1, '\'').append(text).append(1, '\'');
+    return out;
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -81,7 +89,7 @@ bool ParseVideos(std::string_view text, std::vector<VideoOutcome>& out, std::str
         const std::string_view item = Trim(text.substr(0, comma));
         auto it = names.find(item);
         if (it == names.end()) {
-            error = "'" + std::string(item) + "' is not a video outcome (success, fail, no_answer or slow)";
+            error = Quoted(item) + " is not a video outcome (success, fail, no_answer or slow)";
             return false;
         }
         if (out.size() == HostScenario::kMaxListEntries) {
@@ -116,7 +124,7 @@ bool ParseMessage(std::string_view text, ScheduledHostMessage& out, std::string&
 bool ParseChoice(std::string_view value, std::string_view first, std::string_view second, bool& isFirst,
                  std::string& error) {
     if (value != first && value != second) {
-        error = "'" + std::string(value) + "' is neither " + std::string(first) + " nor " + std::string(second);
+        error = Quoted(value) + " is neither " + std::string(first) + " nor " + std::string(second);
         return false;
     }
     isFirst = value == first;

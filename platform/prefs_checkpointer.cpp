@@ -2,7 +2,23 @@
 
 namespace eng {
 
-std::unique_ptr<PrefCheckpointer> PrefCheckpointer::Start(const std::string& path) {
+namespace {
+class SteadyClock final : public CheckpointClock {
+public:
+    TimePoint Now() override { return std::chrono::steady_clock::now(); }
+    void Wait(std::condition_variable& wake, std::unique_lock<std::mutex>& lock, std::optional<TimePoint> until) override {
+        if (until) {
+            wake.wait_until(lock, *until);
+        } else {
+            wake.wait(lock);
+        }
+    }
+};
+}  // namespace
+
+std::shared_ptr<CheckpointClock> SteadyCheckpointClock() { return std::make_shared<SteadyClock>(); }
+
+std::unique_ptr<PrefCheckpointer> PrefCheckpointer::Start(const std::string& path, std::shared_ptr<CheckpointClock> clock) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
@@ -12,10 +28,11 @@ std::unique_ptr<PrefCheckpointer> PrefCheckpointer::Start(const std::string& pat
     sqlite3_busy_timeout(db, 1000);
     // Reading the journal mode opens the log, which a checkpoint on an unused connection would not do.
     sqlite3_exec(db, "PRAGMA journal_mode", nullptr, nullptr, nullptr);
-    return std::unique_ptr<PrefCheckpointer>(new PrefCheckpointer(db));
+    return std::unique_ptr<PrefCheckpointer>(new PrefCheckpointer(db, std::move(clock)));
 }
 
-PrefCheckpointer::PrefCheckpointer(sqlite3* db) : db_(db), thread_([this] { Run(); }) {}
+PrefCheckpointer::PrefCheckpointer(sqlite3* db, std::shared_ptr<CheckpointClock> clock)
+    : db_(db), clock_(std::move(clock)), thread_([this] { Run(); }) {}
 
 PrefCheckpointer::~PrefCheckpointer() {
     {
@@ -33,7 +50,7 @@ void PrefCheckpointer::Wrote(int logFrames) {
         std::lock_guard lock(mutex_);
         if (!dirty_) {
             dirty_ = true;
-            dirtySince_ = std::chrono::steady_clock::now();
+            dirtySince_ = clock_->Now();
             wake = true;
         }
         if (logFrames >= kMaxLogFrames && !full_) full_ = wake = true;
@@ -83,7 +100,7 @@ void PrefCheckpointer::Run() {
             answered_ = ticket;
             answer_ = ok;
             done_.notify_all();
-        } else if (dirty_ && (full_ || std::chrono::steady_clock::now() >= dirtySince_ + kDelay)) {
+        } else if (dirty_ && (full_ || clock_->Now() >= dirtySince_ + kDelay)) {
             // Commits made while this runs mark the log dirty again and are folded in next time.
             dirty_ = full_ = false;
             lock.unlock();
@@ -91,12 +108,12 @@ void PrefCheckpointer::Run() {
             lock.lock();
             if (!folded && !dirty_) {
                 dirty_ = true;
-                dirtySince_ = std::chrono::steady_clock::now();
+                dirtySince_ = clock_->Now();
             }
         } else if (dirty_) {
-            wake_.wait_until(lock, dirtySince_ + kDelay);
+            clock_->Wait(wake_, lock, dirtySince_ + kDelay);
         } else {
-            wake_.wait(lock);
+            clock_->Wait(wake_, lock, std::nullopt);
         }
     }
 }

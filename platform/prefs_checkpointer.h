@@ -20,6 +20,19 @@
 
 namespace eng {
 
+// Where the checkpoint thread reads the time and waits for it; the game uses the steady clock, tests a clock
+// they move by hand.
+class CheckpointClock {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+    virtual ~CheckpointClock() = default;
+    virtual TimePoint Now() = 0;
+    // Waits on `wake`, whose lock is held, until it is notified or (when given) `until` has passed.
+    virtual void Wait(std::condition_variable& wake, std::unique_lock<std::mutex>& lock,
+                      std::optional<TimePoint> until) = 0;
+};
+std::shared_ptr<CheckpointClock> SteadyCheckpointClock();
+
 class PrefCheckpointer {
 public:
     static constexpr std::chrono::milliseconds kDelay{2000};
@@ -30,7 +43,8 @@ public:
     static constexpr int kRestartLogFrames = 500;
 
     // Opens the second connection; none when that fails (the caller then keeps SQLite's own checkpoints).
-    static std::unique_ptr<PrefCheckpointer> Start(const std::string& path);
+    static std::unique_ptr<PrefCheckpointer> Start(const std::string& path,
+                                                   std::shared_ptr<CheckpointClock> clock = SteadyCheckpointClock());
     ~PrefCheckpointer();
     PrefCheckpointer(const PrefCheckpointer&) = delete;
     PrefCheckpointer& operator=(const PrefCheckpointer&) = delete;
@@ -45,17 +59,18 @@ public:
     std::optional<std::string> TakeFailure();
 
 private:
-    explicit PrefCheckpointer(sqlite3* db);
+    PrefCheckpointer(sqlite3* db, std::shared_ptr<CheckpointClock> clock);
     void Run();
     bool Fold(int mode);  // runs on the checkpoint thread, without the lock
 
     sqlite3* db_;
+    std::shared_ptr<CheckpointClock> clock_;  // before thread_: the thread reads it from its first moment
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     bool stop_ = false;
     bool dirty_ = false;  // commits not yet folded in
     bool full_ = false;   // the log passed kMaxLogFrames
-    std::chrono::steady_clock::time_point dirtySince_;
+    CheckpointClock::TimePoint dirtySince_;
     long long asked_ = 0, answered_ = 0;  // CheckpointNow requests
     bool answer_ = true;
     bool startOver_ = false;  // a request waiting asks for the log to be emptied

@@ -71,10 +71,21 @@ struct Invocation {
     bool dead = false;
 };
 
-std::vector<std::unique_ptr<Entry>> g_entries;
-std::vector<std::unique_ptr<Invocation>> g_invokes;
+// The tables of one scene, kept by it: clearing the scene ends every routine and named call of it.
+struct RoutineTable {
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<std::unique_ptr<Invocation>> invokes;
+    int walkDepth = 0;  // the tables are being walked; removals only mark
+    RoutineTable() = default;
+    RoutineTable(const RoutineTable&) = delete;
+    RoutineTable& operator=(const RoutineTable&) = delete;
+    ~RoutineTable();
+};
+
+RoutineTable& Table() { return Scene::Current().Kept<RoutineTable>(); }
+
+// Ids stay unique across scenes, so an id kept from a cleared scene never names a routine of the next.
 RoutineId g_nextId = 1;
-int g_walkDepth = 0;  // the tables are being walked; removals only mark
 
 void DestroyChain(Routine::Handle top) {
     std::vector<Routine::Handle> chain;
@@ -88,6 +99,13 @@ void Kill(Entry& e) {
     if (!e.running && e.top) {
         DestroyChain(e.top);
         e.top = {};
+    }
+}
+
+RoutineTable::~RoutineTable() {
+    for (auto& e : entries) {
+        e->running = false;
+        Kill(*e);
     }
 }
 
@@ -146,13 +164,14 @@ void Drive(Entry& e, bool force, bool endOfFrame) {
 
 template <class T>
 void Compact(std::vector<std::unique_ptr<T>>& v) {
-    if (g_walkDepth > 0) return;
+    if (Table().walkDepth > 0) return;
     v.erase(std::remove_if(v.begin(), v.end(), [](const std::unique_ptr<T>& p) { return p->dead; }), v.end());
 }
 
 }  // namespace
 
 RoutineId StartRoutineOn(Component* host, Routine routine) {
+    RoutineTable& table = Table();
     if (!host || !host->gameObject() || !host->gameObject()->activeInHierarchy()) {
         Log::Warning("A timed routine was started on an inactive or missing object; it does not run.");
         return 0;
@@ -165,38 +184,41 @@ RoutineId StartRoutineOn(Component* host, Routine routine) {
     if (!e->top) return 0;
     Entry& ref = *e;
     RoutineId id = e->id;
-    g_entries.push_back(std::move(e));
-    ++g_walkDepth;
+    table.entries.push_back(std::move(e));
+    ++table.walkDepth;
     Drive(ref, /*force=*/true, /*endOfFrame=*/false);
-    --g_walkDepth;
-    Compact(g_entries);
+    --table.walkDepth;
+    Compact(table.entries);
     return id;
 }
 
 void StopRoutine(Component* host, RoutineId id) {
-    for (auto& e : g_entries)
+    RoutineTable& table = Table();
+    for (auto& e : table.entries)
         if (e->id == id && e->hostKey == host) Kill(*e);
-    Compact(g_entries);
+    Compact(table.entries);
 }
 
 void StopRoutinesOf(const Component* host) {
-    for (auto& e : g_entries)
+    RoutineTable& table = Table();
+    for (auto& e : table.entries)
         if (e->hostKey == host) Kill(*e);
-    Compact(g_entries);
+    Compact(table.entries);
 }
 
 bool IsRoutineRunning(const Component* host, RoutineId id) {
-    for (auto& e : g_entries)
+    for (auto& e : Table().entries)
         if (e->id == id && e->hostKey == host && !e->dead) return true;
     return false;
 }
 
 void ResumeRoutines(bool endOfFrame) {
-    ++g_walkDepth;
+    RoutineTable& table = Table();
+    ++table.walkDepth;
     // Routines started during this walk wait for the next pass: walk only those that existed.
-    std::size_t n = g_entries.size();
+    std::size_t n = table.entries.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Entry& e = *g_entries[i];
+        Entry& e = *table.entries[i];
         if (e.dead) continue;
         Component* host = e.host.get();
         if (!host || !host->gameObject() || !host->gameObject()->activeInHierarchy()) {
@@ -205,8 +227,8 @@ void ResumeRoutines(bool endOfFrame) {
         }
         Drive(e, /*force=*/false, endOfFrame);
     }
-    --g_walkDepth;
-    Compact(g_entries);
+    --table.walkDepth;
+    Compact(table.entries);
 }
 
 void AddInvoke(Component* host, const std::string& name, float delay, float repeat, std::function<void()> call) {
@@ -219,26 +241,28 @@ void AddInvoke(Component* host, const std::string& name, float delay, float repe
     inv->repeat = repeat;
     inv->createdFrame = Time::frameCount();
     inv->call = std::move(call);
-    g_invokes.push_back(std::move(inv));
+    Table().invokes.push_back(std::move(inv));
 }
 
 void CancelInvoke(const Component* host, const std::string* name) {
-    for (auto& inv : g_invokes)
+    RoutineTable& table = Table();
+    for (auto& inv : table.invokes)
         if (inv->hostKey == host && (!name || inv->name == *name)) inv->dead = true;
-    Compact(g_invokes);
+    Compact(table.invokes);
 }
 
 bool IsInvoking(const Component* host, const std::string& name) {
-    for (auto& inv : g_invokes)
+    for (auto& inv : Table().invokes)
         if (!inv->dead && inv->hostKey == host && inv->name == name) return true;
     return false;
 }
 
 void RunInvokes() {
-    ++g_walkDepth;
-    std::size_t n = g_invokes.size();
+    RoutineTable& table = Table();
+    ++table.walkDepth;
+    std::size_t n = table.invokes.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Invocation& inv = *g_invokes[i];
+        Invocation& inv = *table.invokes[i];
         if (inv.dead) continue;
         if (!inv.host) {
             inv.dead = true;
@@ -254,22 +278,13 @@ void RunInvokes() {
         auto call = inv.call;  // the call may cancel (and so free) its own entry's function
         call();
     }
-    --g_walkDepth;
-    Compact(g_invokes);
-}
-
-void ResetRoutines() {
-    for (auto& e : g_entries) {
-        e->running = false;
-        Kill(*e);
-    }
-    g_entries.clear();
-    g_invokes.clear();
-    g_walkDepth = 0;
+    --table.walkDepth;
+    Compact(table.invokes);
 }
 
 int RunningRoutineCount() {
-    return static_cast<int>(std::count_if(g_entries.begin(), g_entries.end(), [](auto& e) { return !e->dead; }));
+    RoutineTable& table = Table();
+    return static_cast<int>(std::count_if(table.entries.begin(), table.entries.end(), [](auto& e) { return !e->dead; }));
 }
 
 }  // namespace detail

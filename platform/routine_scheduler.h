@@ -17,7 +17,6 @@ void CancelInvoke(const Component* host, const std::string* name);
 bool IsInvoking(const Component* host, const std::string& name);
 void RunInvokes();
 
-void ResetRoutines();
 int RunningRoutineCount();
 
 }  // namespace eng::detail

@@ -540,9 +540,17 @@ void Scene::Tick(float dtSeconds, const FrameHooks& hooks) {
     inFrame_ = false;
 }
 
-void Scene::Clear() {
-    auto roots = roots_;
-    for (auto& r : roots) DestroyImmediate(r.get());
+std::size_t Scene::NextKeptSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+void Scene::Clear(DestroySteps steps) {
+    if (steps == DestroySteps::Run) {
+        auto roots = roots_;
+        for (auto& r : roots) DestroyImmediate(r.get());
+    }
+    // Without the destroy steps the objects are freed here, and every handle to them reads as none.
     roots_.clear();
     unstarted_.clear();
     fixedUpdates_.clear();
@@ -553,11 +561,15 @@ void Scene::Clear() {
     startedSome_ = false;
     posted_.clear();
     pendingDestroys_.clear();
-    detail::ResetRoutines();
-    Tweens::Reset();
+    // Routines and tweens of the old scene end with their tables. Moved out first: a routine's frame that
+    // stops something as it is destroyed finds a fresh table, not the one being taken down.
+    auto kept = std::move(kept_);
+    kept_.clear();
+    kept.clear();
     Time::Reset();
     fixedAccumulator_ = 0;
     graveyard_.clear();
+    TouchStructure();
 }
 
 }  // namespace eng

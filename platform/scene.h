@@ -410,8 +410,21 @@ public:
     void Tick(float dtSeconds, const FrameHooks& hooks = {});
     bool InFrame() const { return inFrame_; }
 
-    // Destroys everything and resets game time, routines, named calls and tweens. For tests and shutdown.
-    void Clear();
+    // Destroys everything and resets game time, routines, named calls, tweens and all the scene keeps.
+    // DestroySteps::Skip lets the objects go without OnDisable and OnDestroy, as a killed process would: what
+    // the scene keeps for itself starts afresh either way. For tests and shutdown.
+    enum class DestroySteps { Run, Skip };
+    void Clear(DestroySteps steps = DestroySteps::Run);
+
+    // State the scene keeps for the engine and for kinds of components (the routine and tween tables, the
+    // count of open overlays): made on first use and dropped by Clear, so nothing of one scene outlives it.
+    template <class T>
+    T& Kept() {
+        static const std::size_t slot = NextKeptSlot();
+        if (slot >= kept_.size()) kept_.resize(slot + 1);
+        if (!kept_[slot]) kept_[slot] = std::make_shared<T>();
+        return *static_cast<T*>(kept_[slot].get());
+    }
 
     // Engine internals.
     void RegisterComponent(Component* c);
@@ -434,7 +447,9 @@ private:
     void RunStarts();
     void FlushDestroys();
     void DropLeftComponents();
+    static std::size_t NextKeptSlot();
     std::vector<std::shared_ptr<GameObject>> roots_;
+    std::vector<std::shared_ptr<void>> kept_;
     // Components in the order they joined: those still to start, and those with their own FixedUpdate,
     // Update or LateUpdate. A destroyed component stays in them, passed over, until the end of the frame.
     std::vector<Component*> unstarted_, fixedUpdates_, updates_, lateUpdates_;

@@ -82,12 +82,19 @@ struct TweenRec {
     std::vector<float> startAlphas;
 };
 
-std::vector<std::unique_ptr<TweenRec>> g_tweens;
+// The tweens of one scene, kept by it: clearing the scene ends them all.
+struct TweenTable {
+    std::vector<std::unique_ptr<TweenRec>> tweens;
+    int walking = 0;
+};
+
+TweenTable& Table() { return Scene::Current().Kept<TweenTable>(); }
+
+// Ids stay unique across scenes, so an id kept from a cleared scene never names a tween of the next.
 TweenId g_nextId = 1;
-int g_walking = 0;
 
 TweenRec* FindRec(TweenId id) {
-    for (auto& t : g_tweens)
+    for (auto& t : Table().tweens)
         if (t->id == id && !t->dead) return t.get();
     return nullptr;
 }
@@ -102,7 +109,7 @@ TweenBuilder Make(GameObject* owner, float duration, std::function<void(TweenRec
     rec->begin = std::move(begin);
     rec->apply = std::move(apply);
     TweenId id = rec->id;
-    g_tweens.push_back(std::move(rec));
+    Table().tweens.push_back(std::move(rec));
     return TweenBuilder(id);
 }
 
@@ -160,8 +167,9 @@ void Step(TweenRec& t, float scaledDt, float realDt) {
 }
 
 void Compact() {
-    if (g_walking > 0) return;
-    g_tweens.erase(std::remove_if(g_tweens.begin(), g_tweens.end(), [](auto& t) { return t->dead; }), g_tweens.end());
+    TweenTable& table = Table();
+    if (table.walking > 0) return;
+    table.tweens.erase(std::remove_if(table.tweens.begin(), table.tweens.end(), [](auto& t) { return t->dead; }), table.tweens.end());
 }
 
 template <class Target>
@@ -309,11 +317,12 @@ TweenBuilder DelayedCall(GameObject* owner, float seconds, std::function<void()>
 }
 
 void Cancel(GameObject* target, Finish finish) {
+    TweenTable& table = Table();
     if (!target) return;
-    ++g_walking;
-    std::size_t n = g_tweens.size();
+    ++table.walking;
+    std::size_t n = table.tweens.size();
     for (std::size_t i = 0; i < n; ++i) {
-        TweenRec& t = *g_tweens[i];
+        TweenRec& t = *table.tweens[i];
         if (t.dead || !t.hasOwner || t.owner.get() != target) continue;
         if (finish == Finish::Complete) {
             if (!t.begun) {
@@ -324,14 +333,15 @@ void Cancel(GameObject* target, Finish finish) {
         }
         t.dead = true;
     }
-    --g_walking;
+    --table.walking;
     Compact();
 }
 
 void Cancel(TweenId id, Finish finish) {
+    TweenTable& table = Table();
     TweenRec* t = FindRec(id);
     if (!t) return;
-    ++g_walking;
+    ++table.walking;
     if (finish == Finish::Complete && !OwnerGone(*t)) {
         if (!t->begun) {
             t->begun = true;
@@ -340,12 +350,12 @@ void Cancel(TweenId id, Finish finish) {
         FinishTween(*t);
     }
     t->dead = true;
-    --g_walking;
+    --table.walking;
     Compact();
 }
 
 bool IsTweening(const GameObject* target) {
-    for (auto& t : g_tweens)
+    for (auto& t : Table().tweens)
         if (!t->dead && t->hasOwner && t->owner.get() == target) return true;
     return false;
 }
@@ -353,23 +363,20 @@ bool IsTweening(const GameObject* target) {
 bool IsActive(TweenId id) { return FindRec(id) != nullptr; }
 
 int ActiveCount() {
-    return static_cast<int>(std::count_if(g_tweens.begin(), g_tweens.end(), [](auto& t) { return !t->dead; }));
+    TweenTable& table = Table();
+    return static_cast<int>(std::count_if(table.tweens.begin(), table.tweens.end(), [](auto& t) { return !t->dead; }));
 }
 
 void Advance(float scaledDt, float realDt) {
-    ++g_walking;
-    std::size_t n = g_tweens.size();
+    TweenTable& table = Table();
+    ++table.walking;
+    std::size_t n = table.tweens.size();
     for (std::size_t i = 0; i < n; ++i) {
-        TweenRec& t = *g_tweens[i];
+        TweenRec& t = *table.tweens[i];
         if (!t.dead) Step(t, scaledDt, realDt);
     }
-    --g_walking;
+    --table.walking;
     Compact();
-}
-
-void Reset() {
-    g_tweens.clear();
-    g_walking = 0;
 }
 
 }  // namespace Tweens

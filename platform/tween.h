@@ -88,7 +88,6 @@ int ActiveCount();
 
 // Engine internals.
 void Advance(float scaledDt, float realDt);
-void Reset();
 }  // namespace Tweens
 
 }  // namespace eng

@@ -52,7 +52,7 @@ void CameraSize::Start() {
     }
     originPosition = camera->gameObject()->position();
     if (GameManager* game = GameManager::Instance()) game->SetupPlayGame.Add([self = eng::Ref<CameraSize>(this)] {
-        if (CameraSize* camera = self.get()) camera->SetupPlayGame();
+        if (CameraSize* size = self.get()) size->SetupPlayGame();
     });
     // Framed at once too, so that nothing drawn before the first game is framed for another screen.
     SetupPlayGame();

@@ -12,6 +12,10 @@ void MusicLoader::Start() {
     pending_ = std::make_shared<std::future<eng::AudioClip>>(std::async(std::launch::async, makeClip));
 }
 
+void MusicLoader::WaitUntilMade() const {
+    if (pending_) pending_->wait();
+}
+
 void MusicLoader::Update() {
     if (!pending_ || pending_->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     auto clip = std::make_shared<eng::AudioClip>();

@@ -15,6 +15,8 @@ public:
     std::function<eng::AudioClip()> makeClip;
 
     bool Ready() const { return handedOver_; }
+    // Blocks until the worker has made the music (if it was started); the next Update hands it over.
+    void WaitUntilMade() const;
 
     void Start() override;
     void Update() override;

@@ -4,8 +4,17 @@
 
 #include <cmath>
 
+namespace {
+// Kept by the scene: a scene let go without its destroy steps leaves no overlay counted open in the next.
+struct OpenWaits {
+    int count = 0;
+};
+}  // namespace
+
+bool UIWait::AnyOpen() { return eng::Scene::Current().Kept<OpenWaits>().count > 0; }
+
 void UIWait::SetOpen(bool open) {
-    if (open != isOpen) openCount_ += open ? 1 : -1;
+    if (open != isOpen) eng::Scene::Current().Kept<OpenWaits>().count += open ? 1 : -1;
     isOpen = open;
 }
 

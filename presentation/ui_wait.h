@@ -14,7 +14,7 @@ public:
     void open();
     void close();
     // Whether any wait overlay is open.
-    static bool AnyOpen() { return openCount_ > 0; }
+    static bool AnyOpen();
 
     void Update() override;
     void OnDestroy() override;
@@ -26,5 +26,4 @@ public:
 
 private:
     void SetOpen(bool open);
-    static inline int openCount_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
 
 namespace {
 std::unique_ptr<Public>& Slot() {
@@ -22,7 +23,10 @@ Public& Public::Instance() {
 }
 
 void Public::Reset() {
-    Slot().reset(new Public());
+    // In place: references taken before stay good and see the fresh state.
+    Public& state = Instance();
+    state.~Public();
+    new (&state) Public();
     hasShowAgreement = false;
     isATTUser = false;
     showScoreMark = 0;

@@ -15,8 +15,8 @@ class Text;
 class Public {
 public:
     static Public& Instance();
-    // A fresh global state, as at launch, for a new store (tests start each case this way). References taken
-    // from Instance() before the call must not be used after it.
+    // A fresh global state, as at launch, for a new store (tests start each case this way). The state is
+    // renewed where it is, so references taken from Instance() before the call stay good and read it fresh.
     static void Reset();
     Public(const Public&) = delete;
     Public& operator=(const Public&) = delete;

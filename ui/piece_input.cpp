@@ -5,6 +5,12 @@
 #include "ui/popup_manager.h"
 
 namespace {
+// Kept by the scene: a scene let go without its destroy steps leaves no view counted open in the next.
+struct OpenBlockers {
+    int count = 0;
+};
+int& OpenCount() { return eng::Scene::Current().Kept<OpenBlockers>().count; }
+
 void SetCanClickPiece(bool can) {
     if (PlayingManager* playing = PlayingManager::Instance()) playing->CanClickPiece = can;
 }
@@ -19,8 +25,10 @@ void AllowWhenNothingOpen() {
 }
 }  // namespace PieceInput
 
+bool PieceInputBlocker::AnyOpen() { return OpenCount() > 0; }
+
 void PieceInputBlocker::OnEnable() {
-    if (!counted_) ++openCount_;
+    if (!counted_) ++OpenCount();
     counted_ = true;
     PieceInput::Block();
 }
@@ -33,6 +41,6 @@ void PieceInputBlocker::OnDisable() {
 bool PieceInputBlocker::Uncount() {
     if (!counted_) return false;
     counted_ = false;
-    --openCount_;
+    --OpenCount();
     return true;
 }

@@ -12,7 +12,7 @@ void AllowWhenNothingOpen();
 // Put on a view that is not a popup: while its object is active, tray pieces cannot be picked up.
 class PieceInputBlocker : public eng::ComponentOf<PieceInputBlocker> {
 public:
-    static bool AnyOpen() { return openCount_ > 0; }
+    static bool AnyOpen();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -23,5 +23,4 @@ public:
 private:
     bool Uncount();
     bool counted_ = false;
-    static inline int openCount_ = 0;
 };

@@ -25,7 +25,7 @@ void Popup::Hide(Cancelled cancelled, const PopupData& outData) {
 }
 
 void Popup::OnHiding() {
-    if (PopupManager* manager = PopupManager::instance) manager->OnPopupHiding(this);
+    if (PopupManager* manager = PopupManager::instance.get()) manager->OnPopupHiding(this);
 }
 
 void Popup::PlayOpening() {

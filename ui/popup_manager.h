@@ -23,7 +23,7 @@ public:
     };
 
     // Set to the manager when it is created.
-    static inline PopupManager* instance = nullptr;
+    static inline eng::Ref<PopupManager> instance;  // none once the manager is gone, however it went
 
     // Scene setting: every popup and its id.
     std::vector<PopupInfo> popupInfos;

@@ -57,11 +57,12 @@ TEST_F(PlayProcessTest, AFreshInstallPlaysThroughTheTutorialIntoANormalGame) {
     ASSERT_EQ(r.status, 0) << r.out;
     eng::Json s = State(r);
     EXPECT_EQ(s["placements"], 3);
-    // The tutorial ends in a replay that keeps the score (ReplayGame(false)), so its points carry over.
-    EXPECT_GT(s["score"].get<int>(), 0);
+    // The tutorial ends in a replay that keeps the score (ReplayGame(false)), so its points carry over: the
+    // prepared boards fix them, and seed 3 fixes the deal of the first normal game.
+    EXPECT_EQ(s["score"], 45);
     EXPECT_EQ(s["best"], s["score"]);
     EXPECT_TRUE(s["filled"].empty());
-    for (int i = 0; i < 3; ++i) EXPECT_GE(s["tray"][i].get<int>(), 0) << "a random deal of three";
+    EXPECT_EQ(s["tray"], eng::Json::array({8, 3, 10})) << "seed 3's first deal of three";
     CoralRun prefs = Coral("--dump-prefs --data-dir " + dir);
     auto p = eng::ParseJson(prefs.out);
     ASSERT_TRUE(p);

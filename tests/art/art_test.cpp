@@ -1,13 +1,8 @@
-// Every picture of the art catalogue: drawn, sized, shaped and deterministic; and the catalogue as a whole
-// fast enough to draw at start-up. With CORAL_ART_SHEET=<path> it also writes a contact sheet of all of it.
+// Every picture of the art catalogue: drawn, sized, shaped and deterministic. (bench_art_catalogue times the
+// whole catalogue; build/tools/coral_art_sheet writes a contact sheet of it.)
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <iostream>
 #include <map>
 #include <set>
 
@@ -41,20 +36,11 @@ int Distance(eng::Rgba8 a, eng::Rgba8 b) { return std::abs(a.r - b.r) + std::abs
 class ArtCatalogue : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        // Processor time of this thread: the suite runs beside other tests, so wall time would measure them too.
-        auto cpuMs = [] {
-            timespec t{};
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-            return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-        };
-        const double start = cpuMs();
         for (const std::string& name : art::ArtNames()) images_->emplace(name, art::MakeArt(name));
-        drawMs_ = cpuMs() - start;
     }
     static const eng::Image& Get(const std::string& name) { return images_->at(name); }
 
     static inline std::map<std::string, eng::Image>* images_ = new std::map<std::string, eng::Image>;
-    static inline double drawMs_ = 0;
 };
 
 TEST_F(ArtCatalogue, EveryPictureIsDrawnWithItsShape) {
@@ -181,39 +167,6 @@ TEST_F(ArtCatalogue, UnknownNamesGiveNothing) {
         EXPECT_FALSE(art::ArtSlices(name).Sliced());
         EXPECT_EQ(art::ArtPadding(name), 0);
     }
-}
-
-TEST_F(ArtCatalogue, WholeCatalogueDrawsQuickly) {
-    std::cout << "[art] " << art::ArtNames().size() << " pictures drawn in " << drawMs_ << " ms\n";
-    RecordProperty("draw_ms", std::to_string(drawMs_));
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
-    // The game draws all of it before its first frame; start-up has 300 ms in all.
-    EXPECT_LT(drawMs_, 150.0);
-#endif
-}
-
-// Lays every picture on a navy backdrop (the game's own colours) in a grid, at most 192 pixels a tile.
-TEST_F(ArtCatalogue, ContactSheetWhenAsked) {
-    const char* path = std::getenv("CORAL_ART_SHEET");
-    if (!path || !*path) GTEST_SKIP() << "set CORAL_ART_SHEET to a .png path to get a contact sheet";
-    constexpr int tile = 200, columns = 8;
-    const int count = static_cast<int>(art::ArtNames().size());
-    eng::Image sheet(tile * columns, tile * ((count + columns - 1) / columns), {18, 44, 88, 255});
-    for (int i = 0; i < count; ++i) {
-        eng::Image image = Get(art::ArtNames()[i]);
-        const int factor = (std::max(image.width, image.height) + tile - 9) / (tile - 8);
-        if (factor > 1) image = eng::Downsample(image, factor);
-        const int ox = (i % columns) * tile + (tile - image.width) / 2;
-        const int oy = (i / columns) * tile + (tile - image.height) / 2;
-        for (int y = 0; y < image.height; ++y)
-            for (int x = 0; x < image.width; ++x) {
-                const eng::Rgba8 s = image.At(x, y);
-                eng::Rgba8& d = sheet.At(ox + x, oy + y);
-                auto mix = [&](int src, int dst) { return static_cast<std::uint8_t>((src * s.a + dst * (255 - s.a)) / 255); };
-                d = {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), 255};
-            }
-    }
-    ASSERT_TRUE(eng::WritePng(sheet, path));
 }
 
 }  // namespace

@@ -1,14 +1,10 @@
 // The synthesised sounds: every id present, clean to play (no clipping, no click at either end, a sane
 // length and level), each with the character it is meant to have, and a music loop without a seam.
-// With CORAL_SOUND_DIR=<folder> the clips are also written there as WAV files to listen to.
+// (build/tools/coral_sound_files writes them as WAV files to listen to; bench_art_catalogue times them.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <map>
 
 #include "presentation/art/sounds.h"
@@ -55,35 +51,10 @@ int LargeStep(const eng::AudioClip& clip) {
     return steps[steps.size() * 99 / 100];
 }
 
-void WriteWav(const eng::AudioClip& clip, const std::string& path) {
-    std::ofstream f(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    const std::uint32_t bytes = static_cast<std::uint32_t>(clip.samples.size() * 2);
-    f.write("RIFF", 4);
-    u32(36 + bytes);
-    f.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(static_cast<std::uint16_t>(clip.channels));
-    u32(static_cast<std::uint32_t>(clip.sampleRate));
-    u32(static_cast<std::uint32_t>(clip.sampleRate * clip.channels * 2));
-    u16(static_cast<std::uint16_t>(clip.channels * 2));
-    u16(16);
-    f.write("data", 4);
-    u32(bytes);
-    f.write(reinterpret_cast<const char*>(clip.samples.data()), bytes);
-}
-
 class Sounds : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const std::string& id : art::SoundNames()) {
-            const auto start = std::chrono::steady_clock::now();
-            clips_->emplace(id, art::MakeSound(id));
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            std::cout << "[sound] " << id << " made in " << ms << " ms\n";
-        }
+        for (const std::string& id : art::SoundNames()) clips_->emplace(id, art::MakeSound(id));
     }
     static const eng::AudioClip& Get(const std::string& id) { return clips_->at(id); }
     static inline std::map<std::string, eng::AudioClip>* clips_ = new std::map<std::string, eng::AudioClip>;
@@ -187,12 +158,6 @@ TEST_F(Sounds, SameClipEveryTime) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(art::MakeSound(id).samples == Get(id).samples);
     }
-}
-
-TEST_F(Sounds, WavFilesWhenAsked) {
-    const char* dir = std::getenv("CORAL_SOUND_DIR");
-    if (!dir || !*dir) GTEST_SKIP() << "set CORAL_SOUND_DIR to a folder to get WAV files";
-    for (const std::string& id : art::SoundNames()) WriteWav(Get(id), std::string(dir) + "/" + id + ".wav");
 }
 
 }  // namespace

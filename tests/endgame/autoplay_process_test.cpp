@@ -98,7 +98,9 @@ TEST(ScriptProcess, AScriptPressesTheGameOverPopupsButtonsAndNothingElse) {
         ASSERT_TRUE(state) << r.out;
         EXPECT_EQ((*state)["score"], c.score);
         EXPECT_EQ((*state)["best"], 90);
-        if (c.status != 0) EXPECT_NE(r.out.find("a dialog is open"), std::string::npos) << r.out;
+        if (c.status != 0) {
+            EXPECT_NE(r.out.find("a dialog is open"), std::string::npos) << r.out;
+        }
     }
 }
 

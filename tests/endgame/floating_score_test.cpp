@@ -42,7 +42,9 @@ TEST_F(FloatingScoreTest, APlusAndOneOrTwoDigitsShow) {
         ASSERT_NE(floating, nullptr);
         floating->showScore(c.score);
         EXPECT_EQ(floating->add->gameObject()->activeSelf(), c.plusInFront);
-        if (c.plusInFront) EXPECT_EQ(SpriteName(floating->add), "score_plus");
+        if (c.plusInFront) {
+            EXPECT_EQ(SpriteName(floating->add), "score_plus");
+        }
         EXPECT_EQ(SpriteName(floating->ten), c.ten);
         EXPECT_EQ(SpriteName(floating->single), c.single);
     }

@@ -71,7 +71,7 @@ TEST_F(EndgameTest, AWatchedVideoContinuesOnAFreshBoardWithTheScore) {
 TEST_F(EndgameTest, AVideoThatDoesNotCompleteLeavesThePopupOpenAndRestartStillWorks) {
     for (const char* outcome : {"fail", "slow"}) {
         SCOPED_TRACE(outcome);
-        SetUp();
+        ResetWorld();
         UseSimulator(std::string("videos = ") + outcome + "\n");
         GameOverPopup* popup = PlayToGameOver(kScore, kBest);
         ASSERT_NE(popup, nullptr);

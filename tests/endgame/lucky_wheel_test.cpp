@@ -129,7 +129,7 @@ TEST_F(LuckyWheelTest, TheNudgedAnglesStopOffTheBordersAndPayTheirSector) {
     };
     for (const Case& c : {Case{30, 40, 50, 1}, Case{329, 339, 70, 0}}) {
         SCOPED_TRACE("drawn " + std::to_string(c.drawn));
-        SetUp();
+        ResetWorld();
         LaunchOutOfSteps();
         ShowWheel();
         wheel->SpinFrom(c.drawn);
@@ -207,7 +207,7 @@ TEST_F(LuckyWheelTest, TheChancesComeBackOnANewDay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        ResetWorld();
         if (c.stamp) eng::Prefs::Get().SetString("turntableUseString", c.stamp);
         Public::Instance().localStorage.SetTurntableNumber(c.chancesBefore);
         LaunchOutOfSteps();

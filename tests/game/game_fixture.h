@@ -38,6 +38,11 @@ protected:
         eng::Prefs::Install(std::move(counting));
         Public::Reset();
     }
+    // The next case of a table starts afresh inside one test, as between two tests.
+    void ResetWorld() {
+        TearDown();
+        SetUp();
+    }
     void TearDown() override { eng::Scene::Current().Clear(); }
 
     // A returning player who finished the tutorial.

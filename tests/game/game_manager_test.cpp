@@ -173,8 +173,7 @@ TEST_F(GameManagerTest, UnreadableStoredTextIsKeptAsideAndTheDefaultsUsed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        ResetWorld();
         eng::Prefs::Get().SetString(c.key, c.text);
         eng::Prefs::Get().SetInt("Gold", 1234);
         eng::LogCapture log;

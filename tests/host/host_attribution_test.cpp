@@ -27,8 +27,7 @@ TEST_F(HostTest, TheStatusSwitchesTheCashLayerAndEndsTheLoading) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
-        TearDown();
-        SetUp();
+        ResetWorld();
         Launch();
         Public::Instance().isWangzhuan = c.cashLayerBefore;
         Seconds(1);

@@ -111,8 +111,7 @@ TEST_F(HostTest, WithoutAHostEveryCallIsSkipped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        ResetWorld();
         record->platform = c.platform;
         record->activityFound = c.activityFound;
         eng::LogCapture log;
@@ -205,8 +204,7 @@ TEST_F(AnalyticsLogTest, EveryEventIsOneJsonLineMarkedWithWhetherAHostTookIt) {
     }
 
     // A later launch appends, and without a host the events are still there to check.
-    TearDown();
-    SetUp();
+    ResetWorld();
     AnalyticsLog::SetDataFolder(dir.Path().string());
     record->platform = eng::HostPlatform::Desktop;
     Launch();

@@ -117,6 +117,11 @@ protected:
         record->replies[std::string(HostMethod::getLanguage)] = eng::HostReply::Text("ja");
         record->replies[std::string(HostMethod::getAF)] = eng::HostReply::Text("");
     }
+    // The next case of a table starts afresh inside one test, as between two tests.
+    void ResetWorld() {
+        TearDown();
+        SetUp();
+    }
     void TearDown() override {
         eng::Scene::Current().Clear();
         CrossAndroidObject::InstallTransport(nullptr);

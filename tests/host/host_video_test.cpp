@@ -19,8 +19,7 @@ TEST_F(HostTest, EveryVideoOutcomeOfTheSimulatorReachesTheCallback) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.videos) + " loading " + c.slowLoading);
-        TearDown();
-        SetUp();
+        ResetWorld();
         eng::LogCapture log;
         Launch(Simulator(std::string("attribution = none\nvideo_loading = 1\nvideo_length = 3\nvideos = ") + c.videos +
                          "\nslow_loading = " + c.slowLoading + "\n"));

@@ -89,9 +89,13 @@ protected:
         for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
             SCOPED_TRACE("button " + std::to_string(i));
             const eng::SpritePtr& sprite = (*buttons[static_cast<std::size_t>(i)])->sprite;
-            if (i >= 16) EXPECT_EQ(sprite, layoutSprite);
-            else if (chosen == i) EXPECT_EQ(sprite, popup->ResChoose[static_cast<std::size_t>(i)]);
-            else EXPECT_EQ(sprite, popup->ResNormal[static_cast<std::size_t>(i)]);
+            if (i >= 16) {
+                EXPECT_EQ(sprite, layoutSprite);
+            } else if (chosen == i) {
+                EXPECT_EQ(sprite, popup->ResChoose[static_cast<std::size_t>(i)]);
+            } else {
+                EXPECT_EQ(sprite, popup->ResNormal[static_cast<std::size_t>(i)]);
+            }
         }
     }
 

@@ -103,7 +103,9 @@ TEST(TextTables, LookupByExactKey) {
         SCOPED_TRACE(c.key);
         const auto texts = table.Lookup(c.key);
         ASSERT_EQ(texts.has_value(), c.texts.has_value());
-        if (texts) EXPECT_EQ(texts->texts, *c.texts);
+        if (texts) {
+            EXPECT_EQ(texts->texts, *c.texts);
+        }
     }
 }
 

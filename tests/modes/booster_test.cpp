@@ -30,7 +30,7 @@ TEST_F(BoosterTest, AFirstGameStartsWithTheSceneStocksOrTestStocks) {
     };
     for (Case c : {Case{"the scene's stock", false, 3}, Case{"test mode", true, BoosterManager::kTestModeStock}}) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        ResetWorld();
         ReturningPlayer(0.f);
         LaunchAndSettle([&] { BoosterManager::Instance()->testMode = c.testMode; });
         for (const HintInfor& record : Boosters()->hintInfors) {
@@ -52,7 +52,7 @@ TEST_F(BoosterTest, AnEmptyStockGrantsUpToThreeFreeBoostersAGame) {
     };
     for (Case c : {Case{"hammer", BoosterManager::kHammer}, Case{"step back", BoosterManager::kStepBack}}) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        ResetWorld();
         ReturningPlayer(0.f);
         eng::Prefs::Get().SetInt("ONE_BLOCK_DESTROY", 0);
         eng::Prefs::Get().SetInt("BACK", 0);
@@ -130,7 +130,7 @@ TEST_F(BoosterTest, AStepBackIsPaidForAMomentAfterItsUndo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        ResetWorld();
         ReturningPlayer(0.f);
         LaunchAndSettle();
         PlacedOneSquareOn(43);
@@ -160,7 +160,7 @@ TEST_F(BoosterTest, AStepBackWithNothingToUndoCostsNothing) {
     };
     for (Case c : {Case{"no step recorded", false}, Case{"the tutorial runs", true}}) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        ResetWorld();
         ReturningPlayer(0.f);
         LaunchAndSettle();
         if (c.tutorialPending) {
@@ -193,7 +193,7 @@ TEST_F(BoosterTest, AnArmedHammerStrikesTheTappedBlockOrIsPutDown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        ResetWorld();
         ReturningPlayer(0.f);
         LaunchAndSettle();
         Fill({kCell});

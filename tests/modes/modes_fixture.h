@@ -74,7 +74,7 @@ protected:
     // How often the reward popup was asked for: opened when the scene has it, else refused by the manager.
     static int RewardPopupRequests(const eng::LogCapture& log) {
         int opened = 0;
-        if (PopupManager* popups = PopupManager::instance) {
+        if (PopupManager* popups = PopupManager::instance.get()) {
             Popup* reward = popups->GetPopupById(TimeMode::kRewardPopupId);
             for (const auto& open : popups->activePopups) opened += reward && open.get() == reward;
         }

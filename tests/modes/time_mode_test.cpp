@@ -48,7 +48,7 @@ TEST_F(TimeModeTest, GiftBoxesPayOnceEachInTheirRangeAndNotWhenJumpedOver) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        ResetWorld();
         ReturningPlayer(c.fill, c.rewardsCount);
         LaunchAndSettle();
         TimeMode* bar = Bar();
@@ -211,7 +211,7 @@ TEST_F(TimeModeTest, UnreadableStoredValuesStartFromASoundBar) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        ResetWorld();
         ReturningPlayer(c.fill);
         eng::Prefs::Get().SetInt(TimeMode::kRewardsCountKey, c.rewardsCount);
         eng::LogCapture log;

@@ -1,6 +1,6 @@
 // What the SQLite store writes and when it is folded into the main file: a set of an unchanged value writes
-// nothing (unless an earlier write of it failed), and the log reaches the main file by itself within
-// seconds of a write, or at once when the game asks.
+// nothing (unless an earlier write of it failed), and the log reaches the main file by itself a moment after a
+// write (on a clock the test moves), or at once when the game asks.
 #include "file_size_cap.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -12,7 +12,11 @@
 
 #include <chrono>
 #include <cmath>
-#include <thread>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -98,19 +102,102 @@ std::string InMainFile(const TempDir& dir, const char* key) {
     return value;
 }
 
-TEST(PrefsCheckpoints, TheLogReachesTheMainFileWithinSecondsOfAWrite) {
-    TempDir dir;
-    auto store = eng::OpenSqlitePrefStore(dir.File("prefs.db"));
-    ASSERT_NE(store, nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(store->SetString("DataInGame", "after the first placement"));
-    const auto deadline = start + eng::PrefCheckpointer::kDelay * 3;
-    while (InMainFile(dir, "DataInGame") != "after the first placement" && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+// A clock that moves only when the test moves it. Moving it lets the checkpoint thread look at the new time
+// and returns once that thread waits again, so what the test reads next is settled.
+class HandClock final : public eng::CheckpointClock {
+public:
+    TimePoint Now() override {
+        std::lock_guard own(mutex_);
+        return now_;
     }
-    EXPECT_EQ(InMainFile(dir, "DataInGame"), "after the first placement");
-    EXPECT_GE(std::chrono::steady_clock::now() - start, eng::PrefCheckpointer::kDelay / 2)
-        << "folding waits a moment, so a run of writes costs one fold";
+    void Wait(std::condition_variable& wake, std::unique_lock<std::mutex>& lock, std::optional<TimePoint>) override {
+        {
+            std::lock_guard own(mutex_);
+            wake_ = &wake;
+            threadMutex_ = lock.mutex();
+            ++waits_;
+        }
+        waiting_.notify_all();
+        wake.wait(lock);
+    }
+    void Advance(std::chrono::milliseconds by) {
+        std::unique_lock own(mutex_);
+        waiting_.wait(own, [&] { return waits_ > 0; });
+        std::mutex* threadMutex = threadMutex_;
+        std::condition_variable* wake = wake_;
+        own.unlock();
+        long long before = 0;
+        {
+            // Under the thread's lock: it either reads the new time or is waiting for the word below.
+            std::lock_guard thread(*threadMutex);
+            own.lock();
+            now_ += by;
+            before = waits_;
+            own.unlock();
+        }
+        wake->notify_all();
+        own.lock();
+        waiting_.wait(own, [&] { return waits_ > before; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable waiting_;
+    TimePoint now_{};
+    long long waits_ = 0;
+    std::condition_variable* wake_ = nullptr;
+    std::mutex* threadMutex_ = nullptr;
+};
+
+TEST(PrefsCheckpoints, TheLogReachesTheMainFileOnceTheDelayHasPassedSinceAWrite) {
+    using std::chrono::milliseconds;
+    constexpr milliseconds kDelay = eng::PrefCheckpointer::kDelay;
+    struct Step {
+        const char* value;  // stored, then reported as written; none: only the clock moves
+        int logFrames;
+        milliseconds advance;
+        const char* inMainFile;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"one write waits out the delay",
+         {{"first", 1, kDelay - milliseconds(1), "<absent>"}, {nullptr, 0, milliseconds(1), "first"}}},
+        {"a second write within the delay does not put the fold off",
+         {{"first", 1, kDelay / 2, "<absent>"},
+          {"second", 2, kDelay / 2 - milliseconds(1), "<absent>"},
+          {nullptr, 0, milliseconds(1), "second"}}},
+        {"a log past its limit is folded at once",
+         {{"burst", eng::PrefCheckpointer::kMaxLogFrames, milliseconds(0), "burst"}}},
+        {"a write after a fold waits out a delay of its own",
+         {{"first", 1, kDelay, "first"},
+          {nullptr, 0, kDelay * 5, "first"},
+          {"second", 2, kDelay - milliseconds(1), "first"},
+          {nullptr, 0, milliseconds(1), "second"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        // The store folds nothing itself, so only the checkpointer under test moves the log.
+        auto store = eng::OpenSqlitePrefStore(dir.File("prefs.db"), eng::Checkpoints::OnlyWhenAsked);
+        ASSERT_NE(store, nullptr);
+        auto clock = std::make_shared<HandClock>();
+        auto checkpointer = eng::PrefCheckpointer::Start(dir.File("prefs.db"), clock);
+        ASSERT_NE(checkpointer, nullptr);
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            SCOPED_TRACE("step " + std::to_string(i));
+            const Step& step = c.steps[i];
+            if (step.value) {
+                ASSERT_TRUE(store->SetString("DataInGame", step.value));
+                checkpointer->Wrote(step.logFrames);
+            }
+            clock->Advance(step.advance);
+            EXPECT_EQ(InMainFile(dir, "DataInGame"), step.inMainFile);
+        }
+        checkpointer.reset();
+    }
 }
 
 TEST(PrefsCheckpoints, ACheckpointAskedForIsInTheMainFileWhenItReturns) {

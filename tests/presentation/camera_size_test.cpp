@@ -51,8 +51,7 @@ TEST_F(CameraSizeTest, TheSizeFollowsTheAspectClassOfTheScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " sizeCamera " << c.sizeCamera);
-        TearDown();
-        SetUp();
+        ResetWorld();
         SetScreen(c.w, c.h);
         CameraSize* framing = MakeCamera(c.sizeCamera, c.board);
         Frame();
@@ -113,8 +112,7 @@ TEST_F(CameraSizeTest, AClearanceWidensTheViewOnlyWhereTheShapeAloneWouldNotShow
 class GameFramingTest : public PresentationTest {
 protected:
     void Launch(int w, int h) {
-        TearDown();
-        SetUp();
+        ResetWorld();
         SetScreen(w, h);
         BuildScene();
         Frame();

@@ -31,6 +31,11 @@ protected:
         SetScreen(1080, 2340);
         root = eng::CreateObject("Game");
     }
+    // The next case of a table starts afresh inside one test, as between two tests.
+    void ResetWorld() {
+        TearDown();
+        SetUp();
+    }
     void TearDown() override {
         eng::Scene::Current().Clear();
         eng::Input::Reset();

@@ -3,7 +3,7 @@
 #include "presentation/music_loader.h"
 #include "presentation/sound_manager.h"
 
-#include <chrono>
+#include <future>
 #include <thread>
 
 namespace {
@@ -27,8 +27,7 @@ TEST_F(SoundManagerTest, EachChannelFollowsItsStoredSwitchAtStartAndWhenAskedAga
     };
     for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
         SCOPED_TRACE(::testing::Message() << "muteMusic " << c.muteMusic << ", muteSound " << c.muteSound);
-        TearDown();
-        SetUp();
+        ResetWorld();
         StoreSettings(c.muteMusic, c.muteSound);
         GameManager* game = AddGameManager();
         SoundManager* sounds = AddSounds();
@@ -76,21 +75,24 @@ TEST_F(SoundManagerTest, TheMusicIsMadeOffTheMainThreadAndLoopsOnItsChannel) {
     auto* loader = sounds->gameObject()->AddComponent<MusicLoader>();
     const std::thread::id mainThread = std::this_thread::get_id();
     std::thread::id madeOn;
-    loader->makeClip = [&madeOn] {
+    // The worker holds on until the test lets it go, so the frames before that see it still busy.
+    std::promise<void> letGo;
+    std::shared_future<void> released = letGo.get_future().share();
+    loader->makeClip = [&madeOn, released] {
         madeOn = std::this_thread::get_id();
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        released.wait();
         eng::AudioClip clip;
         clip.name = "music";
         clip.samples.assign(44100, 0);
         return clip;
     };
-    Frame();
-    // The frame that started the work did not wait for it.
+    Frames(3);
+    // The frames that started the work and followed it did not wait for it.
     EXPECT_FALSE(loader->Ready());
-    for (int i = 0; i < 600 && !loader->Ready(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Frame();
-    }
+    EXPECT_FALSE(sounds->musicSource->isPlaying());
+    letGo.set_value();
+    loader->WaitUntilMade();
+    Frame();
     ASSERT_TRUE(loader->Ready());
     EXPECT_NE(madeOn, mainThread);
     eng::AudioSource* music = sounds->musicSource.get();
@@ -112,10 +114,9 @@ TEST_F(SoundManagerTest, MutedMusicPlaysSilentlyAndComesInWhenSwitchedOn) {
         clip.samples.assign(44100, 0);
         return clip;
     };
-    for (int i = 0; i < 600 && !loader->Ready(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Frame();
-    }
+    Frame();  // starts the worker
+    loader->WaitUntilMade();
+    Frame();
     ASSERT_TRUE(loader->Ready());
     EXPECT_TRUE(sounds->musicSource->isPlaying());
     EXPECT_EQ(TimesPlayed("music"), 0);

@@ -28,6 +28,34 @@ TEST(Public, StartsWithTheLaunchValues) {
     EXPECT_NE(Public::privateStr, Public::teamStr);
 }
 
+// Tests and the game's own components keep references to the global state across a reset: they must stay
+// good and read the fresh values (a state made anew elsewhere would leave them pointing at freed memory).
+TEST(Public, AResetRenewsTheStateWhereReferencesToItStillReach) {
+    Public& p = Public::Instance();
+    LocalStorage& storage = p.localStorage;
+    std::vector<MoreCountryMoney>& table = p.MoneyInfo;
+    p.Language = "Japan";
+    p.isWangzhuan = true;
+    p.MoneyInfo.resize(3);
+    p.TokenMoneyInfo[7] = 0.5f;
+    p.hasShowScore = 1;
+    p.physicalAddTime = "2026-12-24 10:00:00";
+    Public::loadingPolicyShow = 2;
+    Public::hasShowAgreement = true;
+
+    Public::Reset();
+    EXPECT_EQ(&Public::Instance(), &p);
+    EXPECT_EQ(&Public::Instance().localStorage, &storage);
+    EXPECT_EQ(p.Language, "America");
+    EXPECT_FALSE(p.isWangzhuan);
+    EXPECT_TRUE(table.empty());
+    EXPECT_EQ(p.TokenMoneyInfo[7], 0.f);
+    EXPECT_EQ(p.hasShowScore, 0);
+    EXPECT_TRUE(p.physicalAddTime.empty());
+    EXPECT_EQ(Public::loadingPolicyShow, 0);
+    EXPECT_FALSE(Public::hasShowAgreement);
+}
+
 TEST(GetRandom, WholeNumbersCoverTheClosedRange) {
     eng::Random::Seed(1);
     std::map<float, int> seen;

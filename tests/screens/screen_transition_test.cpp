@@ -53,8 +53,7 @@ TEST_F(ScreenTransitionTest, SwipeMovesForwardToTheLeftAndBackToTheRight) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        TearDown();
-        SetUp();
+        ResetWorld();
         Build(Type::Swipe);
         if (k.back) {
             manager->Show("b", Navigation::Forward, Immediacy::Immediate);
@@ -93,8 +92,7 @@ TEST_F(ScreenTransitionTest, PlainSwitchesAndImmediateChangesTakeEffectAtOnceAnd
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        TearDown();
-        SetUp();
+        ResetWorld();
         Build(k.type);
         for (Screen* s : {a, b}) s->showTransition.animate = s->hideTransition.animate = k.animate;
         int reports = 0;

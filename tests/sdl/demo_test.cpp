@@ -8,10 +8,8 @@
 #include "presentation/art/art.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 using namespace eng;
 
@@ -147,36 +145,13 @@ void BuildScene() {
     spinner->AddComponent<UIImage>()->sprite = ArtSprite("spinner");
 }
 
-// CPU time of this thread: steadier than the wall clock on a busy machine.
-double ThreadMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-float Percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return static_cast<float>(v[static_cast<std::size_t>(p * (v.size() - 1))]);
-}
 }  // namespace
 
 TEST_F(DemoTest, BoardTrayAndLabelsDrawAtPhoneSize) {
     Scene::Current().Clear();
     BuildScene();
-    Draw::DrawScene();  // uploads textures and renders the labels once
-    std::vector<double> wall, cpu;
-    for (int i = 0; i < 200; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        double cpuStart = ThreadMs();
-        Draw::DrawScene();
-        cpu.push_back(ThreadMs() - cpuStart);
-        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::printf("draw time at 1080x2340, software renderer, %zu frames: cpu median %.2f ms, p99 %.2f ms; wall median %.2f ms, p99 %.2f ms\n",
-                cpu.size(), Percentile(cpu, 0.5), Percentile(cpu, 0.99), Percentile(wall, 0.5), Percentile(wall, 0.99));
-    RecordProperty("draw_cpu_median_ms", std::to_string(Percentile(cpu, 0.5)));
-    RecordProperty("draw_cpu_p99_ms", std::to_string(Percentile(cpu, 0.99)));
-
+    // The game's --bench times drawing its real scene with this renderer (tools/bench.sh).
+    Draw::DrawScene();
     eng::Image shot;
     ASSERT_TRUE(renderer->ReadFrame(shot));
     const Camera* cam = Camera::Main();

@@ -23,6 +23,11 @@ protected:
         SetScreen(1080, 1920);
         canvas = MakeCanvas("Canvas");
     }
+    // The next case of a table starts afresh inside one test, as between two tests.
+    void ResetWorld() {
+        TearDown();
+        SetUp();
+    }
     void TearDown() override {
         eng::Scene::Current().Clear();
         eng::Input::Reset();
