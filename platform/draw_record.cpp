@@ -61,8 +61,20 @@ void FrameRecorder::BeginFrame(Color clear) {
     FrameRecord::Call c{FrameRecord::Call::Kind::Begin, {}, {}, {}, clear};
     into_.Add(std::move(c));
 }
-void FrameRecorder::DrawQuad(const QuadCmd& quad) { into_.Add({FrameRecord::Call::Kind::Quad, quad, {}, {}, {}}); }
-void FrameRecorder::DrawText(const TextCmd& text) { into_.Add({FrameRecord::Call::Kind::Text, {}, text, {}, {}}); }
+// Each call is filled in by name: GCC 12 at -O3 takes the braced form's empty image pointer for an
+// uninitialised one.
+void FrameRecorder::DrawQuad(const QuadCmd& quad) {
+    FrameRecord::Call c{};
+    c.kind = FrameRecord::Call::Kind::Quad;
+    c.quad = quad;
+    into_.Add(std::move(c));
+}
+void FrameRecorder::DrawText(const TextCmd& text) {
+    FrameRecord::Call c{};
+    c.kind = FrameRecord::Call::Kind::Text;
+    c.text = text;
+    into_.Add(std::move(c));
+}
 void FrameRecorder::SetClip(const Rect* screenRect) {
     FrameRecord::Call c{FrameRecord::Call::Kind::Clip, {}, {}, {}, {}};
     if (screenRect) c.clip = *screenRect;
