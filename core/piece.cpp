@@ -280,7 +280,7 @@ void Piece::CheckPieceCanPlaceBoard() {
         }
         if (!board->blocks.empty()) pivot->SetPosition(board->blocks.back()->gameObject()->position());
         CanSeleted = count >= 1;
-        SetBlockImage(SpriteManager::Show3D(CanSeleted ? 0 : 1));
+        SetBlockImage(CanSeleted ? SpriteManager::ColourLook(colour) : SpriteManager::Show3D(1));
         canPlaceCount = count;
         return;
     }

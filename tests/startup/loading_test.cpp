@@ -49,8 +49,12 @@ TEST_F(StartupTest, TheLoadingEndsByTheHostsStatusByThePollingOrByTheBar) {
         }
         const double gone = SecondsUntilGone(20) + (c.statusAt >= 0 ? c.statusAt : 0) + 0.05;
         EXPECT_NEAR(gone, c.goneAt, 0.15);
+        // Only the loading's own events: the end of the loading also lets the balance icon report itself.
         const Events events = VersionEvents();
-        EXPECT_EQ(Events(events.begin() + static_cast<std::ptrdiff_t>(std::min(earlier, events.size())), events.end()), c.events);
+        Events loading;
+        for (auto e = events.begin() + static_cast<std::ptrdiff_t>(std::min(earlier, events.size())); e != events.end(); ++e)
+            if (e->rfind("coral_loading", 0) == 0) loading.push_back(*e);
+        EXPECT_EQ(loading, c.events);
         EXPECT_TRUE(playing->CanClickPiece) << "the game takes pieces once the screen is gone";
         EXPECT_EQ(eng::Prefs::Get().GetInt("loadingPolicyShow", 0), 1);
     }
