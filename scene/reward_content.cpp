@@ -128,15 +128,19 @@ DoubleReward* BuildPayoutView(eng::GameObject* popupRoot) {
     view->rewardPlanB = Repeated("card_plan_b", currencies);
 
     eng::GameObject* choose = Child("ChooseView", panel, {0, 0}, kPayoutPanel);
-    view->chooseTitle = AddText(Child("Title", choose, {0, 390}, {760, 100}), 64, eng::TextAnchor::MiddleCenter, "");
+    view->chooseTitle = AddText(Child("Title", choose, {0, 405}, {760, 100}), 64, eng::TextAnchor::MiddleCenter, "");
     view->chooseTitle->bestFit = true;
-    view->chooseContent = AddText(Child("Content", choose, {0, 245}, {800, 170}), 40, eng::TextAnchor::MiddleCenter, "");
+    view->chooseContent = AddText(Child("Content", choose, {0, 240}, {800, 160}), 40, eng::TextAnchor::MiddleCenter, "");
     view->chooseContent->bestFit = true;
     view->chooseImageA = AddImage(Child("CardA", choose, {-215, 0}, {390, 247}), "card_plan_a");
     view->chooseImageB = AddImage(Child("CardB", choose, {215, 0}, {390, 247}), "card_plan_b");
-    view->chooseOR = AddText(Child("Or", choose, {0, -230}, {200, 70}), 44, eng::TextAnchor::MiddleCenter, "");
-    LabelButton a = AddLabelButton(choose, "BtnPayoutA", {-215, -230}, {330, 120}, "button_green", "", [view] { view->chooseButAction(1); });
-    LabelButton b = AddLabelButton(choose, "BtnPayoutB", {215, -230}, {330, 120}, "button_green", "", [view] { view->chooseButAction(2); });
+    // Each pick button under its card, the word for "or" in the gap between them.
+    LabelButton a = AddLabelButton(choose, "BtnPayoutA", {-215, -230}, {290, 120}, "button_green", "", [view] { view->chooseButAction(1); });
+    LabelButton b = AddLabelButton(choose, "BtnPayoutB", {215, -230}, {290, 120}, "button_green", "", [view] { view->chooseButAction(2); });
+    view->chooseOR = AddText(Child("Or", choose, {0, -230}, {130, 70}), 44, eng::TextAnchor::MiddleCenter, "");
+    view->chooseOR->wrap = false;
+    view->chooseOR->bestFit = true;
+    view->chooseOR->bestFitMinSize = 24;
     view->chooseButText1 = a.label;
     view->chooseButText2 = b.label;
     view->chooseView = choose;

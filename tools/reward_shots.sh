@@ -38,6 +38,11 @@ for country in $countries; do
     shot "$country" 0 'wait 60\nplace 0 44\nwait 90\n' "$out/reward-plain-$country.png"
     shot "$country" 1 'wait 60\nplace 0 44\nwait 90\n' "$out/reward-cash-$country.png" 3
     shot "$country" 1 'wait 60\npress payout_card\nwait 60\n' "$out/payout-$country.png" 3
+    if [[ $country == Germany || $country == France ]]; then
+        # The first cash reward there closes into the choice of a payout method.
+        shot "$country" 1 'wait 60\nplace 0 44\nwait 90\n' "$out/reward-first-$country.png" 0
+        shot "$country" 1 'wait 60\nplace 0 44\nwait 90\npress reward_first_ok\nwait 60\n' "$out/payout-first-$country.png" 0
+    fi
     shot "$country" 1 'wait 60\npress getgold\nwait 60\n' "$out/freegold-$country.png" 3
 done
 echo "reward_shots: written to $out"
