@@ -4,6 +4,7 @@
 #include "economy/currency.h"
 #include "economy/read_json.h"
 #include "platform/ui.h"
+#include "presentation/sprite_manager.h"
 #include "tests/economy/reward_fixture.h"
 
 #include <map>
@@ -246,6 +247,50 @@ TEST_F(RewardTest, WithoutMoneyTablesACashRewardPaysGoldOnlyAndKeepsTheRewardCou
     EXPECT_FALSE(eng::Prefs::Get().HasKey("TokenMoney"));
     CloseReward();
     EXPECT_EQ(Gold(), gold + popup->rewardNumber);
+}
+
+}  // namespace
+
+namespace {
+
+// The live copies of the flight template beside it (the template itself stays hidden).
+std::vector<eng::GameObject*> Flying(const eng::GameObject* templ) {
+    std::vector<eng::GameObject*> copies;
+    const eng::GameObject* parent = templ->parent();
+    for (int i = 0; i < parent->childCount(); ++i) {
+        eng::GameObject* child = parent->GetChild(i);
+        if (child != templ && child->name() == templ->name() && child->activeSelf()) copies.push_back(child);
+    }
+    return copies;
+}
+
+TEST_F(RewardTest, ClosingFliesBanknotesToTheBalanceOrCoinsToTheGold) {
+    struct Case {
+        Cash cash;
+        const char* button;
+        int fewest, most;
+    } cases[] = {{Cash::On, "BtnRewardOK", 10, 21}, {Cash::Off, "BtnRewardOKNormal", 3, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        SetUp();
+        LaunchWith(c.cash, "India");
+        WangzhuanPopup* popup = OpenReward();
+        const eng::GameObject* templ = popup->EffetMoney.get();
+        ASSERT_NE(templ, nullptr);
+        Press(c.button);
+        Seconds(0.3f);  // every copy is out, none has arrived
+        const std::vector<eng::GameObject*> copies = Flying(templ);
+        EXPECT_GE(static_cast<int>(copies.size()), c.fewest);
+        EXPECT_LE(static_cast<int>(copies.size()), c.most);
+        SpriteManager* sprites = SpriteManager::Instance();
+        ASSERT_NE(sprites, nullptr);
+        const eng::SpritePtr expected = c.cash == Cash::On ? sprites->CountryMoney.at(13) : sprites->IconMoney;  // India's note
+        for (const eng::GameObject* copy : copies) EXPECT_EQ(copy->GetComponent<eng::UIImage>()->sprite, expected);
+        Seconds(1.5f);
+        EXPECT_TRUE(Flying(templ).empty()) << "every copy is destroyed when it arrives";
+        EXPECT_FALSE(templ->activeSelf());
+        TearDown();
+    }
 }
 
 }  // namespace
