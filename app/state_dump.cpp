@@ -6,6 +6,8 @@
 #include "core/piece.h"
 #include "core/piece_manager.h"
 #include "core/playing_manager.h"
+#include "economy/money_manager.h"
+#include "economy/wangzhuan_popup.h"
 #include "platform/json.h"
 #include "platform/render.h"
 #include "platform/screen.h"
@@ -61,6 +63,22 @@ eng::Json ScreenLayout() {
     return out;
 }
 
+// The money the player was last shown: the balance icon (hidden while the cash layer is off) and the
+// amounts of the reward popup's cash view, as their labels read.
+eng::Json Money() {
+    eng::Json out = eng::Json::object();
+    eng::Scene& scene = eng::Scene::Current();
+    if (MoneyManager* balance = scene.FindFirstIncludingInactive<MoneyManager>()) {
+        out["balanceShown"] = balance->gameObject()->activeInHierarchy();
+        out["balance"] = balance->lab_Balance ? balance->lab_Balance->text() : "";
+    }
+    if (WangzhuanPopup* reward = scene.FindFirstIncludingInactive<WangzhuanPopup>()) {
+        out["rewardMoney"] = reward->lab_Money ? reward->lab_Money->text() : "";
+        out["rewardTotal"] = reward->totalMoney ? reward->totalMoney->text() : "";
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string DumpStateJson(int placements) {
@@ -80,5 +98,6 @@ std::string DumpStateJson(int placements) {
     out["gameOver"] = s.gameOver;
     out["placements"] = placements;
     out["screen"] = ScreenLayout();
+    out["money"] = Money();
     return eng::DumpJson(out);
 }

@@ -6,6 +6,7 @@
 #include "economy/physical_script.h"
 #include "host/cross_android_object.h"
 #include "i18n/apply_texts.h"
+#include "i18n/countries.h"
 #include "i18n/texts.h"
 #include "save/public.h"
 
@@ -25,8 +26,13 @@ void MoneyManager::Show() {
     PlayingManager* playing = PlayingManager::Instance();
     // The stamina panel's title is a word of the plain game too, so it is set whether or not money shows.
     if (playing)
-        if (PhysicalScript* stamina = playing->physical.get())
+        if (PhysicalScript* stamina = playing->physical.get()) {
+            // A shaped right-to-left title is in display order already: breaking it into lines would put
+            // its last word first, so it stays on one line and shrinks instead.
+            if (eng::Text* title = stamina->physicalTitleText.get())
+                title->wrap = DirectionOf(global.Language) == TextDirection::LeftToRight;
             ApplyTexts(StepCountTexts(), global.Language, {stamina->physicalTitleText});
+        }
     if (!global.isWangzhuan) {
         gameObject()->SetActive(false);
         if (icon) icon->SetActive(false);

@@ -75,7 +75,7 @@ void WangzhuanPopup::OnShowing(const PopupData&) {
     if (GameManager* game = GameManager::Instance()) game->UpdateGold(rewardNumber);
     SetLabel(goldNumberText, std::to_string(rewardNumber));
     SetLabel(wangzhuanNumberText, std::to_string(rewardNumber));
-    SetLabel(lab_Double, "+" + std::to_string(rewardNumber * 2));
+    SetLabel(lab_Double, std::string("+").append(std::to_string(rewardNumber * 2)));
 
     const int lost = global.localStorage.LostCount() + 1;
     global.localStorage.SetLostCount(lost);
@@ -126,7 +126,9 @@ void WangzhuanPopup::PayCashReward() {
     const Currency* currency = FindCurrency(key);
     const int index = currency ? currency->index : 0;
     if (currency) {
-        SetLabel(lab_Money, FormatGeneral(tokens));
+        // The reward in the player's currency: a bare token count beside a banknote would read as that many
+        // dollars, euros or rupees.
+        SetLabel(lab_Money, std::string("+").append(LocalBalanceText(key, tokens)));
         ApplyTexts(RewardTotalTexts(), key, {totalText});
         const float balance = money.TokenMoney();
         SetLabel(totalMoney, "×" + FormatGeneral(balance) + kWhiteEquals + DisplaySymbol(key) +

@@ -19,6 +19,7 @@ constexpr float kSideMargin = 36.f;  // from the screen's sides to the side grou
 constexpr float kTopRowY = -100.f;   // the best score and gold row
 constexpr float kScoreY = -165.f, kScoreSize = 124.f;
 constexpr float kStaminaY = -220.f, kStaminaHeight = 110.f;
+constexpr float kBalanceY = -245.f;  // under the score's digits, clear of the language button at the right
 constexpr float kButtonY = 150.f, kButtonSize = 150.f, kButtonGap = 250.f;
 static_assert(-kScoreY + kScoreSize / 2 < core_scene::kHudTopBand &&
                   -kStaminaY + kStaminaHeight / 2 < core_scene::kHudTopBand,
@@ -33,7 +34,11 @@ PhysicalScript* BuildStaminaPanel(eng::GameObject* hud) {
     AddImage(Child("Icon", panel, {-95, 0}, {72, 72}), "icon_energy");
     auto* script = panel->AddComponent<PhysicalScript>();
     script->physicalNumberText = AddText(Child("Number", panel, {5, 0}, {120, 56}), 48, eng::TextAnchor::MiddleLeft, "");
-    script->physicalTitleText = AddText(Child("Title", panel, {95, 0}, {90, 40}), 26, eng::TextAnchor::MiddleLeft, "");
+    // Up to two lines beside the count, reaching towards the score; a long title shrinks to fit them.
+    eng::Text* title = AddText(Child("Title", panel, {135, 0}, {170, 76}), 26, eng::TextAnchor::MiddleLeft, "");
+    title->bestFit = true;
+    title->bestFitMinSize = 14;
+    script->physicalTitleText = title;
     eng::GameObject* bg = Child("ClockBg", panel, {25, -30}, {170, 40});
     AddImage(bg, "progress_track");
     script->physicalBg = bg;
@@ -44,21 +49,22 @@ PhysicalScript* BuildStaminaPanel(eng::GameObject* hud) {
     return script;
 }
 
-// The balance in the local currency under gold, level with the stamina panel, with the payout-card button
-// at its right end. Hidden while the cash layer is off.
+// The balance in the local currency on the second row, between the score and the language button, with
+// the payout-card button at its right end. Hidden while the cash layer is off.
 MoneyManager* BuildBalanceIcon(eng::GameObject* hud) {
-    constexpr float w = 300;
-    eng::GameObject* balance = Element("Balance", hud, kAnchorTopRight, {-(kSideMargin + w / 2), kStaminaY}, {w, 84});
+    constexpr eng::Vec2 size{270, 76};
+    eng::GameObject* balance = Element("Balance", hud, kAnchorTop, {221, kBalanceY}, size);
     AddImage(balance, "progress_track", PointerTarget::Catches);
     balance->AddComponent<eng::Button>();  // the wallet opens from here
     auto* manager = balance->AddComponent<MoneyManager>();
-    manager->money = AddImage(Child("Money", balance, {-118, 0}, {96, 62}), "banknote");
+    manager->money = AddImage(Child("Money", balance, {-100, 0}, {84, 55}), "banknote");
     manager->SprRes_Money = CurrencyNoteSprites();
-    eng::Text* value = AddText(Child("Value", balance, {-8, 0}, {150, 70}), 40, eng::TextAnchor::MiddleCenter, "");
+    eng::Text* value = AddText(Child("Value", balance, {-2, 0}, {124, 64}), 38, eng::TextAnchor::MiddleCenter, "");
     value->bestFit = true;
-    value->bestFitMinSize = 22;
+    value->bestFitMinSize = 18;
+    value->wrap = false;
     manager->lab_Balance = value;
-    eng::Button* card = AddButton(balance, "BtnPayoutCard", kAnchorRight, {-42, 0}, 72, "button_round_orange", "icon_card",
+    eng::Button* card = AddButton(balance, "BtnPayoutCard", kAnchorRight, {-36, 0}, 64, "button_round_orange", "icon_card",
                                   [] { GameManager::Instance()->doubleRewardAction(); });
     manager->doubleRewardIcon = card->gameObject();
     return manager;

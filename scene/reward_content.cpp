@@ -17,7 +17,7 @@
 
 namespace {
 constexpr eng::Vec2 kRewardPanel{860, 1060};
-constexpr eng::Vec2 kPayoutPanel{940, 1120};
+constexpr eng::Vec2 kPayoutPanel{940, 1000};
 constexpr eng::Vec2 kAddPropPanel{800, 820};
 constexpr eng::Vec2 kWideButton{560, 140};
 constexpr eng::Color kGoldText{1.f, 0.86f, 0.3f, 1.f};
@@ -36,12 +36,16 @@ eng::Button* CloseButton(eng::GameObject* panel, const std::string& name, eng::V
 eng::Text* AmountWithIcon(eng::GameObject* parent, const std::string& name, eng::Vec2 at, const std::string& art,
                           eng::Vec2 iconSize, float textSize, eng::Color color, eng::UIImage** icon = nullptr) {
     eng::GameObject* row = Child(name, parent, at, {400, iconSize.y});
-    eng::UIImage* picture = AddImage(Child("Icon", row, {-110, 0}, iconSize), art);
+    constexpr float iconX = -110, gap = 12, valueWidth = 250;
+    eng::UIImage* picture = AddImage(Child("Icon", row, {iconX, 0}, iconSize), art);
     picture->preserveAspect = true;
     if (icon) *icon = picture;
-    eng::Text* value = AddText(Child("Value", row, {70, 0}, {260, iconSize.y}), textSize, eng::TextAnchor::MiddleLeft, "");
+    const float valueX = iconX + iconSize.x / 2 + gap + valueWidth / 2;
+    eng::Text* value = AddText(Child("Value", row, {valueX, 0}, {valueWidth, iconSize.y}), textSize, eng::TextAnchor::MiddleLeft, "");
     value->color = color;
     value->wrap = false;
+    value->bestFit = true;
+    value->bestFitMinSize = 24;
     return value;
 }
 
@@ -74,16 +78,16 @@ void BuildRewardPopup(eng::GameObject* popupRoot, eng::GameObject* gameScreen, D
     popup->view_Normal = normal;
 
     eng::GameObject* cash = Child("ViewWangzhuan", panel, {0, 0}, kRewardPanel);
-    popup->wangzhuanNumberText = AmountWithIcon(cash, "Gold", {-190, 200}, "coin", {110, 110}, 80, kGoldText);
+    popup->wangzhuanNumberText = AmountWithIcon(cash, "Gold", {-190, 200}, "coin", {100, 100}, 72, kGoldText);
     eng::UIImage* note = nullptr;
-    popup->lab_Money = AmountWithIcon(cash, "Money", {200, 200}, "banknote", {150, 98}, 64, kMoneyText, &note);
+    popup->lab_Money = AmountWithIcon(cash, "Money", {170, 200}, "banknote", {120, 78}, 64, kMoneyText, &note);
     popup->Spr_Money = note;
     eng::GameObject* total = Child("TotalRow", cash, {0, 70}, {800, 80});
     AddImage(Child("Band", cash, {0, 70}, {780, 96}), "progress_track");
     total->SetAsLastSibling();
     popup->totalText = AddText(Child("TotalText", total, {-200, 0}, {420, 80}), 46, eng::TextAnchor::MiddleCenter, "");
     popup->totalText->wrap = false;
-    popup->totalImage = AddImage(Child("TotalIcon", total, {0, 0}, {66, 44}), "banknote");
+    popup->totalImage = AddImage(Child("TotalIcon", total, {0, 0}, {54, 36}), "banknote");
     popup->totalMoney = AddText(Child("TotalMoney", total, {200, 0}, {560, 80}), 46, eng::TextAnchor::MiddleCenter, "");
     popup->totalMoney->wrap = false;
     popup->totalMoney->color = kGoldText;
@@ -124,27 +128,31 @@ DoubleReward* BuildPayoutView(eng::GameObject* popupRoot) {
     view->rewardPlanB = Repeated("card_plan_b", currencies);
 
     eng::GameObject* choose = Child("ChooseView", panel, {0, 0}, kPayoutPanel);
-    view->chooseTitle = AddText(Child("Title", choose, {0, 440}, {760, 100}), 64, eng::TextAnchor::MiddleCenter, "");
+    view->chooseTitle = AddText(Child("Title", choose, {0, 405}, {760, 100}), 64, eng::TextAnchor::MiddleCenter, "");
     view->chooseTitle->bestFit = true;
-    view->chooseContent = AddText(Child("Content", choose, {0, 290}, {800, 170}), 40, eng::TextAnchor::MiddleCenter, "");
+    view->chooseContent = AddText(Child("Content", choose, {0, 240}, {800, 160}), 40, eng::TextAnchor::MiddleCenter, "");
     view->chooseContent->bestFit = true;
-    view->chooseImageA = AddImage(Child("CardA", choose, {-215, 40}, {390, 247}), "card_plan_a");
-    view->chooseImageB = AddImage(Child("CardB", choose, {215, 40}, {390, 247}), "card_plan_b");
-    view->chooseOR = AddText(Child("Or", choose, {0, -150}, {200, 70}), 44, eng::TextAnchor::MiddleCenter, "");
-    LabelButton a = AddLabelButton(choose, "BtnPayoutA", {-215, -150}, {330, 120}, "button_green", "", [view] { view->chooseButAction(1); });
-    LabelButton b = AddLabelButton(choose, "BtnPayoutB", {215, -150}, {330, 120}, "button_green", "", [view] { view->chooseButAction(2); });
+    view->chooseImageA = AddImage(Child("CardA", choose, {-215, 0}, {390, 247}), "card_plan_a");
+    view->chooseImageB = AddImage(Child("CardB", choose, {215, 0}, {390, 247}), "card_plan_b");
+    // Each pick button under its card, the word for "or" in the gap between them.
+    LabelButton a = AddLabelButton(choose, "BtnPayoutA", {-215, -230}, {290, 120}, "button_green", "", [view] { view->chooseButAction(1); });
+    LabelButton b = AddLabelButton(choose, "BtnPayoutB", {215, -230}, {290, 120}, "button_green", "", [view] { view->chooseButAction(2); });
+    view->chooseOR = AddText(Child("Or", choose, {0, -230}, {130, 70}), 44, eng::TextAnchor::MiddleCenter, "");
+    view->chooseOR->wrap = false;
+    view->chooseOR->bestFit = true;
+    view->chooseOR->bestFitMinSize = 24;
     view->chooseButText1 = a.label;
     view->chooseButText2 = b.label;
     view->chooseView = choose;
 
     eng::GameObject* card = Child("CardView", panel, {0, 0}, kPayoutPanel);
-    view->cardTitle = AddText(Child("Title", card, {0, 440}, {760, 100}), 64, eng::TextAnchor::MiddleCenter, "");
+    view->cardTitle = AddText(Child("Title", card, {0, 390}, {760, 100}), 64, eng::TextAnchor::MiddleCenter, "");
     view->cardTitle->bestFit = true;
-    view->cardImage = AddImage(Child("Card", card, {0, 150}, {480, 304}), "card_plan_a");
-    view->cardContent = AddText(Child("Content", card, {0, -110}, {800, 150}), 42, eng::TextAnchor::MiddleCenter, "");
+    view->cardImage = AddImage(Child("Card", card, {0, 120}, {480, 304}), "card_plan_a");
+    view->cardContent = AddText(Child("Content", card, {0, -130}, {800, 150}), 42, eng::TextAnchor::MiddleCenter, "");
     view->cardContent->bestFit = true;
-    view->cardBindingID = AddText(Child("BindingID", card, {0, -110}, {800, 90}), 46, eng::TextAnchor::MiddleCenter, "");
-    LabelButton change = AddLabelButton(card, "BtnPayoutChange", {0, -330}, kWideButton, "button_blue", "", [view] { view->changeButAction(); });
+    view->cardBindingID = AddText(Child("BindingID", card, {0, -130}, {800, 90}), 46, eng::TextAnchor::MiddleCenter, "");
+    LabelButton change = AddLabelButton(card, "BtnPayoutChange", {0, -340}, kWideButton, "button_blue", "", [view] { view->changeButAction(); });
     view->cardButText = change.label;
     view->cardBut = change.button->gameObject();
     view->cardView = card;

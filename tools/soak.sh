@@ -4,11 +4,14 @@
 # must stay within 10 % of the peak of the same game's first 10,000 frames; it is measured there because the
 # sanitizers' own bookkeeping (the stack of every distinct allocation, kept for reports) grows over a long run
 # by itself.
-# Usage: tools/soak.sh [FRAMES (default 500000)] [SEED (default 1)]
+# With HOST "cash" the game runs over the host simulator with the cash layer on (attribution "1"), so the
+# reward popup pays token money all along; the rewards paid are counted from its analytics log.
+# Usage: tools/soak.sh [FRAMES (default 500000)] [SEED (default 1)] [HOST: none (default) or cash]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 frames=${1:-500000}
 seed=${2:-1}
+host=${3:-none}
 baseline_frames=10000
 
 # Builds the game in $1 with the CMake options that follow.
@@ -26,6 +29,15 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+host_args=()
+case "$host" in
+    none) ;;
+    cash)
+        printf 'attribution = 1\n' > "$work/scenario.txt"
+        host_args=(--host sim --host-scenario "$work/scenario.txt")
+        ;;
+    *) echo "soak: HOST is none or cash, not '$host'" >&2; exit 2 ;;
+esac
 
 # A fresh data folder for build $1, its store stocked with stamina for the whole run. Every placement spends a
 # step and steps come back one every ten minutes of play, so without the stock the game would wait for most
@@ -43,7 +55,7 @@ run() {
     fresh_data "$dir"
     local start=$SECONDS
     if ! /usr/bin/time -f '%M' -o "$work/peak" "$dir/coral" --headless --autoplay --frames "$n" --seed "$seed" \
-        --data-dir "$work/data" --dump-state > "$work/state.json" 2> "$log"; then
+        "${host_args[@]}" --data-dir "$work/data" --dump-state > "$work/state.json" 2> "$log"; then
         echo "soak: $dir/coral failed after $((SECONDS - start)) s; the end of its output:" >&2
         tail -40 "$log" >&2
         return 1
@@ -55,6 +67,10 @@ run() {
     fi
     echo "soak: $dir/coral, $n frames in $((SECONDS - start)) s, peak $(cat "$work/peak") KB," \
         "$(grep -o '"placements":[0-9]*' "$work/state.json")" >&2
+    if [[ $host == cash ]]; then
+        echo "soak: cash rewards paid (track_luck_balance events): $(grep -c '"track_luck_balance"' "$work/data/analytics.jsonl" || true)," \
+            "videos watched for a reward: $(grep -c 'coral_video_show_reward' "$work/data/analytics.jsonl" || true)" >&2
+    fi
     cat "$work/peak"
 }
 

@@ -1,0 +1,183 @@
+// The payout-method view (which screen it opens on in each country, the pick and the change) and the
+// free-props popup (200 gold for each completed video, nothing for a failed one).
+#include "economy/physical_script.h"
+#include "tests/economy/reward_fixture.h"
+
+namespace {
+
+enum class Screen { Pick, Card };
+enum class Plan { None, A, B };
+
+class PayoutTest : public RewardTest {
+protected:
+    DoubleReward* OpenPayoutView() {
+        game->doubleRewardAction();
+        Seconds(0.5f);
+        DoubleReward* view = PayoutView();
+        EXPECT_TRUE(view && Shown(view->gameObject()));
+        return view;
+    }
+    static Screen ScreenOf(const DoubleReward* view) {
+        EXPECT_NE(Shown(view->chooseView.get()), Shown(view->cardView.get())) << "exactly one screen shows";
+        return Shown(view->cardView.get()) ? Screen::Card : Screen::Pick;
+    }
+    static Plan CardPlan(const DoubleReward* view) {
+        const eng::SpritePtr& shown = view->cardImage->sprite;
+        const auto i = static_cast<std::size_t>(view->countryIndex);
+        if (shown == view->rewardPlanB.at(i)) return Plan::B;
+        return shown == view->rewardPlanA.at(i) ? Plan::A : Plan::None;
+    }
+};
+
+TEST_F(PayoutTest, TheViewOpensOnTheScreenTheStoredChoiceAndAccountsGive) {
+    struct Case {
+        const char* country;
+        const char* choice;  // "rewardStr"; empty for none stored
+        const char* account1, *account2;
+        Screen screen;
+        Plan plan;
+        const char* bindingId;  // what the card screen shows in "Germany" and "France"
+        int planIndex;
+    } cases[] = {
+        {"America", "", "", "", Screen::Pick, Plan::None, "", 0},
+        {"America", "America2", "", "", Screen::Card, Plan::B, "", 0},
+        {"Japan", "America2", "", "", Screen::Pick, Plan::None, "", 3},  // chosen under another country
+        {"Japan", "Japan1", "", "", Screen::Card, Plan::A, "", 3},
+        {"Egypt", "Egypt1", "", "", Screen::Card, Plan::A, "", 22},
+        {"India", "India2", "", "", Screen::Card, Plan::B, "", 13},
+        {"IndiaEnglish", "IndiaEnglish1", "", "", Screen::Card, Plan::A, "", 13},
+        {"Germany", "Germany1", "", "", Screen::Pick, Plan::None, "", 11},  // no account: always the pick
+        {"Germany", "Germany1", "DE-1", "", Screen::Card, Plan::A, "ID:DE-1", 11},
+        {"France", "France2", "FR-1", "FR-2", Screen::Card, Plan::B, "ID:FR-2", 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + " " + c.choice);
+        SetUp();
+        eng::PrefStore& store = eng::Prefs::Get();
+        if (*c.choice) store.SetString("rewardStr", c.choice);
+        if (*c.account1) store.SetString(DoubleReward::AccountKey(c.country, 1), c.account1);
+        if (*c.account2) store.SetString(DoubleReward::AccountKey(c.country, 2), c.account2);
+        LaunchWith(Cash::On, c.country);
+        DoubleReward* view = OpenPayoutView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(playing->CanClickPiece);
+        EXPECT_EQ(view->countryIndex, c.planIndex);
+        EXPECT_EQ(ScreenOf(view), c.screen);
+        if (c.screen == Screen::Card) {
+            EXPECT_EQ(CardPlan(view), c.plan);
+        }
+        const bool accountCountry = std::string(c.country) == "Germany" || std::string(c.country) == "France";
+        EXPECT_EQ(Shown(view->cardBindingID->gameObject()), accountCountry && c.screen == Screen::Card);
+        if (*c.bindingId) {
+            EXPECT_EQ(view->cardBindingID->text(), c.bindingId);
+        }
+        EXPECT_FALSE(view->chooseTitle->text().empty()) << "the view's words are set";
+        Press("BtnPayoutClose");
+        Seconds(0.5f);
+        EXPECT_FALSE(Shown(view->gameObject()));
+        EXPECT_TRUE(playing->CanClickPiece);
+        TearDown();
+    }
+}
+
+TEST_F(PayoutTest, APickIsStoredForTheCountryAndTheViewReopensOnItsCard) {
+    LaunchWith(Cash::On, "America");
+    Press("BtnPayoutCard");  // the card button of the balance icon
+    Seconds(0.5f);
+    DoubleReward* view = PayoutView();
+    ASSERT_TRUE(view && Shown(view->gameObject()));
+    ASSERT_EQ(ScreenOf(view), Screen::Pick);
+    EXPECT_EQ(view->chooseTitle->text(), "CHOOSE YOUR CARD");
+    EXPECT_EQ(view->chooseButText2->text(), "Choose");
+    Press("BtnPayoutB");
+    EXPECT_EQ(eng::Prefs::Get().GetString("rewardStr", ""), "America2");
+    EXPECT_EQ(ScreenOf(view), Screen::Card);
+    EXPECT_EQ(CardPlan(view), Plan::B);
+    EXPECT_EQ(view->cardTitle->text(), "CONFIRM YOUR CARD");
+    Press("BtnPayoutClose");
+    Seconds(0.5f);
+
+    view = OpenPayoutView();
+    EXPECT_EQ(ScreenOf(view), Screen::Card) << "reopened straight on the chosen card";
+    Press("BtnPayoutChange");
+    EXPECT_EQ(ScreenOf(view), Screen::Pick);
+    Press("BtnPayoutA");
+    EXPECT_EQ(eng::Prefs::Get().GetString("rewardStr", ""), "America1");
+    EXPECT_EQ(CardPlan(view), Plan::A);
+    Press("BtnPayoutClose");
+    Seconds(0.5f);
+
+    // The reward popup shows the logo of the method now chosen.
+    WangzhuanPopup* popup = OpenReward();
+    EXPECT_EQ(popup->Spr_Pay->sprite, popup->SprRes_Pay.at(2));
+    CloseReward();
+    eng::Prefs::Get().SetString("rewardStr", "America2");
+    OpenReward();
+    EXPECT_EQ(popup->Spr_Pay->sprite, popup->SprRes_Pay2.at(2));
+}
+
+class FreePropsTest : public RewardTest {
+protected:
+    AddPropPopup* OpenFreeProps() {
+        Press("BtnGetGold");
+        Seconds(0.5f);
+        AddPropPopup* popup = AddPropPopup::Instance;
+        EXPECT_TRUE(popup && popup->isShowing);
+        return popup;
+    }
+};
+
+TEST_F(FreePropsTest, EachCompletedVideoPays200GoldOnce) {
+    // The host reports the first video complete a second time, long after it ended.
+    LaunchWith(Cash::Off, "America", "message = 12 WatchRewardVideoComplete\n");
+    const int before = Gold();
+    AddPropPopup* popup = OpenFreeProps();
+    EXPECT_FALSE(playing->CanClickPiece);
+    EXPECT_EQ(popup->lab_Receive->text(), "Receive");
+    Press("BtnFreeGold");
+    ASSERT_TRUE(RunUntil([&] { return !popup->isShowing; }, 8)) << "the video never closed the popup";
+    EXPECT_EQ(Gold(), before + 200);
+    EXPECT_EQ(EventCount("coral_video_show_freeprops"), 1);
+    Seconds(10);  // past the repeated report
+    EXPECT_EQ(Gold(), before + 200);
+    EXPECT_TRUE(playing->CanClickPiece);
+
+    OpenFreeProps();
+    Press("BtnFreeGold");
+    ASSERT_TRUE(RunUntil([&] { return !popup->isShowing; }, 8));
+    EXPECT_EQ(Gold(), before + 400) << "a second video pays again";
+    EXPECT_EQ(EventCount("coral_video_show_freeprops"), 2);
+}
+
+TEST_F(FreePropsTest, AVideoThatDoesNotCompletePaysNothingAndThePopupStaysOpen) {
+    LaunchWith(Cash::Off, "Germany", "videos = fail\n");
+    const int before = Gold();
+    AddPropPopup* popup = OpenFreeProps();
+    EXPECT_EQ(popup->lab_Receive->text(), "Erhalten");
+    Press("BtnFreeGold");
+    Seconds(5);
+    EXPECT_TRUE(popup->isShowing);
+    EXPECT_EQ(Gold(), before);
+    EXPECT_EQ(EventCount("coral_video_show_freeprops"), 0);
+    Press("BtnFreeGoldClose");
+    Seconds(0.5f);
+    EXPECT_FALSE(popup->isShowing);
+    EXPECT_TRUE(playing->CanClickPiece);
+    EXPECT_EQ(Gold(), before);
+}
+
+TEST_F(RewardTest, WithTheCashLayerOffTheBalanceIconIsHiddenInEveryCountry) {
+    for (const char* country : {"America", "Germany", "France", "Egypt"}) {
+        SCOPED_TRACE(country);
+        SetUp();
+        LaunchWith(Cash::Off, country);
+        ASSERT_NE(MoneyManager::Instance, nullptr);
+        EXPECT_FALSE(Shown(MoneyManager::Instance->gameObject()));
+        EXPECT_FALSE(Shown(MoneyManager::Instance->doubleRewardIcon.get()));
+        EXPECT_EQ(EventCount("coral_balance_display"), 0);
+        EXPECT_FALSE(playing->physical->physicalTitleText->text().empty()) << "the stamina title is set all the same";
+        TearDown();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+// The reward popup in the running game: what each opening pays with the cash layer on and off, the
+// interstitial pacing, the doubling video, the level milestones, the first reward of "Germany" and what a
+// reward pays once the money tables run out.
+#include "economy/currency.h"
+#include "economy/read_json.h"
+#include "platform/ui.h"
+#include "presentation/sprite_manager.h"
+#include "tests/economy/reward_fixture.h"
+
+#include <map>
+
+namespace {
+
+std::map<std::string, std::string> StoredValues() {
+    std::map<std::string, std::string> values;
+    for (const eng::PrefEntry& e : eng::Prefs::Get().AllEntries())
+        values[e.key] = std::to_string(e.intValue) + "|" + std::to_string(e.floatValue) + "|" + e.stringValue;
+    return values;
+}
+
+TEST_F(RewardTest, TheFourthAndEveryLaterOpeningAsksForAnInterstitial) {
+    LaunchWith(Cash::On);
+    eng::LogCapture log;
+    const bool expected[] = {false, false, false, true, true};
+    for (int opening = 0; opening < 5; ++opening) {
+        SCOPED_TRACE(opening + 1);
+        const int before = log.Count("[HostSimulator] showInterstitialAd(2)");
+        OpenReward();
+        EXPECT_EQ(log.Count("[HostSimulator] showInterstitialAd(2)") - before, expected[opening] ? 1 : 0);
+        EXPECT_EQ(eng::Prefs::Get().GetInt("rewardAdNumber", -1), std::min(opening + 1, 3)) << "the count stops at 3";
+        CloseReward();
+    }
+    EXPECT_EQ(EventCount("coral_interstitial_show_100cent"), 2);
+}
+
+TEST_F(RewardTest, AWatchedVideoAddsTwiceTheGoldAgainAndCloses) {
+    LaunchWith(Cash::On);
+    const int before = Gold();
+    WangzhuanPopup* popup = OpenReward();
+    const int drawn = popup->rewardNumber;
+    EXPECT_GE(drawn, 30);
+    EXPECT_LE(drawn, 39);
+    EXPECT_EQ(Gold(), before + drawn) << "the base reward is paid at opening";
+    EXPECT_EQ(popup->lab_Double->text(), std::string("+").append(std::to_string(2 * drawn))) << "the video button tells what it adds";
+    Press("BtnRewardDouble");
+    ASSERT_TRUE(RunUntil([&] { return !popup->isShowing; }, 8)) << "the video never closed the popup";
+    Seconds(1.5f);
+    EXPECT_EQ(Gold(), before + 3 * drawn);
+    EXPECT_EQ(EventCount("coral_video_show_reward"), 1);
+    EXPECT_TRUE(playing->CanClickPiece);
+}
+
+TEST_F(RewardTest, AVideoThatDoesNotCompleteLeavesThePopupOpenWithTheBaseRewardPaid) {
+    for (const char* outcome : {"fail", "slow"}) {
+        SCOPED_TRACE(outcome);
+        SetUp();
+        LaunchWith(Cash::On, "America", std::string("videos = ") + outcome + "\n");
+        const int before = Gold();
+        WangzhuanPopup* popup = OpenReward();
+        const int drawn = popup->rewardNumber;
+        const int rewards = Public::Instance().localStorage.MaxLevel();
+        Press("BtnRewardDouble");
+        Seconds(20);  // past the game's own wait for a slow video
+        EXPECT_TRUE(popup->isShowing);
+        EXPECT_EQ(Gold(), before + drawn);
+        EXPECT_EQ(Public::Instance().localStorage.MaxLevel(), rewards) << "the failed video paid nothing more";
+        EXPECT_EQ(EventCount("coral_video_show_reward"), 0);
+        CloseReward();
+        EXPECT_EQ(Gold(), before + drawn);
+        TearDown();
+    }
+}
+
+TEST_F(RewardTest, WithTheCashLayerOffOnlyGoldAndTheRewardCountOfPopupsChange) {
+    LaunchWith(Cash::Off);
+    Seconds(1);
+    const std::map<std::string, std::string> before = StoredValues();
+    const int gold = Gold();
+    WangzhuanPopup* popup = OpenReward();
+    EXPECT_TRUE(Shown(popup->view_Normal.get()));
+    EXPECT_FALSE(Shown(popup->view_Wangzhuan.get()));
+    EXPECT_EQ(popup->goldNumberText->text(), std::to_string(popup->rewardNumber));
+    EXPECT_EQ(popup->lab_OKNormal->text(), "OK");
+    CloseReward();
+    EXPECT_EQ(Gold(), gold + popup->rewardNumber);
+    const std::map<std::string, std::string> after = StoredValues();
+    for (const auto& [key, value] : after) {
+        // The interstitial pacing counts openings whatever the cash layer.
+        if (key == "Gold" || key == "LostCount" || key == "rewardAdNumber") continue;
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(before.contains(key)) << "a new stored value";
+        EXPECT_EQ(before.at(key), value);
+    }
+    EXPECT_EQ(Public::Instance().localStorage.LostCount(), 1);
+    EXPECT_EQ(Public::Instance().localStorage.MaxLevel(), 0);
+    EXPECT_FALSE(eng::Prefs::Get().HasKey("TokenMoney"));
+    EXPECT_TRUE(ChannelLines("track_luck_balance").empty());
+    EXPECT_FALSE(Shown(MoneyManager::Instance ? MoneyManager::Instance->gameObject() : nullptr)) << "no balance icon";
+}
+
+TEST_F(RewardTest, ACashRewardPaysTheNextRowAndShowsTheBalanceInTheLocalCurrency) {
+    struct Case {
+        const char* country;
+        const char* money, *total, *confirm;
+    } cases[] = {
+        // The first row pays 312 tokens: $3.12, and in Japan 312 yen.
+        {"America", "+$3.12", "×312<color=#FFFFFF> = </color>$3.12", "OK"},
+        {"Japan", "+円312", "×312<color=#FFFFFF> = </color>円312", "わかった"},
+        {"India", "+₹234", "×312<color=#FFFFFF> = </color>₹234", "ठीक है"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country);
+        SetUp();
+        LaunchWith(Cash::On, c.country);
+        WangzhuanPopup* popup = OpenReward();
+        EXPECT_TRUE(Shown(popup->view_Wangzhuan.get()));
+        EXPECT_FALSE(Shown(popup->view_Normal.get()));
+        EXPECT_EQ(popup->lab_Money->text(), c.money);
+        EXPECT_EQ(popup->totalMoney->text(), c.total);
+        EXPECT_EQ(popup->firstEndButText->text(), c.confirm);
+        EXPECT_TRUE(Shown(popup->endBut.get()));
+        EXPECT_FALSE(Shown(popup->firstEndBut.get()));
+        const cMoreIntMoney& money = Public::Instance().MoreIntMoney;
+        EXPECT_FLOAT_EQ(money.TokenMoney(), 312);
+        EXPECT_FLOAT_EQ(money.USD(), 3.12f);
+        EXPECT_FLOAT_EQ(money.JPY(), 312);
+        EXPECT_FLOAT_EQ(money.VND(), 62400);
+        EXPECT_EQ(Public::Instance().localStorage.MaxLevel(), 1);
+        // The total row is one centred line: the word, a 70-unit gap holding the icon, the value.
+        const float word = popup->totalText->gameObject()->localPosition().x;
+        const float icon = popup->totalImage->gameObject()->localPosition().x;
+        const float value = popup->totalMoney->gameObject()->localPosition().x;
+        const float w1 = Public::tokenTextWidth(popup->totalText.get()), w2 = Public::tokenTextWidth(popup->totalMoney.get());
+        EXPECT_NEAR(word - w1 / 2, -(w1 + 70 + w2) / 2, 0.01f);
+        EXPECT_NEAR(icon, word + w1 / 2 + 35, 0.01f);
+        EXPECT_NEAR(value + w2 / 2, (w1 + 70 + w2) / 2, 0.01f);
+        // Never chosen: the payout logo is that of method 1.
+        const int index = CurrencyIndexOrZero(c.country);
+        EXPECT_EQ(popup->Spr_Pay->sprite, popup->SprRes_Pay[static_cast<std::size_t>(index)]);
+        EXPECT_EQ(popup->Spr_Money->sprite, popup->SprRes_Money[static_cast<std::size_t>(index)]);
+        CloseReward();
+        ASSERT_NE(MoneyManager::Instance, nullptr);
+        EXPECT_EQ(MoneyManager::Instance->lab_Balance->text(), std::string(c.money).substr(1)) << "the balance icon shows the new balance";
+        const std::vector<eng::Json> balance = ChannelLines("track_luck_balance");
+        ASSERT_EQ(balance.size(), 1u);
+        EXPECT_EQ(balance[0]["max"], 50);
+        EXPECT_FLOAT_EQ(balance[0]["balance"].get<float>(), 3.12f);
+        TearDown();
+    }
+}
+
+TEST_F(RewardTest, OnlyTheLevelMilestonesAreReported) {
+    struct Case {
+        int before;
+        bool reported;
+    } cases[] = {{0, true}, {5, false}, {6, true}, {8, false}, {9, true}, {299, true}, {300, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before + 1);
+        SetUp();
+        Public::Instance().localStorage.SetLostCount(c.before);
+        LaunchWith(Cash::Off);
+        OpenReward();
+        EXPECT_EQ(Public::Instance().localStorage.LostCount(), c.before + 1);
+        const std::vector<eng::Json> levels = ChannelLines("track_level");
+        if (c.reported) {
+            ASSERT_EQ(levels.size(), 1u);
+            EXPECT_EQ(levels[0]["level"], c.before + 1);
+        } else {
+            EXPECT_TRUE(levels.empty());
+        }
+        TearDown();
+    }
+}
+
+TEST_F(RewardTest, TheFirstCashRewardInGermanyLeadsToThePayoutChoice) {
+    LaunchWith(Cash::On, "Germany");
+    ASSERT_NE(MoneyManager::Instance, nullptr);
+    EXPECT_TRUE(Shown(MoneyManager::Instance->gameObject()));
+    EXPECT_FALSE(Shown(MoneyManager::Instance->doubleRewardIcon.get())) << "no card button before the first reward";
+    EXPECT_EQ(EventCount("coral_balance_display"), 0);
+
+    WangzhuanPopup* popup = OpenReward();
+    EXPECT_TRUE(Shown(popup->firstEndBut.get()));
+    EXPECT_FALSE(Shown(popup->endBut.get()));
+    EXPECT_EQ(popup->lab_Money->text(), "+€3.12");
+    Press("BtnRewardFirstOK");
+    Seconds(1);
+    EXPECT_FALSE(popup->isShowing);
+    DoubleReward* view = PayoutView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Shown(view->gameObject()));
+    EXPECT_TRUE(view->isBindingEnter);
+    EXPECT_TRUE(Shown(view->chooseView.get())) << "no account yet: the pick screen";
+    EXPECT_FALSE(playing->CanClickPiece);
+
+    // The account form comes later: the pick is kept, logged, and the player stays on the view.
+    eng::LogCapture log;
+    Press("BtnPayoutA");
+    EXPECT_TRUE(log.Contains("payout-account form is missing"));
+    EXPECT_EQ(eng::Prefs::Get().GetString("rewardStr", ""), "Germany1");
+    EXPECT_TRUE(Shown(view->gameObject()));
+    Press("BtnPayoutClose");
+    Seconds(0.5f);
+    EXPECT_FALSE(Shown(view->gameObject()));
+    EXPECT_FALSE(view->isBindingEnter);
+    EXPECT_TRUE(playing->CanClickPiece);
+    EXPECT_TRUE(Shown(MoneyManager::Instance->doubleRewardIcon.get()));
+    EXPECT_GE(EventCount("coral_balance_display"), 1);
+
+    OpenReward();
+    EXPECT_TRUE(Shown(popup->endBut.get())) << "the second reward closes as in any country";
+    EXPECT_FALSE(Shown(popup->firstEndBut.get()));
+    CloseReward();
+    EXPECT_FALSE(Shown(view->gameObject()));
+    EXPECT_TRUE(playing->CanClickPiece);
+}
+
+TEST_F(RewardTest, RewardsPastTheEndOfTheTablesPayTheLastRowAgain) {
+    const int last = static_cast<int>(Public::kTokenTableSize) - 1;
+    for (int count : {last, last + 1, last + 2, 10000}) {
+        SCOPED_TRACE(count);
+        SetUp();
+        Public::Instance().localStorage.SetMaxLevel(count);
+        Public::Instance().MoreIntMoney.SetTokenMoney(4990);
+        LaunchWith(Cash::On);
+        WangzhuanPopup* popup = OpenReward();
+        EXPECT_TRUE(Shown(popup->view_Wangzhuan.get()));
+        EXPECT_FLOAT_EQ(Public::Instance().MoreIntMoney.TokenMoney(), 4991) << "one token, the last row's amount";
+        EXPECT_FLOAT_EQ(Public::Instance().MoreIntMoney.USD(), 0.01f);
+        EXPECT_EQ(Public::Instance().localStorage.MaxLevel(), count + 1);
+        EXPECT_EQ(popup->lab_Money->text(), "+$0.01");
+        CloseReward();
+        EXPECT_EQ(MoneyManager::Instance->lab_Balance->text(), "$49.91");
+        TearDown();
+    }
+}
+
+TEST_F(RewardTest, WithoutMoneyTablesACashRewardPaysGoldOnlyAndKeepsTheRewardCount) {
+    LaunchWith(Cash::On);
+    Public::Instance().MoneyInfo.clear();  // as a missing or damaged table leaves it
+    eng::LogCapture log;
+    const int gold = Gold();
+    WangzhuanPopup* popup = OpenReward();
+    EXPECT_TRUE(log.Contains("money tables are not loaded"));
+    EXPECT_TRUE(Shown(popup->view_Normal.get()));
+    EXPECT_EQ(Public::Instance().localStorage.MaxLevel(), 0) << "no row is skipped once the tables are back";
+    EXPECT_FALSE(eng::Prefs::Get().HasKey("TokenMoney"));
+    CloseReward();
+    EXPECT_EQ(Gold(), gold + popup->rewardNumber);
+}
+
+}  // namespace
+
+namespace {
+
+// The live copies of the flight template beside it (the template itself stays hidden).
+std::vector<eng::GameObject*> Flying(const eng::GameObject* templ) {
+    std::vector<eng::GameObject*> copies;
+    const eng::GameObject* parent = templ->parent();
+    for (int i = 0; i < parent->childCount(); ++i) {
+        eng::GameObject* child = parent->GetChild(i);
+        if (child != templ && child->name() == templ->name() && child->activeSelf()) copies.push_back(child);
+    }
+    return copies;
+}
+
+TEST_F(RewardTest, ClosingFliesBanknotesToTheBalanceOrCoinsToTheGold) {
+    struct Case {
+        Cash cash;
+        const char* button;
+        int fewest, most;
+    } cases[] = {{Cash::On, "BtnRewardOK", 10, 21}, {Cash::Off, "BtnRewardOKNormal", 3, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        SetUp();
+        LaunchWith(c.cash, "India");
+        WangzhuanPopup* popup = OpenReward();
+        const eng::GameObject* templ = popup->EffetMoney.get();
+        ASSERT_NE(templ, nullptr);
+        Press(c.button);
+        Seconds(0.3f);  // every copy is out, none has arrived
+        const std::vector<eng::GameObject*> copies = Flying(templ);
+        EXPECT_GE(static_cast<int>(copies.size()), c.fewest);
+        EXPECT_LE(static_cast<int>(copies.size()), c.most);
+        SpriteManager* sprites = SpriteManager::Instance();
+        ASSERT_NE(sprites, nullptr);
+        const eng::SpritePtr expected = c.cash == Cash::On ? sprites->CountryMoney.at(13) : sprites->IconMoney;  // India's note
+        for (const eng::GameObject* copy : copies) EXPECT_EQ(copy->GetComponent<eng::UIImage>()->sprite, expected);
+        Seconds(1.5f);
+        EXPECT_TRUE(Flying(templ).empty()) << "every copy is destroyed when it arrives";
+        EXPECT_FALSE(templ->activeSelf());
+        TearDown();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// Whole runs of the game binary over the host simulator: the bot fills the score bar and answers the
+// reward popup, with the cash layer switched on ("1") or off ("0") by the attribution answer.
+#include "platform/json.h"
+#include "platform/prefs.h"
+#include "save/saved_json.h"
+#include "save/saved_records.h"
+#include "tests/app/run_coral.h"
+#include "tests/platform_store/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kStartGold = 500;
+
+eng::Json Parsed(const CoralRun& run) {
+    auto j = eng::ParseJson(run.out);
+    EXPECT_TRUE(j) << run.out;
+    return j ? *j : eng::Json::object();
+}
+
+std::vector<eng::Json> AnalyticsLines(const std::string& folder) {
+    std::ifstream in(folder + "/analytics.jsonl");
+    std::vector<eng::Json> lines;
+    for (std::string line; std::getline(in, line);) {
+        eng::Json j = eng::Json::parse(line, nullptr, false);
+        if (j.is_object()) lines.push_back(j);
+    }
+    return lines;
+}
+
+int Count(const std::vector<eng::Json>& lines, const std::string& field, const std::string& value) {
+    int n = 0;
+    for (const eng::Json& j : lines) n += j.value(field, "") == value;
+    return n;
+}
+
+struct PlayedRun {
+    eng::Json state, prefs;
+    std::vector<eng::Json> analytics;
+};
+
+// A returning player in Japan whose score bar is nearly full; the bot plays 20 seconds with the cash layer
+// answer `attribution`.
+PlayedRun PlayWithAttribution(const TempDir& dir, const std::string& attribution) {
+    const std::string data = dir.Path().string();
+    {
+        auto store = eng::OpenSqlitePrefStore(data + "/prefs.sqlite", eng::Checkpoints::OnlyWhenAsked);
+        EXPECT_TRUE(store);
+        if (!store) return {};
+        GameSetting setting = GameSetting::FirstLaunch();
+        setting.tutorialClassic = false;
+        setting.fillTimer = 0.97f;
+        store->SetString("GameSetting", ToJson(setting));
+        store->SetInt("Gold", kStartGold);
+    }
+    std::ofstream(dir.File("scenario.txt")) << "country = LANG_JP\nattribution = " << attribution << "\nattribution_after = 0.5\n";
+    PlayedRun run;
+    const CoralRun played = Coral("--headless --autoplay --seed 4 --frames 1200 --host sim --host-scenario " +
+                                  dir.File("scenario.txt") + " --data-dir " + data + " --dump-state");
+    EXPECT_EQ(played.status, 0) << played.out;
+    run.state = Parsed(played);
+    run.prefs = Parsed(Coral("--headless --data-dir " + data + " --dump-prefs"));
+    run.analytics = AnalyticsLines(data);
+    return run;
+}
+
+TEST(RewardProcess, WithTheCashLayerOnAFullBarPaysMoneyShownInTheLocalCurrency) {
+    TempDir dir;
+    const PlayedRun run = PlayWithAttribution(dir, "1");
+    ASSERT_GE(run.prefs.value("MaxLevel", 0), 1) << "no cash reward was paid";
+    const int rewards = run.prefs["MaxLevel"].get<int>();
+    EXPECT_EQ(run.prefs.value("LostCount", 0), rewards);
+    EXPECT_GT(run.prefs.value("Gold", 0), kStartGold);
+    const float tokens = run.prefs.value("TokenMoney", 0.f);
+    EXPECT_GE(tokens, 312.f) << "the first row pays 312 tokens";
+    EXPECT_FLOAT_EQ(run.prefs.value("MoneyJPY", 0.f), tokens) << "the yen total agrees with the token balance";
+    EXPECT_EQ(Count(run.analytics, "channel", "track_luck_balance"), rewards);
+    EXPECT_GE(Count(run.analytics, "event", "coral_balance_display"), 2) << "shown at the answer and again after the reward";
+
+    // Japan's balance is in yen, one yen a token.
+    const eng::Json& money = run.state["money"];
+    EXPECT_EQ(money["balanceShown"], true);
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "円%g", static_cast<double>(tokens));
+    EXPECT_EQ(money["balance"], expected);
+    EXPECT_EQ(money["rewardTotal"].get<std::string>().rfind(std::string("<color=#FFFFFF> = </color>") + expected),
+              money["rewardTotal"].get<std::string>().size() - std::string("<color=#FFFFFF> = </color>").size() - std::string(expected).size());
+    EXPECT_EQ(money["rewardMoney"].get<std::string>().rfind("+円", 0), 0u);
+}
+
+TEST(RewardProcess, WithTheCashLayerOffOnlyGoldChangesAndNoBalanceShows) {
+    TempDir dir;
+    const PlayedRun run = PlayWithAttribution(dir, "0");
+    ASSERT_GE(run.prefs.value("LostCount", 0), 1) << "the bar never filled";
+    EXPECT_GT(run.prefs.value("Gold", 0), kStartGold);
+    EXPECT_FALSE(run.prefs.contains("MaxLevel") && run.prefs["MaxLevel"] != 0);
+    for (const char* key : {"TokenMoney", "MoneyUSD", "MoneyJPY"}) EXPECT_FALSE(run.prefs.contains(key)) << key;
+    EXPECT_EQ(Count(run.analytics, "channel", "track_luck_balance"), 0);
+    EXPECT_EQ(Count(run.analytics, "event", "coral_balance_display"), 0);
+    EXPECT_GE(Count(run.analytics, "channel", "track_level"), 1) << "the first reward popup is a level milestone";
+    EXPECT_EQ(run.state["money"]["balanceShown"], false);
+    EXPECT_EQ(run.state["money"]["rewardMoney"], "");
+}
+
+}  // namespace
