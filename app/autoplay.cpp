@@ -1,7 +1,10 @@
 #include "app/autoplay.h"
 
 #include "core/playing_manager.h"
+#include "economy/add_prop_popup.h"
+#include "economy/double_reward.h"
 #include "economy/turntable_script.h"
+#include "economy/wangzhuan_popup.h"
 #include "platform/time.h"
 #include "presentation/ui_wait.h"
 #include "save/public.h"
@@ -100,8 +103,51 @@ std::uint32_t Autoplay::Next() {
     return static_cast<std::uint32_t>(state_ >> 33);
 }
 
+bool Autoplay::AnswerRewardDialogs(PlayDriver& driver) {
+    std::string why;
+    const bool read = driver.quietFrames() >= kReadFrames;
+    WangzhuanPopup* reward = WangzhuanPopup::Instance;
+    if (reward && reward->isShowing) {
+        if (!Pressable(reward->gameObject()) || !read) return true;
+        if (!rewardVideoTried_ && Next() % 3 == 0) {
+            rewardVideoTried_ = true;
+            if (driver.PressControl("reward_video", why)) ++rewardVideos_;
+            return true;
+        }
+        rewardVideoTried_ = true;
+        for (const char* control : {"reward_first_ok", "reward_ok", "reward_ok_plain"})
+            if (driver.PressControl(control, why)) break;
+        return true;
+    }
+    rewardVideoTried_ = false;
+    AddPropPopup* freeGold = AddPropPopup::Instance;
+    if (freeGold && freeGold->isShowing) {
+        if (!Pressable(freeGold->gameObject()) || !read) return true;
+        if (!freeGoldVideoTried_ && Next() % 2 == 0) {
+            freeGoldVideoTried_ = true;
+            if (driver.PressControl("freegold_video", why)) ++rewardVideos_;
+            return true;
+        }
+        freeGoldVideoTried_ = true;
+        driver.PressControl("freegold_close", why);
+        return true;
+    }
+    freeGoldVideoTried_ = false;
+    DoubleReward* payout = eng::Scene::Current().FindFirstIncludingInactive<DoubleReward>();
+    if (payout && payout->gameObject()->activeInHierarchy()) {
+        if (!Pressable(payout->gameObject()) || !read) return true;
+        // A pick where the view offers one, then the close button.
+        const bool choosing = payout->chooseView && payout->chooseView->activeInHierarchy();
+        if (choosing && Next() % 2 == 0 && driver.PressControl(Next() % 2 ? "payout_a" : "payout_b", why)) return true;
+        driver.PressControl("payout_close", why);
+        return true;
+    }
+    return false;
+}
+
 bool Autoplay::AnswerDialogs(PlayDriver& driver) {
     std::string why;
+    if (AnswerRewardDialogs(driver)) return true;
     Popup* gameOver = PopupManager::instance ? PopupManager::instance->GetPopupById("gameOver") : nullptr;
     if (gameOver && gameOver->isShowing) {
         if (Pressable(gameOver->gameObject()) && driver.quietFrames() >= kReadFrames && driver.PressControl("restart", why))

@@ -14,6 +14,8 @@ public:
     void Step(PlayDriver& driver);
     // Game overs answered with restart.
     int restarts() const { return restarts_; }
+    // Videos asked for from the reward and free-props popups.
+    int rewardVideos() const { return rewardVideos_; }
 
     struct Move {
         int slot = -1;  // 0..2 a tray slot, 3 the held piece
@@ -30,6 +32,12 @@ private:
     std::uint32_t Next();
     // Presses the button of an open game-over popup or lucky wheel; true while one of them is up.
     bool AnswerDialogs(PlayDriver& driver);
+    // The reward popup, the payout-method view and the free-props popup: the bot sometimes watches the
+    // video (once an opening; a failed one leaves the popup for its close button) and otherwise closes.
+    bool AnswerRewardDialogs(PlayDriver& driver);
+    bool rewardVideoTried_ = false;
+    bool freeGoldVideoTried_ = false;
+    int rewardVideos_ = 0;
     std::uint64_t state_;
     int decisions_ = 0;
     int restarts_ = 0;

@@ -1,11 +1,26 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "platform/resources.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+namespace {
+// The build copies the game's content beside the program; a program run from elsewhere (an installed
+// copy) finds it there too. Without that folder the content of the source tree is used.
+void UseAssetsBesideProgram(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) program = std::filesystem::absolute(argv0 ? argv0 : "", ec);
+    const std::filesystem::path assets = program.parent_path() / "assets";
+    if (std::filesystem::is_directory(assets, ec)) eng::Resources::SetRoot(assets.string());
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+    UseAssetsBesideProgram(argc > 0 ? argv[0] : nullptr);
     std::vector<std::string> args(argv + 1, argv + argc);
     CommandLineResult parsed = ParseCommandLine(args);
     if (!parsed.options) {

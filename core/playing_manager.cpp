@@ -123,7 +123,12 @@ void PlayingManager::SelectedAndDragPiece() {
     if (!camera) return;
     const eng::Vec2 p = camera->ScreenToWorld(eng::Input::PointerPosition());
     eng::Collider2D* hit = eng::Physics2D::OverlapPoint(p);
-    if (!CanClickPiece) return;
+    if (!CanClickPiece) {
+        // A dialog that opens under a dragging finger (a full score bar's reward) takes the piece back to
+        // its slot: the finger's release lands on the dialog, and the piece would stay lifted for good.
+        if (IsDrag) DropBackToSlot();
+        return;
+    }
 
     if (eng::Input::PointerPressedThisFrame()) {
         if (selectedPiece) return;
@@ -186,6 +191,17 @@ void PlayingManager::Release(Piece* piece) {
     selectedPiece = nullptr;
     IsDrag = false;
     tray->ShowAllPieceRotate();
+}
+
+void PlayingManager::DropBackToSlot() {
+    Piece* piece = selectedPiece.get();
+    IsDrag = false;
+    selectedPiece = nullptr;
+    TouchDelayTime = 0;
+    if (!piece) return;
+    if (piece->canPlaceCount == 1) piece->canPlaceShow(false);
+    piece->SetSelected(false);
+    if (PieceManager* tray = PieceManager::Instance()) tray->ShowAllPieceRotate();
 }
 
 void PlayingManager::PlayDestroyEffect(const BlockBoard& cell) {

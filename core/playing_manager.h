@@ -75,6 +75,8 @@ private:
         eng::Ref<eng::Component> owner;  // a mode component that is destroyed drops out of the list
     };
     void PickUpSelected();
+    // Ends a drag without a drop: the piece goes back to its tray slot.
+    void DropBackToSlot();
     void Release(Piece* piece);
     void PlayDestroyEffect(const BlockBoard& cell);
     std::vector<RegisteredMode> gameModes_;

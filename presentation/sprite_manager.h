@@ -13,6 +13,10 @@ public:
     std::vector<eng::SpritePtr> blockShow2D, blockShow3D;  // 0: the normal look, 1: the grey look
     eng::SpritePtr block_3d_selectBg;
     eng::SpritePtr block_3d_empty;
+    // The flying money of the reward popup: a banknote per currency index while the cash layer is on, and
+    // the gold coin while it is off.
+    std::vector<eng::SpritePtr> CountryMoney;
+    eng::SpritePtr IconMoney;
 
     const std::vector<eng::SpritePtr>& GetBlockShow2D() const { return blockShow2D; }
     const std::vector<eng::SpritePtr>& GetBlocksShow3D() const { return blockShow3D; }

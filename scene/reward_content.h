@@ -8,3 +8,7 @@
 
 // The banknote of each currency, by currency index.
 std::vector<eng::SpritePtr> CurrencyNoteSprites();
+
+// Builds the reward popup ("Wangzhuan"), the payout-method view and the free-props popup ("AddProp")
+// under the popup root; their money flies to the game screen's gold and balance icons.
+void BuildRewardContent(eng::GameObject* popupRoot, eng::GameObject* gameScreen);

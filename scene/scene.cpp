@@ -20,6 +20,7 @@
 #include "scene/booster_content.h"
 #include "scene/presentation_content.h"
 #include "scene/endgame_content.h"
+#include "scene/reward_content.h"
 #include "scene/screens_content.h"
 #include "scene/time_mode_content.h"
 #include "scene/tutorial_content.h"
@@ -60,6 +61,7 @@ void BuildScene() {
     BuildBoosterContent(root, hud);
     BuildTutorialContent(root);
     BuildEndgameContent(root, screens);
+    BuildRewardContent(screens.popupRoot, screens.gameScreen);
     BuildWalletContent(screens);
 
     auto* bridge = eng::CreateObject("CrossAndroidObject", root)->AddComponent<CrossAndroidObject>();

@@ -9,6 +9,7 @@
 #include "platform/ui.h"
 #include "scene/core_scene.h"
 #include "scene/core_sprites.h"
+#include "scene/reward_content.h"
 #include "scene/ui_elements.h"
 
 #include <string>
@@ -20,7 +21,6 @@ constexpr float kDesignUnitsPerWorld = 100.f;
 constexpr float kBarY = -4.74f;
 constexpr float kBarWidth = 780, kBarHeight = 40, kLabelSize = 28;
 constexpr float kBoxSize = 104, kBoxRaise = 8, kEndIconSize = 116, kCoinSize = 60;
-constexpr int kCountries = 35;
 
 // Keeps a root element on a world point, scaled from world units to the canvas.
 class PinToWorld : public eng::ComponentOf<PinToWorld> {
@@ -69,8 +69,7 @@ TimeMode* BuildTimeModeContent(eng::GameObject* worldRoot, eng::GameObject* game
     mode->Icon0 = OnBar("Gift0", bar, TimeMode::kFirstBoxFrom / 100.f, kBoxSize, "gift_closed");
     mode->Icon1 = OnBar("Gift1", bar, TimeMode::kSecondBoxFrom / 100.f, kBoxSize, "gift_closed");
     mode->Icon = OnBar("EndIcon", bar, 1.f, kEndIconSize, "gift_closed");
-    // Every currency shows the banknote until the cash layer has pictures of its own per country.
-    mode->SprRes_IconState.assign(kCountries, CoreSprite("banknote", 1.f));
+    mode->SprRes_IconState = CurrencyNoteSprites();
 
     // The label sits between the two boxes, where the bar is never covered.
     mode->lab_gress = AddText(Element("Progress", bar, {0.475f, 0.5f}, {0, 0}, {200, kBarHeight}), kLabelSize,

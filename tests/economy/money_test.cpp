@@ -182,3 +182,56 @@ TEST_F(MoneyTest, RewardsPastTheTablesPayTheLastRowAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tables the game ships, loaded as the game loads them.
+class ShippedTablesTest : public MoneyTest {};
+
+TEST_F(ShippedTablesTest, BothTablesHave600RowsThatAgreeThroughTheConversion) {
+    ReadJSON::Instance().getCountryMoney();
+    ReadJSON::Instance().getTokenMoney();
+    const Public& global = Public::Instance();
+    ASSERT_EQ(global.MoneyInfo.size(), Public::kTokenTableSize);
+    ASSERT_EQ(global.TokenMoneyCount, Public::kTokenTableSize);
+    struct Column {
+        const char* key;
+        float MoreCountryMoney::*amount;
+    } columns[] = {
+        {"America", &MoreCountryMoney::USD}, {"Japan", &MoreCountryMoney::JPY},     {"Korea", &MoreCountryMoney::KRW},
+        {"Russia", &MoreCountryMoney::RUB},  {"Brazil", &MoreCountryMoney::BRL},    {"Thailand", &MoreCountryMoney::THB},
+        {"Philippines", &MoreCountryMoney::PHP}, {"Indonesia", &MoreCountryMoney::IDR}, {"Mexico", &MoreCountryMoney::MXI},
+        {"VietNam", &MoreCountryMoney::VND},
+    };
+    float previous = global.TokenMoneyInfo[0];
+    for (std::size_t i = 0; i < global.MoneyInfo.size(); ++i) {
+        SCOPED_TRACE(i);
+        const float tokens = global.TokenMoneyInfo[i];
+        ASSERT_GE(tokens, 1.f) << "every reward pays something";
+        ASSERT_LE(tokens, previous) << "the curve never rises";
+        previous = tokens;
+        ASSERT_EQ(global.MoneyInfo[i].id, static_cast<int>(i));
+        for (const Column& c : columns) {
+            SCOPED_TRACE(c.key);
+            ASSERT_FLOAT_EQ(global.MoneyInfo[i].*c.amount, ConvertTokens(c.key, tokens));
+        }
+    }
+}
+
+TEST_F(ShippedTablesTest, TheBalanceReachesTheWalletTargetAfter480Rewards) {
+    ReadJSON::Instance().getCountryMoney();
+    ReadJSON::Instance().getTokenMoney();
+    const Public& global = Public::Instance();
+    float balance = 0;
+    int rewards = 0;
+    while (balance < 5000 && rewards < 100000) {
+        const std::optional<std::size_t> row = RewardRow(global, rewards);
+        ASSERT_TRUE(row);
+        balance += global.TokenMoneyInfo[*row];
+        ++rewards;
+    }
+    EXPECT_EQ(rewards, 480);
+    EXPECT_EQ(global.TokenMoneyInfo.back(), 1.f) << "past the last row a reward pays one token";
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "core/piece_manager.h"
 #include "modes/time_mode.h"
 #include "save/saved_json.h"
+#include "ui/popup_manager.h"
 
 namespace {
 
@@ -202,10 +203,15 @@ TEST_F(GameManagerTest, RotateNeedsEnoughGoldToEnterRotationMode) {
         SCOPED_TRACE(c.gold);
         playing->isRotating = false;
         Public::Instance().localStorage.SetGold(c.gold);
-        eng::LogCapture log;
         game->btn_Rotate();
         EXPECT_EQ(playing->isRotating, c.toggles);
-        EXPECT_EQ(log.Contains("AddProp"), !c.toggles) << "too little gold asks for the free-gold popup";
+        Popup* freeGold = PopupManager::instance->GetPopupById("AddProp");
+        ASSERT_NE(freeGold, nullptr);
+        EXPECT_EQ(freeGold->isShowing, !c.toggles) << "too little gold asks for the free-gold popup";
+        if (freeGold->isShowing) {
+            freeGold->Hide(Cancelled::No);
+            Seconds(1);
+        }
         EXPECT_EQ(Public::Instance().localStorage.Gold(), c.gold) << "entering rotation mode costs nothing";
     }
     game->btn_Rotate();

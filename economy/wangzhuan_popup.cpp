@@ -1,0 +1,276 @@
+#include "economy/wangzhuan_popup.h"
+
+#include "core/game_manager.h"
+#include "economy/currency.h"
+#include "economy/double_reward.h"
+#include "economy/money_manager.h"
+#include "economy/read_json.h"
+#include "host/cross_android_object.h"
+#include "i18n/apply_texts.h"
+#include "i18n/texts.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+#include "platform/tween.h"
+#include "presentation/sprite_manager.h"
+#include "save/public.h"
+#include "ui/piece_input.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+constexpr const char* kWhiteEquals = "<color=#FFFFFF> = </color>";
+constexpr float kTotalGap = 70.f;  // the currency icon's place between the total's word and value
+
+void SetSprite(eng::UIImage* image, const std::vector<eng::SpritePtr>& sprites, int index) {
+    const auto i = static_cast<std::size_t>(index);
+    if (image && index >= 0 && i < sprites.size()) image->sprite = sprites[i];
+}
+void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (eng::GameObject* o = object.get()) o->SetActive(shown);
+}
+void SetLabel(const eng::Ref<eng::Text>& label, const std::string& text) {
+    if (eng::Text* t = label.get()) t->SetText(text);
+}
+void SetLocalX(const eng::Component* c, float x) {
+    if (c) c->gameObject()->SetLocalPosition({x, 0, 0});
+}
+bool IsFirstRewardCountry(const std::string& key) { return key == "Germany" || key == "France"; }
+}  // namespace
+
+void WangzhuanPopup::Awake() { Instance = this; }
+
+void WangzhuanPopup::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void WangzhuanPopup::OnDisable() {
+    // The balance icon shows what this reward paid.
+    if (MoneyManager::Instance) MoneyManager::Instance->Show();
+}
+
+void WangzhuanPopup::OnShowing(const PopupData&) {
+    ++opening_;
+    firstCashReward_ = false;
+    paidMoney_ = false;
+    PieceInput::Block();
+    Public& global = Public::Instance();
+    CrossAndroidObject* bridge = CrossAndroidObject::Instance();
+
+    eng::PrefStore& store = eng::Prefs::Get();
+    const int openings = store.GetInt(kAdCountKey, 0);
+    if (openings >= kOpeningsWithoutInterstitial) {
+        if (bridge) {
+            bridge->showInterstitialAd();
+            bridge->LogEvent("interstitial_show_100cent", "");
+        }
+    } else {
+        store.SetInt(kAdCountKey, openings + 1);
+    }
+
+    rewardNumber = static_cast<int>(Public::GetRandom(kGoldMin, kGoldMax, 0));
+    if (GameManager* game = GameManager::Instance()) game->UpdateGold(rewardNumber);
+    SetLabel(goldNumberText, std::to_string(rewardNumber));
+    SetLabel(wangzhuanNumberText, std::to_string(rewardNumber));
+    SetLabel(lab_Double, "+" + std::to_string(rewardNumber * 2));
+
+    const int lost = global.localStorage.LostCount() + 1;
+    global.localStorage.SetLostCount(lost);
+    if (std::find(global.event_LevelPoi.begin(), global.event_LevelPoi.end(), lost) != global.event_LevelPoi.end() && bridge)
+        bridge->LogEventForTrackLevel(lost);
+
+    if (global.isWangzhuan && !RewardRow(global, global.localStorage.MaxLevel())) {
+        eng::Log::Error("WangzhuanPopup: the money tables are not loaded; this reward pays gold only");
+    }
+    if (global.isWangzhuan && RewardRow(global, global.localStorage.MaxLevel())) {
+        PayCashReward();
+    } else {
+        SetShown(view_Normal, true);
+        SetShown(view_Wangzhuan, false);
+    }
+    ApplyTexts(RewardConfirmTexts(), global.Language, {lab_OKNormal});
+    ApplyTexts(RewardConfirmTexts(), global.Language, {firstEndButText});
+    ApplyTexts(RewardConfirmTexts(), global.Language, {lab_OKCash});
+}
+
+void WangzhuanPopup::PayCashReward() {
+    Public& global = Public::Instance();
+    const int rewardCount = global.localStorage.MaxLevel();
+    const std::size_t row = *RewardRow(global, rewardCount);
+    SetShown(view_Wangzhuan, true);
+    SetShown(view_Normal, false);
+
+    const MoreCountryMoney& pay = global.MoneyInfo[row];
+    cMoreIntMoney& money = global.MoreIntMoney;
+    money.SetRUB(money.RUB() + pay.RUB);
+    money.SetKRW(money.KRW() + pay.KRW);
+    money.SetUSD(money.USD() + pay.USD);
+    money.SetJPY(money.JPY() + pay.JPY);
+    money.SetBRL(money.BRL() + pay.BRL);
+    money.SetTHB(money.THB() + pay.THB);
+    money.SetPHP(money.PHP() + pay.PHP);
+    money.SetIDR(money.IDR() + pay.IDR);
+    money.SetMXI(money.MXI() + pay.MXI);
+    money.SetVND(money.VND() + pay.VND);
+    money.SetFRF(money.FRF() + pay.FRF);
+    money.SetDEM(money.DEM() + pay.DEM);
+    const float tokens = global.TokenMoneyInfo[row];
+    money.SetTokenMoney(money.TokenMoney() + tokens);
+    paidMoney_ = true;
+
+    const std::string choice = eng::Prefs::Get().GetString(DoubleReward::kChoiceKey, "1");
+    const std::string& key = global.Language;
+    const Currency* currency = FindCurrency(key);
+    const int index = currency ? currency->index : 0;
+    if (currency) {
+        SetLabel(lab_Money, FormatGeneral(tokens));
+        ApplyTexts(RewardTotalTexts(), key, {totalText});
+        const float balance = money.TokenMoney();
+        SetLabel(totalMoney, "×" + FormatGeneral(balance) + kWhiteEquals + DisplaySymbol(key) +
+                                 FormatGeneral(ConvertTokens(key, balance)));
+    }
+    SetSprite(Spr_Money.get(), SprRes_Money, index);
+    SetSprite(totalImage.get(), SprRes_Money, index);
+    LayOutTotalRow();
+
+    if (eng::UIImage* logo = Spr_Pay.get()) {
+        if (choice.find('1') != std::string::npos) SetSprite(logo, SprRes_Pay, index);
+        else if (choice.find('2') != std::string::npos) SetSprite(logo, SprRes_Pay2, index);
+        logo->SetNativeSize();
+    }
+
+    global.localStorage.SetMaxLevel(rewardCount + 1);
+    firstCashReward_ = IsFirstRewardCountry(key) && global.localStorage.MaxLevel() == 1;
+    SetShown(firstEndBut, firstCashReward_);
+    SetShown(endBut, !firstCashReward_);
+    if (CrossAndroidObject* bridge = CrossAndroidObject::Instance())
+        bridge->LogEventForTrackLuckBalance(kTrackedDollarTarget, money.USD());
+}
+
+void WangzhuanPopup::LayOutTotalRow() {
+    const float w1 = Public::tokenTextWidth(totalText.get());
+    const float w2 = Public::tokenTextWidth(totalMoney.get());
+    const float left = (w1 + kTotalGap + w2) * -0.5f;
+    SetLocalX(totalText.get(), w1 * 0.5f + left);
+    SetLocalX(totalImage.get(), w1 + left + kTotalGap / 2);
+    SetLocalX(totalMoney.get(), w2 * 0.5f + w1 + left + kTotalGap);
+}
+
+void WangzhuanPopup::btn_close() {
+    if (!isShowing) return;
+    if (firstCashReward_) {
+        firstCashReward_ = false;
+        Timer::Schedule(this, kEffectDelay, [this] { PlayEffectIcon(); });
+        // The payout-method view holds piece input off from here and lets it back when it closes.
+        if (DoubleReward* view = doubleRewardView.get()) {
+            view->isBindingEnter = true;
+            view->gameObject()->SetActive(true);
+            view->gameObject()->SetAsLastSibling();
+        } else {
+            eng::Log::Warning("WangzhuanPopup: no payout-method view in the scene; the first reward closes as any other");
+        }
+        Hide(Cancelled::No);
+        return;
+    }
+    Public::Instance().hasShowScore = eng::Prefs::Get().GetInt("hasShowScore", 0);
+    Timer::Schedule(this, kEffectDelay, [this] { PlayEffectIcon(); });
+    // Closing lets piece input back in once nothing else is open.
+    Hide(Cancelled::No);
+}
+
+void WangzhuanPopup::doubleReward() {
+    if (!isShowing) return;
+    CrossAndroidObject* bridge = CrossAndroidObject::Instance();
+    if (!bridge) {
+        eng::Log::Warning("WangzhuanPopup: no host bridge in the scene; no video can be asked for");
+        return;
+    }
+    eng::Ref<WangzhuanPopup> self(this);
+    const int opening = opening_;
+    bridge->showRewardedVideo([self, opening](const std::string& result) {
+        WangzhuanPopup* popup = self.get();
+        if (result != "succeed" || !popup) return;  // anything else leaves the popup open
+        if (!popup->isShowing || popup->opening_ != opening) {
+            eng::Log::Warning("WangzhuanPopup: a video completed after its reward popup closed; it pays nothing more");
+            return;
+        }
+        if (GameManager* game = GameManager::Instance()) game->UpdateGold(popup->rewardNumber * 2);
+        if (CrossAndroidObject* host = CrossAndroidObject::Instance()) host->LogEvent("video_show_reward", "");
+        popup->btn_close();
+    });
+}
+
+void WangzhuanPopup::PlayEffectIcon() {
+    eng::GameObject* templ = EffetMoney.get();
+    if (!templ) return;
+    if (Spr_Money) templ->SetPosition(Spr_Money->gameObject()->position());
+    const bool cash = paidMoney_;
+    auto* picture = templ->GetComponent<eng::UIImage>();
+    SpriteManager* sprites = SpriteManager::Instance();
+    if (cash) {
+        if (const Currency* currency = FindCurrency(Public::Instance().Language); currency && sprites && picture) {
+            const auto i = static_cast<std::size_t>(currency->index);
+            if (i < sprites->CountryMoney.size()) picture->sprite = sprites->CountryMoney[i];
+        }
+        templ->SetActive(false);
+        eng::GameObject* target = FlyMoneyPosition.get();
+        if (!target) return;
+        const int n = static_cast<int>(Public::GetRandom(10, 20, 0));
+        for (int k = 0; k < n; ++k) {
+            eng::GameObject* note = eng::Instantiate(templ, templ->parent());
+            note->SetActive(true);
+            note->SetPosition(templ->position());
+            auto scatter = [] { return std::floor(4.f * eng::Random::Value() - 1.5f) * kScatterUnit; };
+            const eng::Vec3 spread = templ->localPosition() + eng::Vec3{scatter(), scatter(), 0};
+            eng::Ref<eng::GameObject> flying(note), goal(target);
+            eng::Tweens::LocalMove(note, spread, 0.2f).OnComplete([flying, goal] {
+                eng::GameObject* n = flying.get();
+                eng::GameObject* to = goal.get();
+                if (!n) return;
+                eng::Tweens::Scale(n, {0, 0, 0}, 0.8f).SetEase(eng::Ease::InQuint);
+                if (!to) {
+                    eng::Destroy(n);
+                    return;
+                }
+                eng::Tweens::Move(n, to->position(), 0.7f).OnComplete([flying] {
+                    if (eng::GameObject* done = flying.get()) eng::Destroy(done);
+                });
+            });
+        }
+        return;
+    }
+    if (sprites && picture && sprites->IconMoney) picture->sprite = sprites->IconMoney;
+    templ->SetActive(false);
+    EmitCoin(3);
+}
+
+void WangzhuanPopup::EmitCoin(int remaining) {
+    Timer::StopSchedule(this);
+    eng::GameObject* templ = EffetMoney.get();
+    eng::GameObject* target = GoldIcon.get();
+    if (!templ || !target || remaining <= 0) return;
+    eng::GameObject* coin = eng::Instantiate(templ, templ->parent());
+    coin->SetActive(true);
+    coin->SetPosition(templ->position());
+    eng::Tweens::Alpha(coin, 0, 0.8f).SetEase(eng::Ease::InQuint);
+    eng::Ref<eng::GameObject> flying(coin);
+    eng::Tweens::Move(coin, target->position(), 0.7f).OnComplete([flying] {
+        if (eng::GameObject* done = flying.get()) eng::Destroy(done);
+    });
+    if (remaining > 1) Timer::Schedule(this, 0.05f, [this, remaining] { EmitCoin(remaining - 1); });
+}
+
+void WangzhuanPopup::OnCloned(const eng::CloneMap& map) {
+    Popup::OnCloned(map);
+    for (eng::Ref<eng::GameObject>* r : {&view_Normal, &view_Wangzhuan, &endBut, &firstEndBut, &GoldIcon, &FlyMoneyPosition,
+                                         &EffetMoney, &scoreView})
+        map.Remap(*r);
+    for (eng::Ref<eng::UIImage>* r : {&Spr_Money, &Spr_Pay, &totalImage}) map.Remap(*r);
+    for (eng::Ref<eng::Text>* r : {&lab_Money, &goldNumberText, &wangzhuanNumberText, &totalText, &totalMoney, &lab_OKNormal,
+                                   &firstEndButText, &lab_Double, &lab_OKCash})
+        map.Remap(*r);
+    map.Remap(doubleRewardView);
+}
