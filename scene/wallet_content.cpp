@@ -173,8 +173,12 @@ void BuildWalletContent(const ScreensContent& screens) {
     BuildWithdrawPopup(screens.popupRoot);
     BindingCard* form = BuildBindingCard(screens.popupRoot);
     eng::Scene& scene = eng::Scene::Current();
+    // The payout-method view opens the form in "Germany" and "France", and the form returns to it.
+    if (DoubleReward* payout = scene.FindFirstIncludingInactive<DoubleReward>()) {
+        payout->cardBindingView = form->gameObject();
+        form->doubleReward = payout;
+    }
     if (MoneyManager* balance = scene.FindFirstIncludingInactive<MoneyManager>())
         if (auto* button = balance->GetComponent<eng::Button>())
             button->AddListener([] { PopupManager::instance->Show(WithdrawPopup::kPopupId); });
-    (void)form;
 }
