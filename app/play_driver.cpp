@@ -1,5 +1,6 @@
 #include "app/play_driver.h"
 
+#include "app/control_point.h"
 #include "core/block_board.h"
 #include "core/board_container.h"
 #include "core/piece.h"
@@ -219,14 +220,16 @@ bool PlayDriver::PressControl(const std::string& name, std::string& why) {
         return false;
     }
     eng::GameObject* object = eng::Scene::Current().Find(it->second);
-    auto* rect = object ? object->GetComponent<eng::RectTransform>() : nullptr;
-    eng::Canvas* canvas = object ? eng::Canvas::RootOf(object) : nullptr;
-    if (!rect || !canvas || !object->activeInHierarchy()) {
+    if (!object || !object->activeInHierarchy()) {
         why = "the control '" + name + "' is not on screen";
         return false;
     }
-    eng::Vec2 at = canvas->CanvasToScreen(rect->WorldRect().center());
-    steps_ = {{Step::Down, at}, {Step::Up, at}};
+    const std::optional<eng::Vec2> at = ReachablePoint(object);
+    if (!at) {
+        why = "the control '" + name + "' is covered by another";
+        return false;
+    }
+    steps_ = {{Step::Down, *at}, {Step::Up, *at}};
     next_ = 0;
     return true;
 }

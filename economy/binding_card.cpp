@@ -1,5 +1,6 @@
 #include "economy/binding_card.h"
 
+#include "core/playing_manager.h"
 #include "economy/double_reward.h"
 #include "i18n/texts_wallet.h"
 #include "platform/log.h"
@@ -86,7 +87,8 @@ void BindingCard::OnDisable() {
     if (UIWait* wait = confirmLoading.get(); wait && wait->isOpen) wait->close();
     binding_ = false;
     if (eng::Text* tips = bindingTips.get()) eng::Tweens::Cancel(tips->gameObject());
-    PieceInput::AllowWhenNothingOpen();
+    // While the scene is torn down there is no play controller left to tell.
+    if (PlayingManager::Exists()) PieceInput::AllowWhenNothingOpen();
 }
 
 void BindingCard::i18n() {
