@@ -2,6 +2,7 @@
 
 #include "startup/loading.h"
 
+#include "app/control_point.h"
 #include "core/block_board.h"
 #include "core/block_obj.h"
 #include "core/board_container.h"
@@ -254,14 +255,16 @@ bool PlayDriver::PressControl(const std::string& name, std::string& why) {
         why = "no control named '" + name + "'";
         return false;
     }
-    auto* rect = object ? object->GetComponent<eng::RectTransform>() : nullptr;
-    eng::Canvas* canvas = object ? eng::Canvas::RootOf(object) : nullptr;
-    if (!rect || !canvas || !object->activeInHierarchy()) {
+    if (!object->activeInHierarchy()) {
         why = "the control '" + name + "' is not on screen";
         return false;
     }
-    eng::Vec2 at = canvas->CanvasToScreen(rect->WorldRect().center());
-    steps_ = {{Step::Down, at}, {Step::Up, at}};
+    const std::optional<eng::Vec2> at = ReachablePoint(object);
+    if (!at) {
+        why = "the control '" + name + "' is covered by another";
+        return false;
+    }
+    steps_ = {{Step::Down, *at}, {Step::Up, *at}};
     next_ = 0;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "app/state_dump.h"
 
+#include "app/control_point.h"
 #include "app/play_driver.h"
 #include "core/board_container.h"
 #include "core/game_manager.h"
@@ -23,10 +24,10 @@ eng::Json ScreenPoint(const eng::Camera& camera, eng::Vec3 world) {
     return {std::lround(p.x), std::lround(p.y)};
 }
 
-// The middle of each interface control a window test clicks, shown or not (views that are not popups keep
-// their place while hidden).
+// Where a window test clicks each interface control, shown or not (views that are not popups keep their
+// place while hidden).
 eng::Json ControlPoints() {
-    static const char* const kNames[] = {"Balance", "BtnWithdraw", "BtnWalletClose", "BtnPayoutCard", "BtnPayoutA", "BtnPayoutB",
+    static const char* const kNames[] = {"Balance", "BtnWithdraw", "BtnWalletClose", "BtnPayoutCard", "BtnPayoutChange", "BtnPayoutA", "BtnPayoutB",
                                          "AccountField", "ConfirmField", "BtnBindConfirm", "BtnBindBack"};
     eng::Json out = eng::Json::object();
     for (const char* name : kNames) {
@@ -34,7 +35,8 @@ eng::Json ControlPoints() {
         auto* rect = object ? object->GetComponent<eng::RectTransform>() : nullptr;
         eng::Canvas* canvas = object ? eng::Canvas::RootOf(object) : nullptr;
         if (!rect || !canvas) continue;
-        const eng::Vec2 p = canvas->CanvasToScreen(rect->WorldRect().center());
+        // Where a press reaches it when it shows; the middle of its place while it is hidden.
+        const eng::Vec2 p = ReachablePoint(object).value_or(canvas->CanvasToScreen(rect->WorldRect().center()));
         out[name] = {std::lround(p.x), std::lround(p.y)};
     }
     return out;

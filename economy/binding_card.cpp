@@ -1,5 +1,7 @@
 #include "economy/binding_card.h"
 
+#include "core/playing_manager.h"
+#include "economy/double_reward.h"
 #include "i18n/texts_wallet.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -10,9 +12,7 @@
 #include "save/public.h"
 #include "ui/piece_input.h"
 
-std::string BindingCard::AccountKey(std::string_view country, int method) {
-    return std::string(country) + std::to_string(method) + "BindingStr";
-}
+std::string BindingCard::AccountKey(std::string_view country, int method) { return DoubleReward::AccountKey(country, method); }
 
 const std::vector<PayoutMethod>& PayoutMethods() {
     static const std::vector<PayoutMethod> methods = {
@@ -67,6 +67,7 @@ void BindingCard::FillTables() {
 
 void BindingCard::OnEnable() {
     PieceInput::Block();
+    if (DoubleReward* view = doubleReward.get()) isBindingEnter = view->isBindingEnter;
     FillTables();
     binding_ = false;
     const std::string method = MethodKey();
@@ -86,7 +87,8 @@ void BindingCard::OnDisable() {
     if (UIWait* wait = confirmLoading.get(); wait && wait->isOpen) wait->close();
     binding_ = false;
     if (eng::Text* tips = bindingTips.get()) eng::Tweens::Cancel(tips->gameObject());
-    PieceInput::AllowWhenNothingOpen();
+    // While the scene is torn down there is no play controller left to tell.
+    if (PlayingManager::Exists()) PieceInput::AllowWhenNothingOpen();
 }
 
 void BindingCard::i18n() {
@@ -177,8 +179,11 @@ bool BindingCard::verification(const std::string& temp) const {
 }
 
 void BindingCard::BackToPayoutView() {
-    if (returnBindingEnter) returnBindingEnter(isBindingEnter);
-    if (eng::GameObject* view = doubleReward.get()) view->SetActive(true);
+    // The view shows before the form hides, so that piece input is never let go in between.
+    if (DoubleReward* view = doubleReward.get()) {
+        view->isBindingEnter = isBindingEnter;
+        view->gameObject()->SetActive(true);
+    }
     gameObject()->SetActive(false);
 }
 

@@ -4,11 +4,11 @@
 // card number or ten characters) it is stored under the country key, the method number and "BindingStr",
 // the other method's account of the country is emptied, and after two seconds with the waiting indicator
 // the payout-method view comes back.
+#include "economy/double_reward.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
-#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -40,20 +40,20 @@ public:
     std::vector<eng::SpritePtr> channle1, channle2;      // logos of methods 1 and 2 for "France", "Germany"
     eng::Ref<UIWait> confirmLoading;
     eng::Ref<eng::Button> confirmButton;                 // switched off where the country binds nothing
-    eng::Ref<eng::GameObject> doubleReward;              // the payout-method view, shown again when the form ends
-    // Hands isBindingEnter back to the payout-method view; set where the view is built.
-    std::function<void(bool isBindingEnter)> returnBindingEnter;
+    eng::Ref<DoubleReward> doubleReward;                 // the payout-method view, shown again when the form ends
 
     std::map<std::string, std::string, std::less<>> bindMode, payMode;
     std::regex regex{"^\\d*$"};
     std::string errorStr1, errorStr2;
+    // Taken from the payout-method view on each showing and handed back to it when the form ends.
     bool isBindingEnter = false;
 
-    static constexpr const char* kChoiceKey = "rewardStr";
+    static constexpr const char* kChoiceKey = DoubleReward::kChoiceKey;
     // The stored account of a method (1 or 2) of a country: "Germany2BindingStr".
     static std::string AccountKey(std::string_view country, int method);
 
-    // Each showing blocks piece input, fills the tables (once) and the texts for the country key.
+    // Each showing blocks piece input, takes isBindingEnter from the payout-method view, fills the tables
+    // (once) and the texts for the country key.
     void OnEnable() override;
     // Each hiding allows piece input again and takes the waiting indicator down.
     void OnDisable() override;

@@ -8,7 +8,19 @@
 #include "platform/tween.h"
 #include "save/public.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string_view>
+
+std::string WalletAmountText(float amount) {
+    if (!std::isfinite(amount)) return "0";
+    const std::string general = FormatGeneral(amount);
+    if (general.find_first_of("eE") == std::string::npos) return Public::SubFloatToString(amount, 0, 7);
+    if (std::fabs(amount) < 1.f) return "0";
+    char whole[64];
+    std::snprintf(whole, sizeof whole, "%.0f", static_cast<double>(amount));
+    return whole;
+}
 
 void WithdrawPopup::Initialize() { Instance = this; }
 
@@ -52,13 +64,21 @@ void WithdrawPopup::i18n() {
     const std::string choice = store.GetString(BindingCard::kChoiceKey, "1");
 
     if (const auto texts = WithdrawTexts().Lookup(key)) {
+        // A shaped line is already in display order: broken at the label's width its words would change
+        // places, so right-to-left lines shrink to fit instead of wrapping.
+        const bool wrap = texts->direction == TextDirection::LeftToRight;
+        for (eng::Text* label : {lab_str.get(), lab_tips.get()})
+            if (label) {
+                label->wrap = wrap;
+                label->bestFit = true;
+            }
         if (lab_Withdraw) lab_Withdraw->SetText(WalletText(*texts, WithdrawSlot::Title, key));
         if (lab_WithdrawButton) lab_WithdrawButton->SetText(WalletText(*texts, WithdrawSlot::Title, key));
         if (lab_str) lab_str->SetText(WalletText(*texts, WithdrawSlot::Target, key));
         refusal_ = WalletText(*texts, WithdrawSlot::Refusal, key);
         unavailable_ = WalletText(*texts, WithdrawSlot::Unavailable, key);
         if (lab_tips) lab_tips->SetText(refusal_);
-        if (lab_Money) lab_Money->SetText(DisplaySymbol(key) + Public::SubFloatToString(global.countryMoneyConvert(), 0, 7));
+        if (lab_Money) lab_Money->SetText(DisplaySymbol(key) + WalletAmountText(global.countryMoneyConvert()));
         tokenMoneyTips(WalletCollectHint(*texts, key));
     }
 

@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+// The local amount as the wallet writes it: the general format cut to seven characters, except that an
+// amount the general format would write with an exponent (ten million and more) is written out whole, so
+// that no cut turns 1.24E+08 into "1.24E+0"; amounts too small to show read 0.
+std::string WalletAmountText(float amount);
+
 class WithdrawPopup : public eng::ComponentOf<WithdrawPopup, Popup> {
 public:
     static constexpr const char* kPopupId = "Withdraw";

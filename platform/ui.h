@@ -308,6 +308,8 @@ namespace UI {
 void DispatchPointer();
 // True when the pointer is over an interface element that catches it (so the world should not react).
 bool IsPointerOverUI();
+// The top-most element that would catch a press at this screen point, or none.
+Graphic* TopElementAt(Vec2 screenPx);
 // Runs the layout groups of every active canvas (before drawing).
 void ApplyLayouts();
 // The active root canvases in the order they are drawn: by sortingOrder, then in tree order.

@@ -72,6 +72,8 @@ Button* PressedButton() { return g_pressedButton.get(); }
 }  // namespace detail
 
 namespace UI {
+Graphic* TopElementAt(Vec2 screenPx) { return Raycast(screenPx); }
+
 void DispatchPointer() {
     const bool pressed = Input::PointerPressedThisFrame(), released = Input::PointerReleasedThisFrame();
     if (!pressed && !released) return;

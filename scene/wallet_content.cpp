@@ -15,7 +15,7 @@
 
 namespace {
 constexpr eng::Vec2 kWalletPanel{860, 1120};
-constexpr eng::Vec2 kFormPanel{900, 1180};
+constexpr eng::Vec2 kFormPanel{900, 1060};
 constexpr eng::Vec2 kWideButton{580, 140};
 constexpr eng::Vec2 kField{760, 112};
 constexpr float kCloseButton = 100;
@@ -31,7 +31,7 @@ std::vector<eng::SpritePtr> Repeated(const std::string& art, std::size_t count) 
 // A field the player types into: a light plate, the typed text and the placeholder over it.
 eng::InputField* AddField(eng::GameObject* panel, const std::string& name, eng::Vec2 at, eng::Ref<eng::Text>& placeholderOut) {
     eng::GameObject* object = Child(name, panel, at, kField);
-    AddImage(object, "tray_slot", PointerTarget::Catches)->color = eng::Color{0.93f, 0.95f, 1.f, 1.f};
+    AddImage(object, "input_field", PointerTarget::Catches);
     auto* field = object->AddComponent<eng::InputField>();
     eng::Text* typed = AddText(Child("Text", object, {0, 0}, {kField.x - 60, kField.y - 20}), 42, eng::TextAnchor::MiddleLeft, "");
     typed->fontStyle = eng::FontStyle::Regular;
@@ -127,32 +127,32 @@ BindingCard* BuildBindingCard(eng::GameObject* popupRoot) {
     auto* form = frame.object->AddComponent<BindingCard>();
     eng::GameObject* panel = frame.panel->gameObject();
 
-    eng::Text* title = AddText(Child("Title", panel, {0, 495}, {640, 100}), 62, eng::TextAnchor::MiddleCenter, "");
+    eng::Text* title = AddText(Child("Title", panel, {0, 425}, {640, 100}), 62, eng::TextAnchor::MiddleCenter, "");
     title->bestFit = true;
     title->wrap = false;
     form->bindingTitle = title;
-    eng::UIImage* logo = AddImage(Child("Channel", panel, {0, 330}, {300, 190}), "card_plan_a");
+    eng::UIImage* logo = AddImage(Child("Channel", panel, {0, 260}, {300, 190}), "card_plan_a");
     form->bindingChannle = logo;
     form->channle1 = {CoreSprite("card_plan_a", 1.f), CoreSprite("card_plan_b", 1.f)};
     form->channle2 = {CoreSprite("card_plan_a", 1.f), CoreSprite("card_plan_b", 1.f)};
-    eng::Text* instruction = AddText(Child("Instruction", panel, {0, 180}, {780, 80}), 40, eng::TextAnchor::MiddleCenter, "");
+    eng::Text* instruction = AddText(Child("Instruction", panel, {0, 110}, {780, 80}), 40, eng::TextAnchor::MiddleCenter, "");
     instruction->bestFit = true;
     instruction->bestFitMinSize = 22;
     instruction->color = kSoftText;
     form->bindingText = instruction;
 
-    form->accountText = AddField(panel, "AccountField", {0, 70}, form->accountPlace);
-    eng::InputField* confirm = AddField(panel, "ConfirmField", {0, -70}, form->confirmPlace);
+    form->accountText = AddField(panel, "AccountField", {0, 0}, form->accountPlace);
+    eng::InputField* confirm = AddField(panel, "ConfirmField", {0, -140}, form->confirmPlace);
     confirm->onEndEdit.push_back([form](const std::string&) { form->confirmTextEnd(); });
     form->confirmText = confirm;
 
-    eng::Text* tips = AddText(Child("Tips", panel, {0, -170}, {800, 70}), 34, eng::TextAnchor::MiddleCenter, "");
+    eng::Text* tips = AddText(Child("Tips", panel, {0, -240}, {800, 70}), 34, eng::TextAnchor::MiddleCenter, "");
     tips->bestFit = true;
     tips->bestFitMinSize = 20;
     tips->color = kErrorText;
     form->bindingTips = tips;
 
-    LabelButton button = AddLabelButton(panel, "BtnBindConfirm", {0, -320}, kWideButton, "button_green", "", [form] { form->confirmBut(); });
+    LabelButton button = AddLabelButton(panel, "BtnBindConfirm", {0, -390}, kWideButton, "button_green", "", [form] { form->confirmBut(); });
     form->butText = button.label;
     form->confirmButton = button.button;
 
@@ -173,8 +173,12 @@ void BuildWalletContent(const ScreensContent& screens) {
     BuildWithdrawPopup(screens.popupRoot);
     BindingCard* form = BuildBindingCard(screens.popupRoot);
     eng::Scene& scene = eng::Scene::Current();
+    // The payout-method view opens the form in "Germany" and "France", and the form returns to it.
+    if (DoubleReward* payout = scene.FindFirstIncludingInactive<DoubleReward>()) {
+        payout->cardBindingView = form->gameObject();
+        form->doubleReward = payout;
+    }
     if (MoneyManager* balance = scene.FindFirstIncludingInactive<MoneyManager>())
         if (auto* button = balance->GetComponent<eng::Button>())
             button->AddListener([] { PopupManager::instance->Show(WithdrawPopup::kPopupId); });
-    (void)form;
 }

@@ -1,4 +1,4 @@
-// The board's panel, the screen background and the tray's slots.
+// The board's panel, the screen background, the tray's slots and the plate of an input field.
 #include "presentation/art/canvas.h"
 #include "presentation/art/catalogue.h"
 #include "presentation/art/palette.h"
@@ -81,12 +81,27 @@ eng::Image HoldSlot() {
     return c.ToImage();
 }
 
+// 120 x 120, nine-slice with 36-pixel borders: the plate a player types on, near white with a soft shadow
+// along its top edge and a thin blue rim, so dark typed text reads on it over the navy panels.
+constexpr int kFieldSize = 120;
+constexpr int kFieldBorder = 36;
+
+eng::Image InputField() {
+    Canvas c(kFieldSize, kFieldSize);
+    const auto plate = RoundRect({4, 4, kFieldSize - 4, kFieldSize - 4}, 24);
+    c.Fill(plate, Vertical(4, kFieldSize - 4, Hex(0xE4ECFA), Hex(0xF7FAFF)));
+    c.Bevel(plate, 5, 0.12f, 0.3f, Relief::Sunken);
+    c.Fill(Outline(plate, 3), Hex(0x6FA8F0, 0.9f), 1.f, Blend::Atop);
+    return c.ToImage();
+}
+
 }  // namespace
 
 void AddBoardArt(ArtList& list) {
     list.push_back({"board_frame", BoardPanel, {kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder}, kPanelWell});
     list.push_back({"background", Background});
     list.push_back({"tray_slot", TraySlot, {kSlotBorder, kSlotBorder, kSlotBorder, kSlotBorder}, kSlotInset});
+    list.push_back({"input_field", InputField, {kFieldBorder, kFieldBorder, kFieldBorder, kFieldBorder}});
     list.push_back({"hold_slot", HoldSlot, {kHoldBorder, kHoldBorder, kHoldBorder, kHoldBorder}, kSlotInset + 4});
 }
 

@@ -8,20 +8,23 @@ namespace {
 
 class BindingCardTest : public WalletTest {
 protected:
-    // Launches in the country, with the method chosen, and shows the form as the payout-method view does.
+    // Launches in the country, with the method chosen, and shows the form straight away, as the payout-method
+    // view does after a pick; the view was entered from the first cash reward.
     BindingCard* ShowForm(const std::string& countryCode, const std::string& choice) {
         if (!choice.empty()) eng::Prefs::Get().SetString(BindingCard::kChoiceKey, choice);
         LaunchWithBalance(countryCode, 100);
         BindingCard* form = Form();
-        if (!form) return nullptr;
-        payoutView = eng::CreateObject("PayoutViewStandIn");
-        payoutView->SetActive(false);
-        form->doubleReward = payoutView;
-        form->returnBindingEnter = [this](bool entered) { handedBack.push_back(entered); };
-        form->isBindingEnter = true;
+        payoutView = PayoutView();
+        if (!form || !payoutView || form->doubleReward.get() != payoutView) return nullptr;
+        payoutView->isBindingEnter = true;
         form->gameObject()->SetActive(true);
         Frames(1);
         return form;
+    }
+    static DoubleReward* PayoutView() { return eng::Scene::Current().FindFirstIncludingInactive<DoubleReward>(); }
+    bool ViewShows() const { return payoutView && payoutView->gameObject()->activeSelf(); }
+    void HideView() {
+        if (payoutView) payoutView->gameObject()->SetActive(false);
     }
     void TypeBoth(BindingCard& form, const std::string& account, const std::string& confirm) {
         form.accountText->SetText(account);
@@ -29,8 +32,7 @@ protected:
     }
     static std::string Stored(const std::string& key) { return eng::Prefs::Get().GetString(key, "<absent>"); }
 
-    eng::GameObject* payoutView = nullptr;
-    std::vector<bool> handedBack;
+    DoubleReward* payoutView = nullptr;
 };
 
 TEST_F(BindingCardTest, EachMethodAcceptsItsOwnKindOfAccount) {
@@ -79,40 +81,84 @@ TEST_F(BindingCardTest, EachMethodAcceptsItsOwnKindOfAccount) {
 }
 
 TEST_F(BindingCardTest, BindingMethodTwoInGermanyEmptiesMethodOneAndTheWalletShowsItsLogo) {
-    BindingCard* form = ShowForm("LANG_DE", "Germany1");
-    ASSERT_NE(form, nullptr);
+    // A player in Germany past the first cash reward, so the payout card button shows, who goes the whole
+    // way: the payout-method view, a method, the form, and back to the view.
+    Public::Instance().localStorage.SetMaxLevel(3);
+    LaunchWithBalance("LANG_DE", 100);
+    BindingCard* form = Form();
+    payoutView = PayoutView();
+    ASSERT_TRUE(form && payoutView);
+    // What the payout card button of the game screen does (the language globe still covers part of it).
+    GameManager::Instance()->doubleRewardAction();
+    Frames(1);
+    ASSERT_TRUE(ViewShows());
+    Press("BtnPayoutA");
+    ASSERT_TRUE(form->gameObject()->activeSelf());
+    EXPECT_FALSE(ViewShows());
+    EXPECT_FALSE(playing->CanClickPiece);
     EXPECT_EQ(form->bindingTitle->text(), "giropay");
+    EXPECT_EQ(form->bindingChannle->sprite, form->channle2[0]);
     TypeBoth(*form, "0151234567", "0151234567");
     Press("BtnBindConfirm");
     EXPECT_EQ(Stored("Germany1BindingStr"), "0151234567");
     EXPECT_EQ(Stored("Germany2BindingStr"), "");
-    // The two seconds with the waiting indicator, then back to the payout-method view.
+    // The two seconds with the waiting indicator, then back to the payout-method view, which now shows
+    // the bound account.
     EXPECT_TRUE(form->confirmLoading->isOpen);
     Seconds(1.9f);
     EXPECT_TRUE(form->gameObject()->activeSelf());
     Seconds(0.2f);
     EXPECT_FALSE(form->confirmLoading->isOpen);
     EXPECT_FALSE(form->gameObject()->activeSelf());
-    EXPECT_TRUE(payoutView->activeSelf());
-    EXPECT_EQ(handedBack, std::vector<bool>{true});
+    ASSERT_TRUE(ViewShows());
+    EXPECT_EQ(payoutView->cardBindingID->text(), "ID:0151234567");
+    EXPECT_FALSE(playing->CanClickPiece);
 
-    eng::Prefs::Get().SetString(BindingCard::kChoiceKey, "Germany2");
-    payoutView->SetActive(false);
-    form->gameObject()->SetActive(true);
-    Frames(1);
+    Press("BtnPayoutChange");
+    Press("BtnPayoutB");
+    ASSERT_TRUE(form->gameObject()->activeSelf());
     EXPECT_EQ(form->bindingTitle->text(), "Paypal");
     EXPECT_EQ(form->bindingChannle->sprite, form->channle2[1]);
+    // Showing again starts with empty fields.
+    EXPECT_EQ(form->accountText->text(), "");
     TypeBoth(*form, "max@post.de", "max@post.de");
-    form->confirmBut();
+    Press("BtnBindConfirm");
     EXPECT_EQ(Stored("Germany2BindingStr"), "max@post.de");
     EXPECT_EQ(Stored("Germany1BindingStr"), "");
     Seconds(2.1f);
+    ASSERT_TRUE(ViewShows());
+    EXPECT_EQ(payoutView->cardBindingID->text(), "ID:max@post.de");
+    Press("BtnPayoutClose");
+    EXPECT_FALSE(ViewShows());
+    EXPECT_TRUE(playing->CanClickPiece);
 
     WithdrawPopup* wallet = OpenWallet();
     ASSERT_NE(wallet, nullptr);
     EXPECT_EQ(wallet->Spr_Pay->sprite, wallet->SprRes_Pay2[11]);
     EXPECT_NE(wallet->SprRes_Pay2[11], wallet->SprRes_Pay[11]);
     EXPECT_EQ(wallet->payName->text(), "Paypal");
+}
+
+TEST_F(BindingCardTest, TheFirstRewardsBindingEntryIsHandedBackToThePayoutView) {
+    BindingCard* form = ShowForm("LANG_FR", "France1");
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isBindingEnter);
+    // The view may be told otherwise while the form shows; the form hands back what it was given.
+    payoutView->isBindingEnter = false;
+    TypeBoth(*form, "abcdefghij", "abcdefghij");
+    form->confirmBut();
+    Seconds(2.1f);
+    ASSERT_TRUE(ViewShows());
+    EXPECT_TRUE(payoutView->isBindingEnter);
+
+    HideView();
+    payoutView->isBindingEnter = false;
+    form->gameObject()->SetActive(true);
+    Frames(1);
+    EXPECT_FALSE(form->isBindingEnter);
+    form->closeBackToLast();
+    ASSERT_TRUE(ViewShows());
+    EXPECT_FALSE(payoutView->isBindingEnter);
 }
 
 TEST_F(BindingCardTest, MismatchedOrMisshapenAccountsStoreNothing) {
@@ -172,10 +218,10 @@ TEST_F(BindingCardTest, BackStoresNothingAndBackWhileWaitingLeavesNoIndicatorBeh
     TypeBoth(*form, "max@post.de", "max@post.de");
     Press("BtnBindBack");
     EXPECT_FALSE(form->gameObject()->activeSelf());
-    EXPECT_TRUE(payoutView->activeSelf());
+    EXPECT_TRUE(ViewShows());
     EXPECT_EQ(Stored("Germany2BindingStr"), "<absent>");
 
-    payoutView->SetActive(false);
+    HideView();
     form->gameObject()->SetActive(true);
     Frames(1);
     // Showing again starts with empty fields.
@@ -188,11 +234,10 @@ TEST_F(BindingCardTest, BackStoresNothingAndBackWhileWaitingLeavesNoIndicatorBeh
     form->closeBackToLast();
     EXPECT_FALSE(form->confirmLoading->isOpen);
     EXPECT_FALSE(UIWait::AnyOpen());
-    payoutView->SetActive(false);
+    HideView();
     Seconds(2.f);
     // The wait that was cut short never brings the view back.
-    EXPECT_FALSE(payoutView->activeSelf());
-    EXPECT_EQ(handedBack.size(), 2u);
+    EXPECT_FALSE(ViewShows());
     EXPECT_EQ(Stored("Germany2BindingStr"), "max@post.de");
     EXPECT_TRUE(playing->CanClickPiece);
 }
@@ -214,7 +259,7 @@ TEST_F(BindingCardTest, ACountryWithoutPayoutMethodsBindsNothing) {
     EXPECT_EQ(Stored("Turkey1BindingStr"), "<absent>");
     EXPECT_EQ(Stored("Turkey2BindingStr"), "<absent>");
     form->closeBackToLast();
-    EXPECT_TRUE(payoutView->activeSelf());
+    EXPECT_TRUE(ViewShows());
 }
 
 TEST_F(BindingCardTest, AChoiceLeftFromAnotherCountryBindsUnderThisCountry) {

@@ -37,8 +37,10 @@ TEST_F(WalletTest, TheBalanceIsShownInTheCountrysCurrencyCutToSevenCharacters) {
         {"LANG_DE", 1234.5678f, "€12.3456", "Bargeld abheben, sobald Sie 50 € erreichen"},
         {"LANG_JP", 1234.5678f, "円1234.56", "5000円になったら出金できます"},
         {"LANG_VN", 5000, "₫1000000", "rút tiền mặt khi bạn nhận được 1000000 ₫"},
-        // 18518505 is written 1.851851E+07 and cut to 1.85185.
-        {"LANG_ID", 123456.7f, "RP1.85185", "tarik tunai saat kamu mencapai RP750000"},
+        // Fifteen million would be 1.5E+07 in the general format, and cut to seven characters a wrong amount:
+        // it is written out whole.
+        {"LANG_ID", 100000, "RP15000000", "tarik tunai saat kamu mencapai RP750000"},
+        {"LANG_VN", 620000, "₫124000000", "rút tiền mặt khi bạn nhận được 1000000 ₫"},
         // A cut that leaves a full stop at the end drops it.
         {"LANG_RU", 123456.7f, "₽123456", "выводите деньги, когда накопите 5000₽"},
         {"LANG_EG", 5000, ShapeArabic("£E") + "750", ShapeArabic("اسحب فلوسك عندما\nتصل إلى 750 جنيه")},
@@ -52,6 +54,25 @@ TEST_F(WalletTest, TheBalanceIsShownInTheCountrysCurrencyCutToSevenCharacters) {
         ASSERT_NE(wallet, nullptr);
         EXPECT_EQ(wallet->lab_Money->text(), c.money);
         EXPECT_EQ(wallet->lab_str->text(), c.target);
+        // Shaped lines are in display order already; wrapping them would swap their words.
+        const bool rightToLeft = std::string(c.code) == "LANG_EG";
+        EXPECT_EQ(wallet->lab_str->wrap, !rightToLeft);
+        EXPECT_EQ(wallet->lab_tips->wrap, !rightToLeft);
+    }
+}
+
+TEST(WalletAmount, IsCutToSevenCharactersButNeverShownInExponentForm) {
+    struct Case {
+        float amount;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0"},           {12.5f, "12.5"},          {1234.5678f, "1234.56"}, {123456.7f, "123456"},
+        {9999999, "9999999"}, {10000000, "10000000"}, {2.5e9f, "2500000000"}, {0.00001f, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(WalletAmountText(c.amount), c.text);
     }
 }
 
