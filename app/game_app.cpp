@@ -136,7 +136,12 @@ int RunGame(const CommandLine& o) {
         }
     }
 #endif
-    if (!frontend) eng::Screen::Set(o.width, o.height, eng::Rect(0, 0, static_cast<float>(o.width), static_cast<float>(o.height)));
+    if (!frontend) {
+        const CommandLine::SafeInsets& in = o.safeInsets;
+        eng::Screen::Set(o.width, o.height,
+                         eng::Rect(static_cast<float>(in.left), static_cast<float>(in.top), static_cast<float>(o.width - in.left - in.right),
+                                   static_cast<float>(o.height - in.top - in.bottom)));
+    }
 
     AnalyticsLog::SetDataFolder(dataDir);
     std::string hostError;

@@ -42,10 +42,24 @@ BoardContainer* CurrentBoard() {
 const std::map<std::string, std::string>& Controls() {
     static const std::map<std::string, std::string> controls = {
         {"rotate", "BtnRotate"}, {"getgold", "BtnGetGold"}, {"undo", "BtnBack"}, {"hammer", "BtnHammer"},
-        {"settings", "BtnSetting"}, {"language", "BtnSettingLanguage"}, {"restart", "BtnReplay"}, {"continue", "BtnReceive"}, {"spin", "BtnSpin"},
-        {"nothanks", "BtnThanks"},
+        {"settings", "BtnSetting"}, {"language", "BtnSettingLanguage"}, {"sound", "SoundSwitch"}, {"shock", "ShockSwitch"},
+        {"privacy", "BtnPrivacy"}, {"terms", "BtnTerms"}, {"close", "BtnSettingClose"}, {"restart", "BtnReplay"},
+        {"continue", "BtnReceive"}, {"spin", "BtnSpin"}, {"nothanks", "BtnThanks"},
     };
     return controls;
+}
+
+// The controls of the loading screen, pressed while the game beneath it waits.
+const std::map<std::string, std::string>& LoadingControls() {
+    static const std::map<std::string, std::string> controls = {
+        {"tickbox", "PrivacyTick"}, {"agree", "BtnYes"}, {"refuse", "BtnNo"}};
+    return controls;
+}
+
+eng::GameObject* ControlObject(const std::string& name) {
+    for (const auto* table : {&Controls(), &LoadingControls()})
+        if (auto it = table->find(name); it != table->end()) return eng::Scene::Current().Find(it->second);
+    return nullptr;
 }
 
 }  // namespace
@@ -207,13 +221,19 @@ bool PlayDriver::Tap(int slot, std::string& why) {
     return true;
 }
 
+bool PlayDriver::LoadingControlShown(const std::string& name) {
+    auto it = LoadingControls().find(name);
+    if (it == LoadingControls().end() || !Loading::Shows()) return false;
+    eng::GameObject* object = eng::Scene::Current().Find(it->second);
+    return object && object->activeInHierarchy();
+}
+
 bool PlayDriver::PressControl(const std::string& name, std::string& why) {
-    auto it = Controls().find(name);
-    if (it == Controls().end()) {
+    if (!Controls().contains(name) && !LoadingControls().contains(name)) {
         why = "no control named '" + name + "'";
         return false;
     }
-    eng::GameObject* object = eng::Scene::Current().Find(it->second);
+    eng::GameObject* object = ControlObject(name);
     auto* rect = object ? object->GetComponent<eng::RectTransform>() : nullptr;
     eng::Canvas* canvas = object ? eng::Canvas::RootOf(object) : nullptr;
     if (!rect || !canvas || !object->activeInHierarchy()) {

@@ -65,16 +65,23 @@ ScriptRunner::Status ScriptRunner::Step(PlayDriver& driver) {
         return Status::Running;
     }
     const bool dialog = driver.DialogWaiting();
-    if (!driver.Idle() && !dialog) return Status::Running;
+    // A press on the loading screen's own controls goes ahead while the game beneath waits for it to end.
+    std::vector<std::string> w = next_ < lines_.size() ? Words(lines_[next_].text) : std::vector<std::string>{};
+    const bool loadingPress = w.size() == 2 && w[0] == "press" && PlayDriver::LoadingControlShown(w[1]) && !driver.Gesturing();
+    if (!driver.Idle() && !dialog && !loadingPress) return Status::Running;
     if (next_ >= lines_.size()) return Status::Done;
 
     const Line& line = lines_[next_++];
-    std::vector<std::string> w = Words(line.text);
     const std::string& cmd = w[0];
     int a = 0, b = 0;
     if (cmd == "wait") {
         if (w.size() != 2 || !ParseInt(w[1], a) || a < 0) return Fail(line, "wait needs a frame count");
         waitFrames_ = a;
+        return Status::Running;
+    }
+    if (loadingPress) {
+        std::string why;
+        if (!driver.PressControl(w[1], why)) return Fail(line, why);
         return Status::Running;
     }
     PlaySnapshot s = TakeSnapshot();

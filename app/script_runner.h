@@ -4,9 +4,10 @@
 //                square lands on cell I, and release
 //   hold S       drag tray slot S onto the hold slot
 //   tap S        press and release on slot S
-//   press NAME   press a named control (rotate, getgold, undo, hammer, settings, and language in the open
-//                settings popup) or a dialog's button
-//                (restart, continue, spin, nothanks); `press cell I` taps board cell I
+//   press NAME   press a named control (rotate, getgold, undo, hammer, settings) or a dialog's button
+//                (language, sound, shock, privacy, terms, close in the settings popup; restart, continue,
+//                spin, nothanks); `press cell I` taps board cell I. The loading screen's tickbox, and agree
+//                and refuse of its consent question, are pressed as soon as they show
 //   wait F       let F frames pass
 // Each command first waits until input is accepted again, or until an open dialog has shown for a moment
 // (then only `press` can be carried out); after the last one the run waits until every follow-up has run.
