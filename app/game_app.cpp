@@ -136,7 +136,9 @@ int RunGame(const CommandLine& o) {
         }
     }
 #endif
-    if (!frontend) {
+    // Headless (with or without an offscreen picture) the screen is the given size, with a simulated notch
+    // when --safe-area says so.
+    if (!frontend || o.headless) {
         const CommandLine::SafeInsets& in = o.safeInsets;
         eng::Screen::Set(o.width, o.height,
                          eng::Rect(static_cast<float>(in.left), static_cast<float>(in.top), static_cast<float>(o.width - in.left - in.right),
