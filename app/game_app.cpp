@@ -207,7 +207,8 @@ int RunGame(const CommandLine& o) {
         }
     }
 
-    if (script && !scriptDone && status == 0) {
+    // A script whose player refused the terms ends with the game, as it should.
+    if (script && !scriptDone && status == 0 && !eng::Application::QuitRequested()) {
         std::fprintf(stderr, "coral: the script did not finish within %lld frames\n", o.frames.value_or(0));
         status = 1;
     }

@@ -1,5 +1,7 @@
 #include "app/script_runner.h"
 
+#include "startup/loading.h"
+
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -65,10 +67,13 @@ ScriptRunner::Status ScriptRunner::Step(PlayDriver& driver) {
         return Status::Running;
     }
     const bool dialog = driver.DialogWaiting();
-    // A press on the loading screen's own controls goes ahead while the game beneath waits for it to end.
+    // While the game beneath waits for the loading screen to end, a press on the loading screen's own
+    // controls, a wait and the end of the script go ahead.
     std::vector<std::string> w = next_ < lines_.size() ? Words(lines_[next_].text) : std::vector<std::string>{};
-    const bool loadingPress = w.size() == 2 && w[0] == "press" && PlayDriver::LoadingControlShown(w[1]) && !driver.Gesturing();
-    if (!driver.Idle() && !dialog && !loadingPress) return Status::Running;
+    const bool underLoading = Loading::Shows() && !driver.Gesturing();
+    const bool loadingPress = underLoading && w.size() == 2 && w[0] == "press" && PlayDriver::LoadingControlShown(w[1]);
+    const bool loadingStep = underLoading && (w.empty() || w[0] == "wait");
+    if (!driver.Idle() && !dialog && !loadingPress && !loadingStep) return Status::Running;
     if (next_ >= lines_.size()) return Status::Done;
 
     const Line& line = lines_[next_++];

@@ -8,7 +8,7 @@
 //                (language, sound, shock, privacy, terms, close in the settings popup; restart, continue,
 //                spin, nothanks); `press cell I` taps board cell I. The loading screen's tickbox, and agree
 //                and refuse of its consent question, are pressed as soon as they show
-//   wait F       let F frames pass
+//   wait F       let F frames pass (also while the loading screen is up)
 // Each command first waits until input is accepted again, or until an open dialog has shown for a moment
 // (then only `press` can be carried out); after the last one the run waits until every follow-up has run.
 // A line that cannot be carried out stops the run with its line number.
