@@ -20,12 +20,25 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
 }
 
+// Four whole numbers of pixels, "L,T,R,B".
+bool ParseInsets(const std::string& text, CommandLine::SafeInsets& out) {
+    int* fields[] = {&out.left, &out.top, &out.right, &out.bottom};
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t comma = i < 3 ? text.find(',', from) : text.size();
+        if (comma == std::string::npos) return false;
+        if (!ParseNumber(text.substr(from, comma - from), *fields[i]) || *fields[i] < 0) return false;
+        from = comma + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 const char* CommandLineUsage() {
     return "usage: coral [--headless] [--frames N] [--data-dir DIR] [--seed N] [--size WxH] [--host none|sim]\n"
            "             [--autoplay] [--script FILE] [--screenshot FILE.png] [--bench] [--dump-state]\n"
-           "             [--dump-pieces] [--dump-prefs] [--host-scenario FILE]\n";
+           "             [--dump-pieces] [--dump-prefs] [--host-scenario FILE] [--safe-area L,T,R,B]\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -69,6 +82,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--host-scenario") {
             if (!value(v) || v.empty()) return fail("--host-scenario needs a file");
             o.hostScenario = v;
+        } else if (a == "--safe-area") {
+            if (!value(v) || !ParseInsets(v, o.safeInsets))
+                return fail("--safe-area needs LEFT,TOP,RIGHT,BOTTOM in whole pixels, 0 or more (for example 0,90,0,40)");
         } else if (a == "--script") {
             if (!value(v) || v.empty()) return fail("--script needs a file");
             o.scriptFile = v;
@@ -82,6 +98,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!o.hostScenario.empty() && o.host != CommandLine::HostKind::Simulator)
         return fail("--host-scenario needs --host sim");
+    const CommandLine::SafeInsets& in = o.safeInsets;
+    if (in.left || in.top || in.right || in.bottom) {
+        if (!o.headless) return fail("--safe-area needs --headless (a window's safe area is the whole window)");
+        // Half of each side at most stays unsafe, so that a screen is left to lay the game out on.
+        if (in.left + in.right > o.width / 2 || in.top + in.bottom > o.height / 2)
+            return fail("--safe-area leaves too little of the " + std::to_string(o.width) + "x" + std::to_string(o.height) +
+                        " screen: the insets of each side may take half of it at most");
+    }
     return {o, ""};
 }
 

@@ -3,7 +3,7 @@
 //
 //   coral [--headless] [--frames N] [--data-dir DIR] [--seed N] [--size WxH] [--host none|sim]
 //         [--autoplay] [--script FILE] [--screenshot FILE.png] [--bench] [--dump-state] [--dump-pieces]
-//         [--dump-prefs] [--host-scenario FILE]
+//         [--dump-prefs] [--host-scenario FILE] [--safe-area L,T,R,B]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +18,11 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     int width = 1080, height = 2340;
     bool sizeGiven = false;
+    // Pixels at the left, top, right and bottom edges that a notch or rounded corners make unsafe to draw
+    // on; a headless run simulates such a screen. All zero: the whole screen is safe.
+    struct SafeInsets {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    } safeInsets;
     HostKind host = HostKind::None;
     std::string hostScenario;  // the simulated host's scenario file (empty: its default scenario)
     bool autoplay = false;

@@ -220,7 +220,14 @@ int RunGame(const CommandLine& o) {
         }
     }
 #endif
-    if (!frontend) eng::Screen::Set(o.width, o.height, eng::Rect(0, 0, static_cast<float>(o.width), static_cast<float>(o.height)));
+    // Headless (with or without an offscreen picture) the screen is the given size, with a simulated notch
+    // when --safe-area says so.
+    if (!frontend || o.headless) {
+        const CommandLine::SafeInsets& in = o.safeInsets;
+        eng::Screen::Set(o.width, o.height,
+                         eng::Rect(static_cast<float>(in.left), static_cast<float>(in.top), static_cast<float>(o.width - in.left - in.right),
+                                   static_cast<float>(o.height - in.top - in.bottom)));
+    }
 
     AnalyticsLog::SetDataFolder(dataDir);
     std::string hostError;
@@ -289,7 +296,8 @@ int RunGame(const CommandLine& o) {
         }
     }
 
-    if (script && !scriptDone && status == 0) {
+    // A script whose player refused the terms ends with the game, as it should.
+    if (script && !scriptDone && status == 0 && !eng::Application::QuitRequested()) {
         std::fprintf(stderr, "coral: the script did not finish within %lld frames\n", o.frames.value_or(0));
         status = 1;
     }

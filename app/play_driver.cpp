@@ -46,7 +46,8 @@ const std::map<std::string, std::string>& Controls() {
         {"rotate", "BtnRotate"}, {"getgold", "BtnGetGold"}, {"undo", "BtnBack"}, {"hammer", "BtnHammer"},
         {"settings", "BtnSetting"}, {"language", "BtnSettingLanguage"}, {"restart", "BtnReplay"}, {"continue", "BtnReceive"}, {"spin", "BtnSpin"},
         {"nothanks", "BtnThanks"}, {"rate", "BtnRate"}, {"submit", "BtnScoreSubmit"}, {"scoreclose", "BtnScoreClose"},
-        {"languageclose", "BtnLanguageClose"},
+        {"languageclose", "BtnLanguageClose"}, {"sound", "SoundSwitch"}, {"shock", "ShockSwitch"},
+        {"privacy", "BtnPrivacy"}, {"terms", "BtnTerms"}, {"close", "BtnSettingClose"},
         // The reward popup, the payout-method view and the free-props popup.
         {"reward_ok", "BtnRewardOK"}, {"reward_first_ok", "BtnRewardFirstOK"}, {"reward_ok_plain", "BtnRewardOKNormal"},
         {"reward_video", "BtnRewardDouble"}, {"payout_a", "BtnPayoutA"}, {"payout_b", "BtnPayoutB"},
@@ -84,6 +85,19 @@ std::vector<eng::Vec2> ShownSquareOffsets(const Piece& piece) {
             if (square) add(square->gameObject());
     }
     return out;
+}
+
+// The controls of the loading screen, pressed while the game beneath it waits.
+const std::map<std::string, std::string>& LoadingControls() {
+    static const std::map<std::string, std::string> controls = {
+        {"tickbox", "PrivacyTick"}, {"agree", "BtnYes"}, {"refuse", "BtnNo"}};
+    return controls;
+}
+
+eng::GameObject* ControlObject(const std::string& name) {
+    for (const auto* table : {&Controls(), &LoadingControls()})
+        if (auto it = table->find(name); it != table->end()) return eng::Scene::Current().Find(it->second);
+    return nullptr;
 }
 
 }  // namespace
@@ -246,16 +260,22 @@ bool PlayDriver::Tap(int slot, std::string& why) {
     return true;
 }
 
+bool PlayDriver::LoadingControlShown(const std::string& name) {
+    auto it = LoadingControls().find(name);
+    if (it == LoadingControls().end() || !Loading::Shows()) return false;
+    eng::GameObject* object = eng::Scene::Current().Find(it->second);
+    return object && object->activeInHierarchy();
+}
+
 bool PlayDriver::PressControl(const std::string& name, std::string& why) {
     // A short name, or the object name of any button (BtnLanguageJapan, ...).
-    auto it = Controls().find(name);
-    const std::string objectName = it != Controls().end() ? it->second : name;
-    eng::GameObject* object = eng::Scene::Current().Find(objectName);
-    if (!object || !object->GetComponent<eng::Button>()) {
+    const bool named = Controls().contains(name) || LoadingControls().contains(name);
+    eng::GameObject* object = named ? ControlObject(name) : eng::Scene::Current().Find(name);
+    if (!named && (!object || !object->GetComponent<eng::Button>())) {
         why = "no control named '" + name + "'";
         return false;
     }
-    if (!object->activeInHierarchy()) {
+    if (!object || !object->activeInHierarchy()) {
         why = "the control '" + name + "' is not on screen";
         return false;
     }

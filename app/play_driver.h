@@ -44,10 +44,15 @@ public:
     bool Place(int slot, int cellIndex, std::string& why);  // slot 0..2, 3 the held piece
     bool Hold(int slot, std::string& why);
     bool Tap(int slot, std::string& why);
-    // A HUD control (rotate, getgold, undo, hammer, language), a popup's button (restart, continue and rate
-    // on the game-over popup; submit and scoreclose on the rating view; spin and nothanks on the lucky wheel;
-    // languageclose), or any button by its object name.
+    // A HUD control (rotate, getgold, undo, hammer, settings), a popup's button (language, sound, shock,
+    // privacy, terms and close on the settings popup; restart, continue and rate on the game-over popup;
+    // submit and scoreclose on the rating view; spin and nothanks on the lucky wheel; languageclose; the
+    // reward, payout, wallet and account controls), one of the loading screen's (tickbox; agree and refuse
+    // on the consent question), or any button by its object name.
     bool PressControl(const std::string& name, std::string& why);
+    // The named control belongs to the loading screen and shows now: it can be pressed while the game
+    // beneath waits.
+    static bool LoadingControlShown(const std::string& name);
     bool PressCell(int cellIndex, std::string& why);
     int placements() const { return placements_; }
     // The last Feed released a dragged piece (the frame about to run handles the drop).

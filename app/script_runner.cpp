@@ -1,6 +1,7 @@
 #include "app/script_runner.h"
 
 #include "platform/input.h"
+#include "startup/loading.h"
 
 #include <charconv>
 #include <fstream>
@@ -67,11 +68,16 @@ ScriptRunner::Status ScriptRunner::Step(PlayDriver& driver) {
         return Status::Running;
     }
     const bool dialog = driver.DialogWaiting();
-    if (!driver.Idle() && !dialog) return Status::Running;
+    // While the game beneath waits for the loading screen to end, a press on the loading screen's own
+    // controls, a wait and the end of the script go ahead.
+    std::vector<std::string> w = next_ < lines_.size() ? Words(lines_[next_].text) : std::vector<std::string>{};
+    const bool underLoading = Loading::Shows() && !driver.Gesturing();
+    const bool loadingPress = underLoading && w.size() == 2 && w[0] == "press" && PlayDriver::LoadingControlShown(w[1]);
+    const bool loadingStep = underLoading && (w.empty() || w[0] == "wait");
+    if (!driver.Idle() && !dialog && !loadingPress && !loadingStep) return Status::Running;
     if (next_ >= lines_.size()) return Status::Done;
 
     const Line& line = lines_[next_++];
-    std::vector<std::string> w = Words(line.text);
     const std::string& cmd = w[0];
     int a = 0, b = 0;
     if (cmd == "wait") {
@@ -84,6 +90,11 @@ ScriptRunner::Status ScriptRunner::Step(PlayDriver& driver) {
         const std::size_t start = line.text.find_first_not_of(" \t", line.text.find("type") + 4);
         if (start == std::string::npos) return Fail(line, "type needs the text to type");
         eng::Input::AddTypedText(line.text.substr(start));
+        return Status::Running;
+    }
+    if (loadingPress) {
+        std::string why;
+        if (!driver.PressControl(w[1], why)) return Fail(line, why);
         return Status::Running;
     }
     PlaySnapshot s = TakeSnapshot();

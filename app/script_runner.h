@@ -4,15 +4,16 @@
 //                square lands on cell I, and release
 //   hold S       drag tray slot S onto the hold slot
 //   tap S        press and release on slot S
-//   press NAME   press a named control (rotate, getgold, undo, hammer, settings, and language in the open
-//                settings popup), a dialog's button (restart, continue, rate, submit, scoreclose, spin,
-//                nothanks, languageclose; wallet, withdraw, wallet_close; bind_account, bind_confirm_account,
-//                bind_confirm, bind_back) or any button by its object name (BtnLanguageJapan); `press cell I`
-//                taps board cell I
+//   press NAME   press a named control (rotate, getgold, undo, hammer, settings) or a dialog's button
+//                (language, sound, shock, privacy, terms, close in the settings popup; restart, continue,
+//                rate, submit, scoreclose, spin, nothanks, languageclose; wallet, withdraw, wallet_close;
+//                bind_account, bind_confirm_account, bind_confirm, bind_back) or any button by its object
+//                name (BtnLanguageJapan); `press cell I` taps board cell I. The loading screen's tickbox, and
+//                agree and refuse of its consent question, are pressed as soon as they show
 //   type TEXT    type the rest of the line into the input field that has the keyboard
+//   wait F       let F frames pass (also while the loading screen is up)
 // Place and hold aim by the piece's shape as it shows (a piece turned in the tray lands turned) and, in
 // rotation mode, hold the press long enough to count as a drag rather than a turning tap.
-//   wait F       let F frames pass
 // Each command first waits until input is accepted again, or until an open dialog has shown for a moment
 // (then only `press` can be carried out); after the last one the run waits until every follow-up has run.
 // A line that cannot be carried out stops the run with its line number.

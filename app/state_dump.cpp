@@ -14,6 +14,7 @@
 #include "platform/screen.h"
 #include "platform/ui.h"
 #include "save/public.h"
+#include "startup/textlink.h"
 
 #include <cmath>
 
@@ -27,7 +28,7 @@ eng::Json ScreenPoint(const eng::Camera& camera, eng::Vec3 world) {
 // Where a window test clicks each interface control, shown or not (views that are not popups keep their
 // place while hidden).
 eng::Json ControlPoints() {
-    static const char* const kNames[] = {"Balance", "BtnWithdraw", "BtnWalletClose", "BtnPayoutCard", "BtnPayoutChange", "BtnPayoutA", "BtnPayoutB",
+    static const char* const kNames[] = {"BtnSetting", "BtnPrivacy", "BtnTerms", "BtnSettingClose", "PrivacyTick", "BtnYes", "BtnNo", "Balance", "BtnWithdraw", "BtnWalletClose", "BtnPayoutCard", "BtnPayoutChange", "BtnPayoutA", "BtnPayoutB",
                                          "AccountField", "ConfirmField", "BtnBindConfirm", "BtnBindBack"};
     eng::Json out = eng::Json::object();
     for (const char* name : kNames) {
@@ -42,12 +43,35 @@ eng::Json ControlPoints() {
     return out;
 }
 
+// The links of the shown linked label (the loading screen's consent line): the address and the middle of
+// each of its boxes.
+eng::Json LinkPoints() {
+    eng::Json out = eng::Json::array();
+    if (Textlink* label = eng::Scene::Current().FindFirst<Textlink>()) {
+        eng::Canvas* canvas = eng::Canvas::RootOf(label->gameObject());
+        if (!canvas) return out;
+        for (const Textlink::HyperlinkInfo& link : label->Hyperlinks()) {
+            eng::Json boxes = eng::Json::array();
+            for (const eng::Rect& box : link.BoxList) {
+                const eng::Vec2 world = label->gameObject()->TransformPoint(box.center());
+                const eng::Vec2 p = canvas->CanvasToScreen(canvas->gameObject()->InverseTransformPoint(world));
+                boxes.push_back({std::lround(p.x), std::lround(p.y)});
+            }
+            out.push_back({{"address", link.Name}, {"boxes", boxes}});
+        }
+    }
+    return out;
+}
+
 // Where things are on the screen, for tests that play with a real pointer: each tray slot's piece (null when
-// empty), each board cell's centre by index, and how far above the pointer a dragged piece rides.
+// empty), each board cell's centre by index, how far above the pointer a dragged piece rides, the shown
+// controls and the links.
 eng::Json ScreenLayout() {
     eng::Json out = eng::Json::object();
     out["width"] = eng::Screen::width();
     out["height"] = eng::Screen::height();
+    out["controls"] = ControlPoints();
+    out["links"] = LinkPoints();
     const eng::Camera* camera = eng::Camera::Main();
     PieceManager* tray = eng::Scene::Current().FindFirst<PieceManager>();
     PlayingManager* playing = eng::Scene::Current().FindFirst<PlayingManager>();

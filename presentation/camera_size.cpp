@@ -78,6 +78,16 @@ void CameraSize::Frame() {
     aspect = RoundedAspect(w, h);
     float size = SizeForAspect(aspect, sizeCamera) + sizeCameraInBoard10x10;
     const eng::Canvas* canvas = hudCanvas.get();
-    size = std::max(size, ClearanceSize(clearance, camera->gameObject()->position().y, w, h, canvas ? canvas->scaleFactor() : 1.f));
+    const float canvasScale = canvas ? canvas->scaleFactor() : 1.f;
+    // The HUD keeps clear of a notch or rounded corners: its top row comes down and its bottom row comes up
+    // by the screen's unsafe length, and the board keeps clear of the HUD.
+    ViewClearance c = clearance;
+    const eng::Rect safe = eng::Screen::safeArea();
+    const float unsafePx = static_cast<float>(std::max(w, h)) - std::trunc(std::max(safe.width, safe.height));
+    if (unsafePx > 0 && canvasScale > 0) {
+        c.topBand += unsafePx / canvasScale;
+        c.bottomBand += unsafePx / canvasScale;
+    }
+    size = std::max(size, ClearanceSize(c, camera->gameObject()->position().y, w, h, canvasScale));
     camera->orthographicSize = size;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The content around the end of a game and the lucky wheel: the game-over popup ("gameOver") with its
 // rating view, the floating score template, the lucky-wheel view the play controller opens at zero steps,
-// and the language popup ("Language") with the globe button on the game screen that opens it.
+// the language popup ("Language"), and the settings popup ("Setting") with the button on the game screen
+// that opens it (the language popup is reached from the settings popup).
 //
 // Call BuildEndgameContent after the screens, the HUD and the manager objects exist.
 #include "platform/scene.h"

@@ -9,6 +9,7 @@
 #include "scene/core_scene.h"
 #include "scene/core_sprites.h"
 #include "scene/reward_content.h"
+#include "scene/safe_area.h"
 #include "scene/ui_elements.h"
 #include "platform/ui.h"
 
@@ -74,6 +75,8 @@ MoneyManager* BuildBalanceIcon(eng::GameObject* hud) {
 eng::GameObject* BuildHudContent(eng::GameObject* canvasParent) {
     eng::GameObject* hud = eng::CreateObject("Hud", canvasParent);
     hud->AddComponent<eng::RectTransform>()->Stretch();
+    // A notch or rounded corners push the top row down and the bottom buttons up.
+    KeepInSafeArea(hud);
 
     constexpr float bestW = 260;
     eng::GameObject* best = Element("BestScore", hud, kAnchorTopLeft, {kSideMargin + bestW / 2, kTopRowY}, {bestW, 90});

@@ -5,6 +5,7 @@
 #include "platform/ui.h"
 #include "presentation/ui_wait.h"
 #include "scene/core_sprites.h"
+#include "scene/safe_area.h"
 #include "ui/menu_screen.h"
 #include "ui/screen_manager.h"
 
@@ -73,7 +74,10 @@ PopupFrame BuildPopupFrame(eng::GameObject* popupRoot, const std::string& name, 
     eng::GameObject* object = FullScreen(name, popupRoot);
     object->SetActive(false);
     AddBackdrop(object);
-    eng::GameObject* panel = Centred("Panel", object, panelSize);
+    // The backdrop dims the whole screen; the panel stays centred in the part clear of a notch.
+    eng::GameObject* safe = FullScreen("SafeArea", object);
+    KeepInSafeArea(safe);
+    eng::GameObject* panel = Centred("Panel", safe, panelSize);
     auto* face = panel->AddComponent<eng::UIImage>();
     face->sprite = CoreSprite("board_frame", 1.f);
     if (face->sprite && face->sprite->HasBorder()) face->type = eng::UIImage::Type::Sliced;

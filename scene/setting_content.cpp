@@ -64,8 +64,9 @@ void BuildSettingPopup(eng::GameObject* popupRoot, eng::GameObject* gameScreen) 
     AddButton(panel, "BtnSettingClose", kAnchorCentre, {kPanel.x / 2 - 45, kPanel.y / 2 - 45}, 100, "button_round_blue",
               "icon_close", [popup] { popup->btn_close(); });
 
-    // On the game screen, across from the stamina panel.
-    AddButton(gameScreen, "BtnSetting", kAnchorTop, {420, -250}, 96, "button_round_blue", "icon_settings", [] {
+    // On the game screen's HUD, across from the stamina panel, so that it keeps clear of a notch with it.
+    eng::GameObject* hud = gameScreen ? gameScreen->FindChild("Hud") : nullptr;
+    AddButton(hud ? hud : gameScreen, "BtnSetting", kAnchorTop, {420, -250}, 96, "button_round_blue", "icon_settings", [] {
         if (PopupManager::instance) PopupManager::instance->Show(SettingPopup::kId);
     });
 }

@@ -20,7 +20,7 @@ constexpr eng::Vec2 kLogoSize{440, 440};
 constexpr float kLogoY = 180, kBarY = -330;
 constexpr eng::Vec2 kBarSize{760, 44};
 constexpr float kConsentY = 170, kConsentWidth = 720, kConsentSize = 34;
-constexpr float kTickSize = 64;
+constexpr float kTickSize = 64, kTickGap = 12;
 constexpr eng::Vec2 kQuestionPanel{880, 900};
 constexpr eng::Color kConsentColor{1, 1, 1, 0.92f};
 
@@ -83,19 +83,27 @@ Loading* BuildLoadingContent(eng::GameObject* root) {
     fill->fillAmount = 0;
     loading->gress = fill;
 
-    eng::GameObject* consent = Element("Consent", object, kAnchorBottom, {kTickSize / 2 + 8, kConsentY}, {kConsentWidth, 130});
+    // The tick box and the consent line side by side, centred together; on later launches, without the box,
+    // the line alone is centred.
+    eng::GameObject* row = Element("ConsentRow", object, kAnchorBottom, {0, kConsentY}, {kConsentWidth + kTickGap + kTickSize, 130});
+    auto* group = row->AddComponent<eng::HorizontalLayoutGroup>();
+    group->spacing = kTickGap;
+    group->childAlignment = eng::TextAnchor::MiddleCenter;
+    group->childForceExpandWidth = group->childForceExpandHeight = false;
+
+    // Ticked at start, as the player's agreement is assumed until the box is cleared.
+    eng::GameObject* tick = Element("PrivacyTick", row, kAnchorCentre, {0, 0}, {kTickSize, kTickSize});
+    loading->privatySelectImage = {CoreSprite("tick_box_off", 1.f), CoreSprite("tick_box_on", 1.f)};
+    AddImage(tick, "tick_box_on", PointerTarget::Catches);
+    tick->AddComponent<eng::Button>()->AddListener([loading] { loading->agreeBut(); });
+    loading->privatySelectBut = tick;
+
+    eng::GameObject* consent = Element("Consent", row, kAnchorCentre, {0, 0}, {kConsentWidth, 130});
     auto* line = consent->AddComponent<Textlink>();
     line->fontSize = kConsentSize;
     line->alignment = eng::TextAnchor::MiddleCenter;
     line->color = kConsentColor;
     loading->privatyLabel = line;
-
-    // Ticked at start, as the player's agreement is assumed until the box is cleared.
-    eng::GameObject* tick = Element("PrivacyTick", object, kAnchorBottom, {-kConsentWidth / 2 - 12, kConsentY}, {kTickSize, kTickSize});
-    loading->privatySelectImage = {CoreSprite("tick_box_off", 1.f), CoreSprite("tick_box_on", 1.f)};
-    AddImage(tick, "tick_box_on", PointerTarget::Catches);
-    tick->AddComponent<eng::Button>()->AddListener([loading] { loading->agreeBut(); });
-    loading->privatySelectBut = tick;
 
     loading->policyView = BuildQuestion(object, loading);
     return loading;

@@ -7,7 +7,7 @@ namespace {
 TEST(CommandLineTest, AcceptsEveryOptionWithItsValue) {
     auto r = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--seed", "7", "--size",
                                "720x1280", "--host", "sim", "--autoplay", "--script", "s.txt", "--screenshot",
-                               "out.png", "--bench", "--dump-state", "--dump-pieces", "--dump-prefs"});
+                               "out.png", "--bench", "--dump-state", "--dump-pieces", "--dump-prefs", "--safe-area", "10,130,0,60"});
     ASSERT_TRUE(r.options) << r.error;
     const CommandLine& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -20,6 +20,10 @@ TEST(CommandLineTest, AcceptsEveryOptionWithItsValue) {
     EXPECT_TRUE(o.autoplay && o.bench && o.dumpState && o.dumpPieces && o.dumpPrefs);
     EXPECT_EQ(o.scriptFile, "s.txt");
     EXPECT_EQ(o.screenshotFile, "out.png");
+    EXPECT_EQ(o.safeInsets.left, 10);
+    EXPECT_EQ(o.safeInsets.top, 130);
+    EXPECT_EQ(o.safeInsets.right, 0);
+    EXPECT_EQ(o.safeInsets.bottom, 60);
 }
 
 TEST(CommandLineTest, DefaultsWhenNothingIsGiven) {
@@ -50,9 +54,16 @@ TEST(CommandLineTest, BadValuesNameTheirOption) {
         {{"--screenshot", "shot.jpg"}, "--screenshot"},
         {{"--data-dir"}, "--data-dir"},
         {{"--wat"}, "--wat"},
+        {{"--headless", "--safe-area", "0,130,0"}, "--safe-area"},
+        {{"--headless", "--safe-area", "0,130,0,60,5"}, "--safe-area"},
+        {{"--headless", "--safe-area", "0,-1,0,60"}, "--safe-area"},
+        {{"--headless", "--safe-area", "0,1300,0,60"}, "--safe-area"},
+        {{"--safe-area", "0,130,0,60"}, "--safe-area"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        SCOPED_TRACE(line);
         auto r = ParseCommandLine(c.args);
         EXPECT_FALSE(r.options);
         EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;

@@ -100,6 +100,31 @@ TEST_F(PlayProcessTest, InRotationModeScriptsPlaceAndHoldTheShapeTheyShow) {
     EXPECT_EQ(s["placements"], 4);
 }
 
+TEST_F(PlayProcessTest, RefusingTheTermsEndsTheGameKeepsTheStoreAndTheNextLaunchAsksAgain) {
+    // A first launch cut short under its loading screen: the game beneath has stored its first state.
+    ASSERT_EQ(Coral("--headless --frames 120 --data-dir " + dir).status, 0);
+    const std::string before = Coral("--dump-prefs --data-dir " + dir).out;
+    ASSERT_NE(before.find("GameSetting"), std::string::npos);
+    ASSERT_EQ(before.find("loadingPolicyShow"), std::string::npos);
+
+    // The player clears the tick box and refuses when asked (the bar ends the loading at 15.5 s).
+    const std::string frames = " --frames " + std::to_string(kLoadingScreenFrames + 200);
+    CoralRun refused = Coral("--headless" + frames + " --data-dir " + dir + " --script " +
+                                 WriteScript("press tickbox\npress refuse\n"),
+                             Stderr::Keep);
+    EXPECT_EQ(refused.status, 0) << refused.out;
+    EXPECT_NE(refused.out.find("the player refused the terms"), std::string::npos) << refused.out;
+    EXPECT_EQ(Coral("--dump-prefs --data-dir " + dir).out, before) << "nothing is lost and nothing is stored";
+
+    // The next launch offers the box again; agreeing this time ends the loading and stores it.
+    ASSERT_EQ(Coral("--headless" + frames + " --data-dir " + dir + " --script " + WriteScript("press tickbox\npress agree\nwait 10\n"))
+                  .status,
+              0);
+    EXPECT_NE(Coral("--dump-prefs --data-dir " + dir).out.find("\"loadingPolicyShow\": 1"), std::string::npos);
+    // From then on there is no box to press.
+    EXPECT_EQ(Coral("--headless" + frames + " --data-dir " + dir + " --script " + WriteScript("press tickbox\n")).status, 1);
+}
+
 TEST_F(PlayProcessTest, ALineThatCannotBeCarriedOutStopsTheRunWithItsNumber) {
     struct Case {
         const char* script;

@@ -1,6 +1,7 @@
 # Shared by the desktop tests, which play the game with a real mouse in a real window on a virtual display.
 # Source it from a test script after setting `coral`; it runs the script again inside xvfb-run, then gives
-# start_game, probe_layout, drag, close_window, finish_game and fail.
+# start_game (or wait_for_window after starting it yourself), probe_layout, drag_to, close_window,
+# finish_game and fail.
 
 for tool in xvfb-run xdotool python3; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -75,13 +76,8 @@ PY
 
 close_window() { x11 close "$1"; }
 
-# Starts the game on a fresh data folder with its state dumped at exit, and waits for its window:
-# sets game, window and X, Y, WIDTH, HEIGHT.
-start_game() {
-    # As the README starts it: the simulated host answers at once, so the loading screen goes after a second.
-    local scenario="$(dirname "${BASH_SOURCE[0]}")/../../host/desktop_scenario.txt"
-    "$coral" --data-dir "$WORK/data" --host sim --host-scenario "$scenario" --dump-state >"$WORK/state.json" 2>"$WORK/game.log" &
-    game=$!
+# Waits for the window of the game whose process is `game`: sets window and X, Y, WIDTH, HEIGHT.
+wait_for_window() {
     window=""
     for _ in $(seq 1 100); do
         window=$(xdotool search --name "Coral Blocks" 2>/dev/null | head -n 1)
@@ -91,6 +87,16 @@ start_game() {
     done
     [ -n "$window" ] || fail "no window named Coral Blocks appeared"
     eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+}
+
+# Starts the game on a fresh data folder with its state dumped at exit, and waits for its window:
+# sets game, window and X, Y, WIDTH, HEIGHT.
+start_game() {
+    # As the README starts it: the simulated host answers at once, so the loading screen goes after a second.
+    local scenario="$(dirname "${BASH_SOURCE[0]}")/../../host/desktop_scenario.txt"
+    "$coral" --data-dir "$WORK/data" --host sim --host-scenario "$scenario" --dump-state >"$WORK/state.json" 2>"$WORK/game.log" &
+    game=$!
+    wait_for_window
     sleep 3  # the loading screen goes a second after the host's answer; the first game is already there
 }
 

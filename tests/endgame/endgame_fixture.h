@@ -13,6 +13,7 @@
 #include "tests/endgame/stuck_game.h"
 #include "tests/game/game_fixture.h"
 #include "tests/platform_store/temp_dir.h"
+#include "tests/support/screen_point.h"
 #include "ui/popup_manager.h"
 
 #include <fstream>
@@ -81,12 +82,9 @@ protected:
 
     // Presses and releases the pointer on the middle of the named interface object, a frame apart.
     void Press(const std::string& objectName) {
-        eng::GameObject* object = eng::Scene::Current().Find(objectName);
-        ASSERT_NE(object, nullptr) << objectName;
-        auto* rect = object->GetComponent<eng::RectTransform>();
-        eng::Canvas* canvas = eng::Canvas::RootOf(object);
-        ASSERT_TRUE(rect && canvas) << objectName;
-        const eng::Vec2 at = canvas->CanvasToScreen(rect->WorldRect().center());
+        const std::optional<eng::Vec2> point = ScreenCentreOf(objectName);
+        ASSERT_TRUE(point) << objectName;
+        const eng::Vec2 at = *point;
         eng::Input::PointerDown(at);
         Frames(1);
         eng::Input::PointerUp(at);

@@ -7,6 +7,7 @@
 #include "startup/loading.h"
 #include "tests/game/game_fixture.h"
 #include "tests/host/host_fixture.h"
+#include "tests/support/screen_point.h"
 
 #include <fstream>
 #include <string>
@@ -46,6 +47,16 @@ protected:
     }
     bool LoadingGone() const { return eng::Scene::Current().FindFirstIncludingInactive<Loading>() == nullptr; }
     float Fill() const { return loading && loading->gress ? loading->gress->fillAmount : -1.f; }
+
+    // Presses and releases the pointer on the middle of the named interface object, a frame apart.
+    void Press(const std::string& objectName) {
+        const std::optional<eng::Vec2> point = ScreenCentreOf(objectName);
+        ASSERT_TRUE(point) << objectName;
+        eng::Input::PointerDown(*point);
+        Frames(1);
+        eng::Input::PointerUp(*point);
+        Frames(1);
+    }
 
     // The names of the version events of the run, in order.
     std::vector<std::string> VersionEvents() const {
