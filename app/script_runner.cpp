@@ -1,6 +1,9 @@
 #include "app/script_runner.h"
 
+#include "platform/printable.h"
+
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -24,9 +27,16 @@ std::vector<std::string> Words(const std::string& line) {
 }  // namespace
 
 bool ScriptRunner::Load(const std::string& path, std::string& error) {
+    // A folder would read as an empty script and a pipe would wait for a writer: only a plain file is a script.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = "the script '" + eng::Printable(path) + "' is not a file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "the script '" + path + "' cannot be read";
+        error = "the script '" + eng::Printable(path) + "' cannot be read";
         return false;
     }
     std::string text;
@@ -34,7 +44,7 @@ bool ScriptRunner::Load(const std::string& path, std::string& error) {
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > kMaxScriptBytes) {
-        error = "the script '" + path + "' is larger than 4 MiB";
+        error = "the script '" + eng::Printable(path) + "' is larger than 4 MiB";
         return false;
     }
     return LoadText(text);
@@ -55,7 +65,8 @@ bool ScriptRunner::LoadText(const std::string& text) {
 }
 
 ScriptRunner::Status ScriptRunner::Fail(const Line& line, const std::string& why) {
-    error_ = "script line " + std::to_string(line.number) + ": " + why + " (" + line.text + ")";
+    // The line may hold any bytes; the message shows them escaped.
+    error_ = "script line " + std::to_string(line.number) + ": " + eng::Printable(why) + " (" + eng::Printable(line.text) + ")";
     return Status::Failed;
 }
 
