@@ -1,6 +1,6 @@
 #include "app/script_runner.h"
 
-#include "platform/printable.h"
+#include "platform/log_text.h"
 
 #include <charconv>
 #include <filesystem>
@@ -31,12 +31,12 @@ bool ScriptRunner::Load(const std::string& path, std::string& error) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        error = "the script '" + eng::Printable(path) + "' is not a file";
+        error = "the script '" + PrintableForLog(path) + "' is not a file";
         return false;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "the script '" + eng::Printable(path) + "' cannot be read";
+        error = "the script '" + PrintableForLog(path) + "' cannot be read";
         return false;
     }
     std::string text;
@@ -44,7 +44,7 @@ bool ScriptRunner::Load(const std::string& path, std::string& error) {
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > kMaxScriptBytes) {
-        error = "the script '" + eng::Printable(path) + "' is larger than 4 MiB";
+        error = "the script '" + PrintableForLog(path) + "' is larger than 4 MiB";
         return false;
     }
     return LoadText(text);
@@ -66,7 +66,7 @@ bool ScriptRunner::LoadText(const std::string& text) {
 
 ScriptRunner::Status ScriptRunner::Fail(const Line& line, const std::string& why) {
     // The line may hold any bytes; the message shows them escaped.
-    error_ = "script line " + std::to_string(line.number) + ": " + eng::Printable(why) + " (" + eng::Printable(line.text) + ")";
+    error_ = "script line " + std::to_string(line.number) + ": " + PrintableForLog(why) + " (" + PrintableForLog(line.text) + ")";
     return Status::Failed;
 }
 

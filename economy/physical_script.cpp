@@ -4,7 +4,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "platform/printable.h"
+#include "platform/log_text.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,7 +63,7 @@ void PhysicalScript::physicalTimer() {
     eng::LocalDateTime since;
     const std::string& stored = Public::Instance().physicalAddTime;
     if (!eng::Clock::Parse(stored, since)) {
-        eng::Log::Warning("[Stamina] The stored \"physicalAddTime\" (\"" + eng::Printable(stored, 40) +
+        eng::Log::Warning("[Stamina] The stored \"physicalAddTime\" (\"" + PrintableForLog(stored, 40) +
                           "\") is not a date and time; stamina is counted from now");
         StartRegenerationNow();
         return;

@@ -1,7 +1,7 @@
 #include "platform/prefs_cache.h"
 
 #include "platform/log.h"
-#include "platform/printable.h"
+#include "platform/log_text.h"
 
 #include <cfloat>
 #include <climits>
@@ -49,7 +49,7 @@ std::string Shown(const PrefEntry& e) {
             out << e.floatValue;
             return out.str();
         }
-        case PrefType::String: return "\"" + Printable(e.stringValue, 40) + "\"";
+        case PrefType::String: return "\"" + PrintableForLog(e.stringValue, 40) + "\"";
     }
     return "";
 }
@@ -57,7 +57,7 @@ std::string Shown(const PrefEntry& e) {
 
 void CachedPrefStore::ReportUnusable(const std::string& key, const std::string& what, const std::string& used) {
     if (!reported_.insert(key).second) return;
-    Log::Warning("[Prefs] The stored \"" + Printable(key, 80) + "\" " + what + "; " + used + " is used instead");
+    Log::Warning("[Prefs] The stored \"" + PrintableForLog(key, 80) + "\" " + what + "; " + used + " is used instead");
 }
 
 // A stored number of the other kind is read as the nearest value of the kind asked for (a Gold stored with a

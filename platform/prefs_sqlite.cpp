@@ -4,7 +4,7 @@
 #include "platform/prefs.h"
 #include "platform/prefs_cache.h"
 #include "platform/prefs_checkpointer.h"
-#include "platform/printable.h"
+#include "platform/log_text.h"
 
 #include <sqlite3.h>
 
@@ -69,7 +69,7 @@ std::optional<PrefEntry> ReadRow(sqlite3_stmt* row, const std::string& path) {
         entry.type = PrefType::Float;
         entry.floatValue = static_cast<double>(entry.intValue);
     } else if (type != TypeName(entry.type)) {
-        Log::Warning("[Prefs] The entry \"" + Printable(entry.key, 80) + "\" in " + path + " is marked \"" + Printable(type, 10) +
+        Log::Warning("[Prefs] The entry \"" + PrintableForLog(entry.key, 80) + "\" in " + path + " is marked \"" + PrintableForLog(type, 10) +
                      "\" but holds a " + TypeName(entry.type) + "; it is read as one");
     }
     return entry;
@@ -200,7 +200,7 @@ std::map<std::string, PrefEntry> SalvageEntries(sqlite3* db, const std::string& 
 
 std::string KeyList(const std::map<std::string, PrefEntry>& entries) {
     std::string list;
-    for (const auto& [key, entry] : entries) list += (list.empty() ? "" : ", ") + Printable(key, 40);
+    for (const auto& [key, entry] : entries) list += (list.empty() ? "" : ", ") + PrintableForLog(key, 40);
     return list.empty() ? "none" : list;
 }
 
