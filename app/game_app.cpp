@@ -6,6 +6,7 @@
 #include "app/script_runner.h"
 #include "app/state_dump.h"
 #include "core/piece_dump.h"
+#include "core/playing_manager.h"
 #include "host/analytics_log.h"
 #include "host/cross_android_object.h"
 #include "host/host_transports.h"
@@ -305,6 +306,9 @@ int RunGame(const CommandLine& o) {
         std::fprintf(stderr, "coral: the script did not finish within %lld frames\n", o.frames.value_or(0));
         status = 1;
     }
+    // A run may end between a placement and its clearing (a script's last step, a signal): the clearing is
+    // finished first, so the store never keeps a board with a full line, and the dump shows what it keeps.
+    if (PlayingManager* playing = PlayingManager::Instance()) playing->FinishPendingClearings();
     if (o.dumpState) std::puts(DumpStateJson(driver.placements()).c_str());
     std::fflush(stdout);
     // The log is folded into the file, so the next launch opens at once.
