@@ -6,6 +6,7 @@
 #include "app/script_runner.h"
 #include "app/state_dump.h"
 #include "core/piece_dump.h"
+#include "core/playing_manager.h"
 #include "host/analytics_log.h"
 #include "host/cross_android_object.h"
 #include "host/host_transports.h"
@@ -32,11 +33,13 @@
 #endif
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <thread>
 
+#include <signal.h>
 #include <unistd.h>
 
 using namespace std::string_literals;
@@ -44,6 +47,20 @@ using namespace std::string_literals;
 namespace {
 
 constexpr float kFixedStep = 1.f / 60.f;
+
+// The signal that asked a headless run to stop, or 0. Set by the handler, read by the frame loop.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void RequestStop(int signal) { g_stopSignal = signal; }
+
+// A headless run told to stop (a terminal's Ctrl+C, a closed terminal, a test harness ending it) finishes the
+// frame it is in and leaves through the same steps as a run that used up its frames.
+void StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
 
 #ifndef CORAL_HAVE_SDL
 int NotAvailableYet(const char* option) {
@@ -243,6 +260,7 @@ int RunGame(const CommandLine& o) {
     if (opening == StoreOpening::ReadOnly) ShowStoreNotice(StoreNotice::ReadOnly);
     if (opening == StoreOpening::InMemory) ShowStoreNotice(StoreNotice::NotSaved);
 
+    if (o.headless) StopOnSignals();
     PlayDriver driver;
     std::optional<Autoplay> bot;
     if (o.autoplay) bot.emplace(o.seed.value_or(1));
@@ -251,7 +269,7 @@ int RunGame(const CommandLine& o) {
 
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
-    for (long long frame = 0; !o.frames || frame < *o.frames; ++frame) {
+    for (long long frame = 0; (!o.frames || frame < *o.frames) && g_stopSignal == 0; ++frame) {
         if (frontend) {
             if (!frontend->PumpEvents()) break;
         } else {
@@ -296,12 +314,23 @@ int RunGame(const CommandLine& o) {
         }
     }
 
+    const int stopSignal = g_stopSignal;
+    if (stopSignal != 0) {
+        eng::Log::Info("Stopped by signal " + std::to_string(stopSignal) + "; leaving through the usual exit steps");
+        status = 128 + stopSignal;
+    }
     // A script whose player refused the terms ends with the game, as it should.
     if (script && !scriptDone && status == 0 && !eng::Application::QuitRequested()) {
         std::fprintf(stderr, "coral: the script did not finish within %lld frames\n", o.frames.value_or(0));
         status = 1;
     }
+    // A run may end between a placement and its clearing (a script's last step, a signal): the clearing is
+    // finished first, so the store never keeps a board with a full line, and the dump shows what it keeps.
+    if (PlayingManager* playing = PlayingManager::Instance()) playing->FinishPendingClearings();
     if (o.dumpState) std::puts(DumpStateJson(driver.placements()).c_str());
+    std::fflush(stdout);
+    // The log is folded into the file, so the next launch opens at once.
+    eng::Prefs::Get().Checkpoint();
     if (!o.screenshotFile.empty() && !eng::Draw::SaveScreenshot(o.screenshotFile)) status = 1;
     eng::Scene::Current().Clear();
     return status;

@@ -2,8 +2,10 @@
 
 #include "platform/input.h"
 #include "startup/loading.h"
+#include "platform/log_text.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -27,9 +29,16 @@ std::vector<std::string> Words(const std::string& line) {
 }  // namespace
 
 bool ScriptRunner::Load(const std::string& path, std::string& error) {
+    // A folder would read as an empty script and a pipe would wait for a writer: only a plain file is a script.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = "the script '" + PrintableForLog(path) + "' is not a file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "the script '" + path + "' cannot be read";
+        error = "the script '" + PrintableForLog(path) + "' cannot be read";
         return false;
     }
     std::string text;
@@ -37,7 +46,7 @@ bool ScriptRunner::Load(const std::string& path, std::string& error) {
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > kMaxScriptBytes) {
-        error = "the script '" + path + "' is larger than 4 MiB";
+        error = "the script '" + PrintableForLog(path) + "' is larger than 4 MiB";
         return false;
     }
     return LoadText(text);
@@ -58,7 +67,8 @@ bool ScriptRunner::LoadText(const std::string& text) {
 }
 
 ScriptRunner::Status ScriptRunner::Fail(const Line& line, const std::string& why) {
-    error_ = "script line " + std::to_string(line.number) + ": " + why + " (" + line.text + ")";
+    // The line may hold any bytes; the message shows them escaped.
+    error_ = "script line " + std::to_string(line.number) + ": " + PrintableForLog(why) + " (" + PrintableForLog(line.text) + ")";
     return Status::Failed;
 }
 

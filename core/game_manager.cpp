@@ -114,7 +114,7 @@ void GameManager::GoHome() {
 }
 
 void GameManager::UpdateScore(int score) {
-    currentScore += score;
+    currentScore = SaturatingAdd(currentScore, score);
     bestScore = std::max(bestScore, currentScore);
     if (currentDataMode) {
         currentDataMode->currentScore = currentScore;
@@ -129,7 +129,7 @@ void GameManager::UpdateScore(int score) {
 
 void GameManager::UpdateGold(int value) {
     LocalStorage& storage = Public::Instance().localStorage;
-    storage.SetGold(storage.Gold() + value);
+    storage.SetGold(SaturatingAdd(storage.Gold(), value));
     if (auto* t = lab_Gold.get()) t->SetText(std::to_string(storage.Gold()));
 }
 

@@ -2,7 +2,9 @@
 
 #include "save/public.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/log_text.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,9 +58,23 @@ void PhysicalScript::physicalTimer() {
     }
     SetTextsY(kClockTextY);
 
+    // A start time that cannot be read, or one in the future (the clock was set back), would hold stamina
+    // still for good, since spending never restarts a countdown that is shown: the count starts over now.
     eng::LocalDateTime since;
-    if (!eng::Clock::Parse(Public::Instance().physicalAddTime, since)) return;  // nothing to count from yet
+    const std::string& stored = Public::Instance().physicalAddTime;
+    if (!eng::Clock::Parse(stored, since)) {
+        eng::Log::Warning("[Stamina] The stored \"physicalAddTime\" (\"" + PrintableForLog(stored, 40) +
+                          "\") is not a date and time; stamina is counted from now");
+        StartRegenerationNow();
+        return;
+    }
     const long long a = eng::Clock::Now().epochSeconds - since.epochSeconds;
+    if (a < 0) {
+        eng::Log::Warning("[Stamina] The stored \"physicalAddTime\" (" + stored +
+                          ") lies in the future (was the clock set back?); stamina is counted from now");
+        StartRegenerationNow();
+        return;
+    }
     if (a >= kSecondsPerStep) {
         const long long gain = a / kSecondsPerStep;
         const int next = count + gain > Public::maxPhysicalNumber ? Public::maxPhysicalNumber
@@ -85,7 +101,7 @@ void PhysicalScript::reducePhysical() {
 
 void PhysicalScript::rewardPhysical(int value) {
     LocalStorage& storage = Public::Instance().localStorage;
-    const int count = storage.PhysicalNumber() + value;
+    const int count = SaturatingAdd(storage.PhysicalNumber(), value);
     storage.SetPhysicalNumber(count);
     ShowCount(count);
 }

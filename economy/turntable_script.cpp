@@ -154,7 +154,7 @@ void TurntableScript::PaySteps(int steps) {
     }
     // Without the stamina panel on screen the steps are still the player's.
     LocalStorage& storage = Public::Instance().localStorage;
-    storage.SetPhysicalNumber(storage.PhysicalNumber() + steps);
+    storage.SetPhysicalNumber(SaturatingAdd(storage.PhysicalNumber(), steps));
 }
 
 void TurntableScript::starFlickerAction() {

@@ -3,7 +3,7 @@
 
 #include "core/playing_manager.h"
 #include "host/host_protocol.h"
-#include "host/log_text.h"
+#include "platform/log_text.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/time.h"

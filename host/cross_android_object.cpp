@@ -3,7 +3,7 @@
 #include "host/analytics_log.h"
 #include "host/host_protocol.h"
 #include "host/host_transports.h"
-#include "host/log_text.h"
+#include "platform/log_text.h"
 #include "i18n/country_detection.h"
 #include "platform/log.h"
 #include "presentation/ui_wait.h"

@@ -4,7 +4,7 @@
 #include "host/host_protocol.h"
 #include "host/host_scenario.h"
 #include "host/host_transports.h"
-#include "host/log_text.h"
+#include "platform/log_text.h"
 #include "platform/log.h"
 #include "platform/time.h"
 

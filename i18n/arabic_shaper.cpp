@@ -1,6 +1,6 @@
 #include "i18n/arabic_shaper.h"
 
-#include "host/log_text.h"
+#include "platform/log_text.h"
 #include "platform/log.h"
 #include "platform/utf8.h"
 

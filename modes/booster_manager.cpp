@@ -1,5 +1,7 @@
 #include "modes/booster_manager.h"
 
+#include "save/local_storage.h"
+
 #include "core/board_container.h"
 #include "core/game_manager.h"
 #include "core/piece_manager.h"
@@ -112,7 +114,7 @@ void BoosterManager::AddHint(int booster) {
     if (booster < 0 || booster >= static_cast<int>(hintInfors.size())) return;
     HintInfor& record = hintInfors[static_cast<std::size_t>(booster)];
     --record.adsCanGet;
-    ++record.current;
+    record.current = SaturatingAdd(record.current, 1);
     Store(record);
     ShowCounts();
 }

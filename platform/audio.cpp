@@ -18,8 +18,12 @@ AudioState& State() {
     static AudioState* state = new AudioState();
     return *state;
 }
+// The log of clip names keeps the latest ones only: a game that plays for days must not grow with it.
+constexpr std::size_t kPlayedLogKept = 256;
 int PlayAudible(const AudioClipPtr& clip, float volume, bool loop) {
-    State().played.push_back(clip->name);
+    std::vector<std::string>& played = State().played;
+    if (played.size() >= 2 * kPlayedLogKept) played.erase(played.begin(), played.end() - (kPlayedLogKept - 1));
+    played.push_back(clip->name);
     return State().device->Play(clip, volume, loop);
 }
 }  // namespace

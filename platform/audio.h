@@ -57,8 +57,8 @@ void InstallDevice(std::unique_ptr<AudioDevice> device);
 AudioDevice& Device();
 void SetPaused(bool paused);
 bool Paused();
-// Every clip name sent to the device to be heard since the last Reset, in order (muted sources send
-// nothing). For tests.
+// The clip names sent to the device to be heard since the last Reset, in order (muted sources send
+// nothing): at least the latest 256, never more than 512. For tests.
 const std::vector<std::string>& PlayedLog();
 // Clears the log and resumes from a pause; the device stays.
 void Reset();

@@ -21,7 +21,8 @@ class PrefStore {
 public:
     virtual ~PrefStore() = default;
     virtual bool HasKey(const std::string& key) = 0;
-    // A read of a key stored with another type gives the default.
+    // A read of a number stored as the other kind of number gives its nearest value of the kind asked for;
+    // of a text as a number or of a number as a text, the default. Either is logged once per key.
     virtual int GetInt(const std::string& key, int defaultValue = 0) = 0;
     virtual float GetFloat(const std::string& key, float defaultValue = 0) = 0;
     virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") = 0;

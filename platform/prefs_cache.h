@@ -4,6 +4,7 @@
 #include "platform/prefs.h"
 
 #include <map>
+#include <set>
 
 namespace eng {
 
@@ -29,7 +30,9 @@ protected:
     void Preload(PrefEntry entry);
 
 private:
-    const PrefEntry* Find(const std::string& key, PrefType type) const;
+    // Says once per key that the stored value cannot be used as it is, and what is used instead.
+    void ReportUnusable(const std::string& key, const std::string& what, const std::string& used);
+    std::set<std::string> reported_;
     bool Store(PrefEntry entry);
 
     std::map<std::string, PrefEntry> entries_;

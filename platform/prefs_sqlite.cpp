@@ -4,11 +4,17 @@
 #include "platform/prefs.h"
 #include "platform/prefs_cache.h"
 #include "platform/prefs_checkpointer.h"
+#include "platform/log_text.h"
 
 #include <sqlite3.h>
 
+#include <ctime>
 #include <filesystem>
+#include <map>
 #include <set>
+#include <vector>
+
+using namespace std::string_literals;
 
 namespace eng {
 namespace {
@@ -37,23 +43,34 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string();
 }
 
-// A row is only taken when its type name and the value's storage class agree.
-std::optional<PrefEntry> ReadRow(sqlite3_stmt* row) {
+// A row is taken as the value its storage holds; a type name that disagrees (written by something other
+// than this game) is logged with the key, and the typed reads say what they make of the value.
+std::optional<PrefEntry> ReadRow(sqlite3_stmt* row, const std::string& path) {
     PrefEntry entry;
     entry.key = ColumnText(row, 0);
     const std::string type = ColumnText(row, 1);
-    const int storage = sqlite3_column_type(row, 2);
-    if (type == "int" && storage == SQLITE_INTEGER) {
-        entry.type = PrefType::Int;
-        entry.intValue = sqlite3_column_int64(row, 2);
-    } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+    switch (sqlite3_column_type(row, 2)) {
+        case SQLITE_INTEGER:
+            entry.type = PrefType::Int;
+            entry.intValue = sqlite3_column_int64(row, 2);
+            break;
+        case SQLITE_FLOAT:
+            entry.type = PrefType::Float;
+            entry.floatValue = sqlite3_column_double(row, 2);
+            break;
+        case SQLITE_TEXT:
+            entry.type = PrefType::String;
+            entry.stringValue = ColumnText(row, 2);
+            break;
+        default: return std::nullopt;
+    }
+    // A float row may hold a whole number: SQLite stores 500.0 as the integer 500.
+    if (type == "float" && entry.type == PrefType::Int) {
         entry.type = PrefType::Float;
-        entry.floatValue = sqlite3_column_double(row, 2);
-    } else if (type == "string" && storage == SQLITE_TEXT) {
-        entry.type = PrefType::String;
-        entry.stringValue = ColumnText(row, 2);
-    } else {
-        return std::nullopt;
+        entry.floatValue = static_cast<double>(entry.intValue);
+    } else if (type != TypeName(entry.type)) {
+        Log::Warning("[Prefs] The entry \"" + PrintableForLog(entry.key, 80) + "\" in " + path + " is marked \"" + PrintableForLog(type, 10) +
+                     "\" but holds a " + TypeName(entry.type) + "; it is read as one");
     }
     return entry;
 }
@@ -106,6 +123,9 @@ private:
         : path_(std::move(path)), db_(std::move(db)), access_(access) {}
     bool Prepare();
     bool LoadAll();
+    // Writes what was saved from a damaged store into this fresh one.
+    bool Adopt(std::map<std::string, PrefEntry> entries);
+    static std::unique_ptr<PrefStore> OpenFresh(const std::string& path, Checkpoints checkpoints, sqlite3* damaged);
     bool Run(const Statement& statement);
     bool WriteOne(const std::string& key);
     bool WritePending();
@@ -150,6 +170,73 @@ FileKind Inspect(sqlite3* db) {
     return ours ? FileKind::Store : FileKind::Foreign;
 }
 
+// Whether a failure means the file's bytes are damaged, as opposed to a lock, a full disk or a missing right.
+bool Damaged(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Every entry of a damaged store that still reads: a scan from the first key up to the damage, and one from the
+// last key down to it (the table is ordered by key, so the second finds what lies past the damage).
+std::map<std::string, PrefEntry> SalvageEntries(sqlite3* db, const std::string& path, bool& complete) {
+    std::map<std::string, PrefEntry> kept;
+    complete = true;
+    for (const char* sql : {"SELECT key, type, value FROM prefs ORDER BY key", "SELECT key, type, value FROM prefs ORDER BY key DESC"}) {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) {
+            complete = false;
+            continue;
+        }
+        Statement scan(raw);
+        int rc;
+        while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+            if (auto entry = ReadRow(raw, path)) kept.emplace(entry->key, std::move(*entry));
+        }
+        if (rc != SQLITE_DONE) complete = false;
+        if (complete) break;  // the first scan read everything
+    }
+    return kept;
+}
+
+std::string KeyList(const std::map<std::string, PrefEntry>& entries) {
+    std::string list;
+    for (const auto& [key, entry] : entries) list += (list.empty() ? "" : ", ") + PrintableForLog(key, 40);
+    return list.empty() ? "none" : list;
+}
+
+// The moment of setting aside, in the name: "20261231T162600Z".
+std::string FileStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc {};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// Moves the store and its log files out of the way under one new name; false when they stay. The log goes
+// first: a log left behind would be replayed into the fresh store that takes the name.
+bool MoveAside(const std::string& path, std::string& asideName) {
+    namespace fs = std::filesystem;
+    std::string base = path + ".damaged-" + FileStamp();
+    std::error_code ec;
+    for (int n = 2; fs::exists(base, ec); ++n) base = path + ".damaged-" + FileStamp() + "-" + std::to_string(n);
+    std::vector<std::pair<std::string, std::string>> moved;
+    for (const char* suffix : {"-wal", "-journal", "-shm", ""}) {
+        const std::string from = path + suffix;
+        std::error_code missing;
+        if (!fs::exists(from, missing)) continue;
+        fs::rename(from, base + suffix, ec);
+        if (ec) {
+            for (const auto& [was, now] : moved) fs::rename(now, was, missing);
+            return false;
+        }
+        moved.emplace_back(from, base + suffix);
+    }
+    asideName = base;
+    return true;
+}
+
 bool SqlitePrefStore::Prepare() {
     const std::pair<Statement*, const char*> statements[] = {
         {&upsert_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"},
@@ -176,10 +263,10 @@ bool SqlitePrefStore::LoadAll() {
     Statement select(raw);
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        if (auto entry = ReadRow(raw)) {
+        if (auto entry = ReadRow(raw, path_)) {
             Preload(std::move(*entry));
         } else {
-            Log::Warning("[Prefs] Skipping an unreadable entry in " + path_);
+            Log::Warning("[Prefs] Skipping an entry without a value in " + path_);
         }
     }
     return rc == SQLITE_DONE;
@@ -272,6 +359,47 @@ void SqlitePrefStore::StartCheckpoints(Checkpoints checkpoints) {
         this);
 }
 
+bool SqlitePrefStore::Adopt(std::map<std::string, PrefEntry> entries) {
+    for (auto& [key, entry] : entries) {
+        pending_.insert(key);
+        Preload(std::move(entry));
+    }
+    return pending_.empty() || WritePending();
+}
+
+// A store whose file is damaged is set aside, not kept in the way: every entry that still reads goes into a
+// fresh store at the same path, the log says what was kept and what may be lost, and saving goes on.
+std::unique_ptr<PrefStore> SqlitePrefStore::OpenFresh(const std::string& path, Checkpoints checkpoints, sqlite3* damaged) {
+    // Closing the last connection would fold the log into the damaged file and delete it: both are kept as
+    // they are, for the copy set aside.
+    sqlite3_db_config(damaged, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    bool complete = false;
+    std::map<std::string, PrefEntry> kept = SalvageEntries(damaged, path, complete);
+    const std::string why = sqlite3_errmsg(damaged);
+    sqlite3_close(damaged);
+    std::string aside;
+    if (!MoveAside(path, aside)) {
+        Log::Error("[Prefs] The preference store " + path + " is damaged (" + why + ") and cannot be moved aside");
+        return nullptr;
+    }
+    const std::size_t count = kept.size();
+    const std::string keys = KeyList(kept);
+    auto fresh = OpenSqlitePrefStore(path, checkpoints, StoreAccess::ReadWrite);
+    auto* store = dynamic_cast<SqlitePrefStore*>(fresh.get());
+    if (!store) return nullptr;
+    if (!store->Entries().empty()) {
+        // Another damaged file cannot have appeared under the same name; a fresh store starts empty.
+        Log::Error("[Prefs] The fresh store " + path + " is not empty");
+        return nullptr;
+    }
+    const bool written = store->Adopt(std::move(kept));
+    Log::Error("[Prefs] The preference store " + path + " was damaged (" + why + "); it is kept as " + aside +
+               ". " + std::to_string(count) + " entries were read from it and saved again (" + keys + "); " +
+               (complete ? "nothing was lost."s : "entries in the damaged part of the file could not be read and are lost."s) +
+               (written ? "" : " Writing them failed; they are kept in memory and written with the next save."));
+    return fresh;
+}
+
 void SqlitePrefStore::ReportFailure() {
     if (failing_) return;
     failing_ = true;
@@ -302,7 +430,9 @@ std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkp
 
     // Look before changing anything: a file that is not ours is left exactly as it was.
     switch (Inspect(raw)) {
-        case FileKind::NotADatabase: return refuse(sqlite3_errmsg(raw));
+        case FileKind::NotADatabase:
+            if (!readOnly && Damaged(sqlite3_extended_errcode(raw))) return OpenFresh(path, checkpoints, db.release());
+            return refuse(sqlite3_errmsg(raw));
         case FileKind::Foreign: return refuse("the file holds other data, not a preference store");
         case FileKind::Store: break;
     }
@@ -315,16 +445,29 @@ std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkp
         return store;
     }
     // WAL keeps a crash from tearing a write; NORMAL syncs at checkpoints only (see docs/storage.md).
-    if (QueryText(raw, "PRAGMA journal_mode=WAL") != "wal") return refuse("cannot switch to a write-ahead log");
+    if (QueryText(raw, "PRAGMA journal_mode=WAL") != "wal") {
+        if (Damaged(sqlite3_extended_errcode(raw))) return OpenFresh(path, checkpoints, db.release());
+        return refuse("cannot switch to a write-ahead log");
+    }
     // A log that has grown in a burst is cut back to this when it starts over.
     if (!Exec(raw, "PRAGMA synchronous=NORMAL") || !Exec(raw, "PRAGMA journal_size_limit=1048576") ||
         !Exec(raw, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)"
                    " WITHOUT ROWID")) {
+        if (Damaged(sqlite3_extended_errcode(raw))) return OpenFresh(path, checkpoints, db.release());
         return refuse(sqlite3_errmsg(raw));
     }
 
+    // A damaged page would fail a later write (or this load): the file is checked once at launch.
+    const std::string check = QueryText(raw, "PRAGMA quick_check");
+    if (check != "ok" && (check.empty() ? Damaged(sqlite3_extended_errcode(raw)) : true)) {
+        return OpenFresh(path, checkpoints, db.release());
+    }
     std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(path, std::move(db), access));
-    if (!store->LoadAll() || !store->Prepare()) return refuse(sqlite3_errmsg(store->db_.get()));
+    if (!store->LoadAll()) {
+        if (Damaged(sqlite3_extended_errcode(store->db_.get()))) return OpenFresh(path, checkpoints, store->db_.release());
+        return refuse(sqlite3_errmsg(store->db_.get()));
+    }
+    if (!store->Prepare()) return refuse(sqlite3_errmsg(store->db_.get()));
     store->StartCheckpoints(checkpoints);
     return store;
 }

@@ -1,5 +1,6 @@
 #include "save/local_storage.h"
 
+#include "platform/log.h"
 #include "platform/prefs.h"
 
 StoredCounter::StoredCounter(const char* key, int defaultValue, int notLoaded, AbsentDefault absent,
@@ -16,6 +17,12 @@ int StoredCounter::Get() const {
         if (absent_ == AbsentDefault::StoredAtOnce) store.SetInt(key_, default_);
     }
     if (negative_ == NegativeValue::ReadAsZero && cache_ < 0) cache_ = 0;
+    if (cache_ > kCounterMax || cache_ < -kCounterMax) {
+        const int used = cache_ > 0 ? kCounterMax : -kCounterMax;
+        eng::Log::Warning("[LocalStorage] The stored \"" + std::string(key_) + "\" (" + std::to_string(cache_) +
+                          ") is beyond what a counter holds; " + std::to_string(used) + " is used instead");
+        cache_ = used;
+    }
     return cache_;
 }
 

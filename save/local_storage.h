@@ -1,7 +1,16 @@
 #pragma once
 // The stored counters: ints in the preference store behind cached properties with defaults. A property reads
-// as Gold() and writes as SetGold(v); every set is stored at once and is not clamped.
+// as Gold() and writes as SetGold(v); every set is stored at once. A stored value beyond kCounterMax reads as
+// kCounterMax (with a log line), and the game's sums stop there.
 #include <string>
+
+// The largest value a counter (gold, a score, stamina steps) takes: sums stop here instead of overflowing.
+inline constexpr int kCounterMax = 2'000'000'000;
+// a + b, held within [-kCounterMax, kCounterMax].
+constexpr int SaturatingAdd(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return sum > kCounterMax ? kCounterMax : sum < -kCounterMax ? -kCounterMax : static_cast<int>(sum);
+}
 
 // One counter: its key, its default when the key is absent, and its cache.
 class StoredCounter {

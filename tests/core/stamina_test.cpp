@@ -3,6 +3,7 @@
 #include "save/public.h"
 #include "platform/clock.h"
 #include "platform/frame.h"
+#include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -108,24 +109,42 @@ TEST_F(StaminaTest, TimeAwayRegeneratesWholePeriodsUpToTheLimit) {
     }
 }
 
-TEST_F(StaminaTest, RewardsGoPastTheLimitAndEmptyOrUnreadableStatesHoldStill) {
+TEST_F(StaminaTest, RewardsGoPastTheLimit) {
     Open(190, At(kStart));
     panel->rewardPhysical(80);
     EXPECT_EQ(Count(), 270);
     panel->physicalTimer();
     EXPECT_FALSE(ClockShown());
+}
 
-    eng::Scene::Current().Clear();
-    Public::Reset();
-    Open(0, "");
-    panel->reducePhysical();
-    EXPECT_EQ(Count(), 0);
-
-    eng::Scene::Current().Clear();
-    Public::Reset();
-    Open(150, "not a time");
-    SetNow(kStart + 3600);
-    panel->physicalTimer();
-    EXPECT_EQ(Count(), 150);
-    EXPECT_TRUE(ClockShown());
+// A start time that cannot be read, or one in the future (the clock was set back), used to hold stamina still
+// for good: spending never restarts a countdown that is on screen. The count now starts over from the moment
+// it is found, with a log line.
+TEST_F(StaminaTest, AnUnreadableOrFutureStartTimeCountsFromNow) {
+    struct Case {
+        const char* what;
+        std::string stored;
+        const char* logFragment;
+    };
+    const Case cases[] = {
+        {"never written", "", "is not a date and time"},
+        {"not a time", "not a time", "(\"not a time\") is not a date and time"},
+        {"a day ahead", At(kStart + 86'400), "lies in the future"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Scene::Current().Clear();
+        eng::Prefs::Install(eng::MakeMemoryPrefStore());
+        Public::Reset();
+        SetNow(kStart);
+        eng::LogCapture log;
+        if (!c.stored.empty()) eng::Prefs::Get().SetString("physicalAddTime", c.stored);
+        Open(150, "");
+        EXPECT_EQ(log.Count(c.logFragment), 1);
+        EXPECT_EQ(eng::Prefs::Get().GetString("physicalAddTime", ""), At(kStart)) << "restarted from now, and stored";
+        SetNow(kStart + 3 * 600 + 30);
+        panel->physicalTimer();
+        EXPECT_EQ(Count(), 153);
+        EXPECT_TRUE(ClockShown());
+    }
 }

@@ -2,8 +2,11 @@
 
 #include "core/piece_manager.h"
 #include "modes/time_mode.h"
+#include "save/local_storage.h"
 #include "save/saved_json.h"
 #include "ui/popup_manager.h"
+
+#include <climits>
 
 namespace {
 
@@ -98,6 +101,25 @@ TEST_F(GameManagerTest, LeavingAndPlayingAgainResumesTheScoreAndReplayStartsFrom
     game->PlayGame(true);
     EXPECT_EQ(game->currentScore, 0);
     EXPECT_EQ(game->bestScore, 7);
+}
+
+// Gold or a score at the integer limit used to overflow into a negative number; counters stop at kCounterMax.
+TEST_F(GameManagerTest, GoldAndScoreStopAtTheCountersMaximumInsteadOfOverflowing) {
+    eng::Prefs::Get().SetInt("Gold", INT_MAX);
+    SkipTutorial();
+    Launch();
+    game->UpdateGold(22);
+    EXPECT_EQ(Public::Instance().localStorage.Gold(), kCounterMax);
+    EXPECT_EQ(eng::Prefs::Get().GetInt("Gold", -1), kCounterMax);
+    game->UpdateGold(-kCounterMax);
+    game->UpdateGold(-kCounterMax);
+    EXPECT_EQ(Public::Instance().localStorage.Gold(), -kCounterMax);
+
+    game->currentScore = kCounterMax - 5;
+    game->UpdateScore(22);
+    EXPECT_EQ(game->currentScore, kCounterMax);
+    EXPECT_EQ(game->bestScore, kCounterMax);
+    EXPECT_EQ(StoredRecord(DataGameMode::TIME_10X10).currentScore, kCounterMax);
 }
 
 TEST_F(GameManagerTest, ReplayClearsTheUndoHistoryAndTheBoard) {

@@ -69,14 +69,15 @@ TYPED_TEST(PrefStoreTest, ValuesRoundTripExactly) {
     }
 }
 
-TYPED_TEST(PrefStoreTest, ReadingWithAnotherTypeGivesTheDefault) {
+TYPED_TEST(PrefStoreTest, ReadingWithAnotherTypeGivesTheNearestNumberOrTheDefault) {
     PrefStore& s = *this->store;
     ASSERT_TRUE(s.SetInt("int", 7));
     ASSERT_TRUE(s.SetFloat("float", 2.5f));
     ASSERT_TRUE(s.SetString("string", "12"));
-    EXPECT_EQ(s.GetFloat("int", -1), -1);
+    // A number keeps its amount across the two kinds of number; a text is never taken for one.
+    EXPECT_EQ(s.GetFloat("int", -1), 7);
     EXPECT_EQ(s.GetString("int", "d"), "d");
-    EXPECT_EQ(s.GetInt("float", -1), -1);
+    EXPECT_EQ(s.GetInt("float", -1), 2);
     EXPECT_EQ(s.GetString("float", "d"), "d");
     EXPECT_EQ(s.GetInt("string", -1), -1);
     EXPECT_EQ(s.GetFloat("string", -1), -1);
@@ -174,14 +175,13 @@ TEST_F(SqlitePrefStoreTest, CheckpointKeepsTheValues) {
     EXPECT_EQ(s->GetString("DataInGame"), std::string(5000, 'x'));
 }
 
+// A damaged file (text, a cut header) is set aside instead: prefs_damage_test.cpp.
 TEST_F(SqlitePrefStoreTest, FilesThatAreNotAStoreAreRefusedWithAReason) {
     struct Case {
         const char* name;
         std::function<void(const std::string&)> make;
     };
     const Case cases[] = {
-        {"text", [](const std::string& p) { std::ofstream(p) << std::string(8192, 'z'); }},
-        {"truncated sqlite header", [](const std::string& p) { std::ofstream(p) << "SQLite format 3" << std::string(200, '\x01'); }},
         {"folder", [](const std::string& p) { std::filesystem::create_directories(p); }},
         {"foreign database",
          [](const std::string& p) {

@@ -4,6 +4,8 @@
 #include "presentation/sound_manager.h"
 
 #include <future>
+#include <algorithm>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -56,6 +58,26 @@ TEST_F(SoundManagerTest, PlaysTheFirstClipOfAnIdOnceAndNothingForOthers) {
     sounds->SoundPlayOneShot("explosion");    // no record
     sounds->SoundPlayOneShot("gameOver");     // a record without a clip
     EXPECT_EQ(eng::Audio::PlayedLog(), (std::vector<std::string>{"first place", "click"}));
+}
+
+// The record of played clips used to keep every name for the whole run (about 80 bytes a placement, without
+// end); it keeps the latest ones only.
+TEST_F(SoundManagerTest, TheRecordOfPlayedClipsStaysBoundedAndKeepsTheLatest) {
+    AddGameManager();
+    SoundManager* sounds = AddSounds();
+    sounds->soundClipInfors = {{"block_place", Clip("place")}, {"destroy_square", Clip("destroy")}};
+    Frame();
+    std::size_t largest = 0;
+    for (int i = 0; i < 20'000; ++i) {
+        sounds->SoundPlayOneShot(i % 3 == 2 ? "destroy_square" : "block_place");
+        largest = std::max(largest, eng::Audio::PlayedLog().size());
+    }
+    EXPECT_LE(largest, 512u);
+    const std::vector<std::string>& log = eng::Audio::PlayedLog();
+    ASSERT_GE(log.size(), 256u);
+    // The last three of 20,000 plays, in order: i = 19,997 (a clearing), 19,998 and 19,999 (placements).
+    const std::vector<std::string> tail(log.end() - 3, log.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"destroy", "place", "place"}));
 }
 
 TEST_F(SoundManagerTest, MutedEffectsStillRunButAreNotHeard) {

@@ -1,4 +1,4 @@
-#include "host/log_text.h"
+#include "platform/log_text.h"
 
 #include "platform/utf8.h"
 
