@@ -183,12 +183,17 @@ int RunGame(const CommandLine& o) {
             dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
             last = now;
         }
-        eng::RunFrame(dt);
+        {
+            // What the frame saves (a placement's record, score and stamina) reaches the disk as one write,
+            // before the next input is read.
+            eng::PrefStep step;
+            eng::RunFrame(dt);
+        }
         if (frontend) {
             bool focused = true;
             if (frontend->TakeFocusChange(focused)) OnFocusChanged(focused);
             // A frame that would draw what the screen already shows is neither drawn nor shown again.
-            if (eng::Draw::DrawSceneIfChanged()) { frontend->Present(); static int n=0; if (++n % 60 == 0) fprintf(stderr, "DBG drawn %d at frame %lld\n", n, frame); }
+            if (eng::Draw::DrawSceneIfChanged()) frontend->Present();
         }
         if (!o.headless) {
             auto target = last + std::chrono::microseconds(16'000);

@@ -26,4 +26,7 @@ PrefStore& Get() {
 void Install(std::unique_ptr<PrefStore> store) { Installed() = std::move(store); }
 }  // namespace Prefs
 
+PrefStep::PrefStep() : store_(Prefs::Get()) { store_.BeginStep(); }
+PrefStep::~PrefStep() { store_.EndStep(); }
+
 }  // namespace eng

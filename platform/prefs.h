@@ -1,5 +1,6 @@
 #pragma once
-// The preference store: ints, floats and strings by key. Every set is durable before it returns.
+// The preference store: ints, floats and strings by key. Every set is durable before it returns, except
+// inside a step (BeginStep() .. EndStep()), whose sets become durable together when the step ends.
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,26 @@ public:
     virtual std::vector<PrefEntry> AllEntries() = 0;  // sorted by key
     // A moment to fold the write-ahead log back into the main file (the game is paused or backgrounded).
     virtual void Checkpoint() {}
+    // One completed step of the game (a frame: a placement with its score, stamina and record) is one write
+    // to disk, not one per set. Sets inside a step return true at once; EndStep() writes them all in one
+    // transaction and returns false (after logging) when that write failed, which the next write retries.
+    // Steps nest; only the outermost end writes.
+    virtual void BeginStep() {}
+    virtual bool EndStep() { return true; }
+    // The transactions committed since the store was opened, for the benchmark.
+    virtual long long Transactions() const { return 0; }
+};
+
+// Opens a step of the installed store for as long as it lives; the step is written when it ends.
+class PrefStep {
+public:
+    PrefStep();
+    ~PrefStep();
+    PrefStep(const PrefStep&) = delete;
+    PrefStep& operator=(const PrefStep&) = delete;
+
+private:
+    PrefStore& store_;
 };
 
 // Kept in memory only: for tests and for a run whose data folder cannot be opened.

@@ -1,5 +1,6 @@
 // The preference store on disk: one SQLite table in WAL mode. Every entry is read into memory at open, so
-// gets never touch the disk; every set is one committed transaction before it returns.
+// gets never touch the disk; every set is one committed transaction before it returns, or, inside a step,
+// every set of the step is one transaction when the step ends.
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/prefs_cache.h"
@@ -74,11 +75,20 @@ public:
         }
     }
 
+    void BeginStep() override { ++stepDepth_; }
+    bool EndStep() override {
+        if (stepDepth_ == 0 || --stepDepth_ > 0 || pending_.empty()) return true;
+        return WritePending();
+    }
+    long long Transactions() const override { return transactions_; }
+
 protected:
     bool Persist(const std::string& key, Change change) override {
         // An unchanged value is already on disk unless an earlier write of it failed and is still pending.
         if (change == Change::Unchanged && pending_.empty()) return true;
         if (change == Change::Changed) pending_.insert(key);
+        // Inside a step the write waits for the step's end, so the step's sets share one transaction.
+        if (stepDepth_ > 0) return true;
         return WritePending();
     }
 
@@ -101,6 +111,8 @@ private:
     // Keys whose last change is not on disk yet: a failed write is retried with the next one.
     std::set<std::string> pending_;
     bool failing_ = false;
+    int stepDepth_ = 0;
+    long long transactions_ = 0;
 };
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -199,6 +211,7 @@ bool SqlitePrefStore::WritePending() {
         return false;
     }
     pending_.clear();
+    ++transactions_;
     if (failing_) {
         failing_ = false;
         Log::Info("[Prefs] Writes to " + path_ + " succeed again");
