@@ -280,6 +280,10 @@ std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkp
         case FileKind::Foreign: return refuse("the file holds other data, not a preference store");
         case FileKind::Store: break;
     }
+    // A new file gets small pages: the saved game's few kilobytes are rewritten on every placement, and the
+    // log takes whole pages, so 1 KB pages write about half of what 4 KB pages do. A file that already
+    // holds pages keeps its size (the pragma does nothing there).
+    Exec(raw, "PRAGMA page_size=1024");
     // WAL keeps a crash from tearing a write; NORMAL syncs at checkpoints only (see docs/storage.md).
     if (QueryText(raw, "PRAGMA journal_mode=WAL") != "wal") return refuse("cannot switch to a write-ahead log");
     if (!Exec(raw, "PRAGMA synchronous=NORMAL") ||

@@ -161,6 +161,44 @@ TEST_F(SqlitePrefStoreTest, ReopenFindsEveryValue) {
     }
 }
 
+// A step's sets (a placement's record, stamina and gold) reach the file together when the outermost step
+// ends: another process sees none of them before and all of them after, in one transaction.
+TEST_F(SqlitePrefStoreTest, AStepsSetsAreOneTransactionWrittenWhenTheStepEnds) {
+    auto s = Open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->SetInt("Gold", 1));
+    const long long before = s->Transactions();
+    auto onDisk = [&](const std::string& key) {
+        auto other = eng::OpenSqlitePrefStore(path);
+        return other ? other->GetInt(key, -1) : -2;
+    };
+    s->BeginStep();
+    s->BeginStep();  // a step inside a step writes with the outer one
+    ASSERT_TRUE(s->SetInt("Gold", 2));
+    ASSERT_TRUE(s->SetInt("physicalNumber", 9));
+    EXPECT_TRUE(s->EndStep());
+    EXPECT_EQ(s->GetInt("Gold"), 2) << "the game reads its own sets at once";
+    EXPECT_EQ(onDisk("Gold"), 1) << "nothing is written before the outer step ends";
+    EXPECT_EQ(onDisk("physicalNumber"), -1);
+    ASSERT_TRUE(s->SetInt("Gold", 3));
+    EXPECT_TRUE(s->EndStep());
+    EXPECT_EQ(onDisk("Gold"), 3);
+    EXPECT_EQ(onDisk("physicalNumber"), 9);
+    EXPECT_EQ(s->Transactions() - before, 1);
+
+    // A step that sets nothing new writes nothing; outside a step every set is written at once again.
+    {
+        eng::Prefs::Install(std::move(s));
+        eng::PrefStep quiet;
+        eng::Prefs::Get().SetInt("Gold", 3);
+    }
+    EXPECT_EQ(eng::Prefs::Get().Transactions() - before, 1);
+    ASSERT_TRUE(eng::Prefs::Get().SetInt("Gold", 4));
+    EXPECT_EQ(onDisk("Gold"), 4);
+    EXPECT_EQ(eng::Prefs::Get().Transactions() - before, 2);
+    eng::Prefs::Install(nullptr);
+}
+
 TEST_F(SqlitePrefStoreTest, CheckpointKeepsTheValues) {
     {
         auto s = Open();
