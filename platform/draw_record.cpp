@@ -62,7 +62,11 @@ void FrameRecorder::BeginFrame(Color clear) {
     into_.Add(std::move(c));
 }
 void FrameRecorder::DrawQuad(const QuadCmd& quad) { into_.Add({FrameRecord::Call::Kind::Quad, quad, {}, {}, {}}); }
-void FrameRecorder::DrawText(const TextCmd& text) { into_.Add({FrameRecord::Call::Kind::Text, {}, text, {}, {}}); }
+void FrameRecorder::DrawText(const TextCmd& text) {
+    FrameRecord::Call c{FrameRecord::Call::Kind::Text, {}, {}, {}, {}};
+    c.text = text;
+    into_.Add(std::move(c));
+}
 void FrameRecorder::SetClip(const Rect* screenRect) {
     FrameRecord::Call c{FrameRecord::Call::Kind::Clip, {}, {}, {}, {}};
     if (screenRect) c.clip = *screenRect;
