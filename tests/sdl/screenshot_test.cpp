@@ -13,16 +13,6 @@
 namespace {
 using ScreenshotTest = OffscreenTest<64, 48>;
 
-eng::QuadCmd Box(eng::Vec2 topLeft, eng::Vec2 bottomRight, eng::Color tint) {
-    eng::QuadCmd q;
-    q.corners[0] = topLeft;
-    q.corners[1] = {bottomRight.x, topLeft.y};
-    q.corners[2] = bottomRight;
-    q.corners[3] = {topLeft.x, bottomRight.y};
-    q.tint = tint;
-    return q;
-}
-
 TEST_F(ScreenshotTest, TheFrontEndsWriterSavesAPngThatReadsBackAsTheFrame) {
     EXPECT_EQ(eng::Draw::InstalledPngWriter(), &eng::sdl::SavePng);
     const eng::Image frame = Frame([](eng::Renderer2D& r) {
