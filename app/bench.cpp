@@ -8,6 +8,7 @@
 #include "platform/frontend.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
@@ -22,6 +23,8 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -34,6 +37,23 @@ double ThreadMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// What this process has written so far, from /proc/self/io: every byte handed to write() (wchar) and the
+// bytes that go to the disk (write_bytes); zeros where the kernel does not tell.
+struct WrittenBytes {
+    long long handed = 0, toDisk = 0;
+};
+WrittenBytes Written() {
+    WrittenBytes w;
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long long value = 0;
+    while (io >> name >> value) {
+        if (name == "wchar:") w.handed = value;
+        if (name == "write_bytes:") w.toDisk = value;
+    }
+    return w;
 }
 
 struct Stats {
@@ -88,6 +108,10 @@ int RunBench(const CommandLine& o) {
     std::vector<double> update, draw;
     update.reserve(static_cast<std::size_t>(frames));
     std::vector<long long> releases;
+    eng::PrefStore& store = eng::Prefs::Get();
+    store.Checkpoint();
+    const WrittenBytes writtenBefore = Written();
+    const long long transactionsBefore = store.Transactions();
     const double playStart = ThreadMs();
     for (long long f = 0; f < frames; ++f) {
         double t0 = ThreadMs();
@@ -95,10 +119,17 @@ int RunBench(const CommandLine& o) {
         bot.Step(driver);
         driver.Feed();
         if (driver.releasedThisFrame()) releases.push_back(f);
-        eng::RunFrame(kStep);
+        {
+            eng::PrefWriteGroup frameWrites(store);  // as the game's own loop: a frame's saves are one write
+            eng::RunFrame(kStep);
+        }
         update.push_back(ThreadMs() - t0);
     }
     const double playMs = ThreadMs() - playStart;
+    // The log folded into the file counts too: that is written for the placements as well.
+    store.Checkpoint();
+    const WrittenBytes writtenAfter = Written();
+    const long long transactions = store.Transactions() - transactionsBefore;
 
     // A placement's follow-up: what the frames after a release cost beyond an ordinary frame.
     const Stats frame = Summarise(update);
@@ -128,6 +159,10 @@ int RunBench(const CommandLine& o) {
     if (frontend) std::printf("%-34s %7.3f ms %7.3f ms %7.3f ms\n", "draw a frame (software renderer)", drawStats.median, drawStats.p99, drawStats.max);
     std::printf("%-34s %7.1f ms\n", "start to first drawn frame", startMs);
     std::printf("%-34s %lld\n", "frames over 16.7 ms", slow);
+    const double placed = std::max(1, driver.placements());
+    std::printf("%-34s %7.2f per placement\n", "store transactions", static_cast<double>(transactions) / placed);
+    std::printf("%-34s %7.0f bytes per placement\n", "written (wchar)", static_cast<double>(writtenAfter.handed - writtenBefore.handed) / placed);
+    std::printf("%-34s %7.0f bytes per placement\n", "written to disk (write_bytes)", static_cast<double>(writtenAfter.toDisk - writtenBefore.toDisk) / placed);
     std::printf("%-34s %7.0f per processor second\n", "autoplay placements",
                 playMs > 0 ? driver.placements() / (playMs / 1000.0) : 0.0);
 

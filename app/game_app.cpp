@@ -306,7 +306,7 @@ int RunGame(const CommandLine& o) {
             bool focused = true;
             if (frontend->TakeFocusChange(focused)) OnFocusChanged(focused);
             // A frame that would draw what the screen already shows is neither drawn nor shown again.
-            if (eng::Draw::DrawSceneIfChanged()) { frontend->Present(); static int n=0; if (++n % 60 == 0) fprintf(stderr, "DBG drawn %d at frame %lld\n", n, frame); }
+            if (eng::Draw::DrawSceneIfChanged()) frontend->Present();
         }
         if (!o.headless) {
             auto target = last + std::chrono::microseconds(16'000);

@@ -4,8 +4,10 @@ void BlockObj::Setup() {
     if (block) sortingOrder = block->sortingOrder;
 }
 
-void BlockObj::SetBlockImage(eng::SpritePtr sprite) {
-    if (block) block->sprite = std::move(sprite);
+void BlockObj::SetBlockImage(const eng::SpritePtr& sprite) {
+    // The fit check sets every square's look after each placement; most already show it.
+    eng::SpriteRenderer* look = block.get();
+    if (look && look->sprite != sprite) look->sprite = sprite;
 }
 
 void BlockObj::SetSelected(bool selected) {

@@ -10,7 +10,7 @@ public:
     int sortingOrder = 0;                            // the base draw order, read from block at set-up
 
     void Setup();
-    void SetBlockImage(eng::SpritePtr sprite);
+    void SetBlockImage(const eng::SpritePtr& sprite);
     // A dragged piece draws above the board: its squares' draw order goes up by 20, and back down after.
     void SetSelected(bool selected);
     void VisibleBlockDestroyLine(bool visible);

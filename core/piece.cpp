@@ -9,6 +9,7 @@
 #include "platform/tween.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 namespace {
@@ -68,12 +69,43 @@ void Piece::SetupPieceClone(Piece* clone) {
     clone->gameObject()->SetName(clone->gameObject()->name() + "_Clone");
 }
 
+namespace {
+// Every square on and under the object, active or not, in the order of the hierarchy; walked in place, as
+// the fit check runs it for each tray piece after every placement.
+void SetLookBelow(const eng::GameObject& object, const eng::SpritePtr& sprite) {
+    if (BlockObj* square = object.GetComponent<BlockObj>()) square->SetBlockImage(sprite);
+    for (int i = 0; i < object.childCount(); ++i)
+        if (const eng::GameObject* child = object.GetChild(i)) SetLookBelow(*child, sprite);
+}
+
+// The cells of `cells`, in increasing order, in `tips`; left as they are when they already are (after most
+// placements the last fit stays where it was).
+void KeepTips(std::vector<eng::Ref<BlockBoard>>& tips, CellMask cells, const std::vector<eng::Ref<BlockBoard>>& byIndex) {
+    std::size_t n = 0;
+    bool same = true;
+    auto visit = [&](std::uint64_t word, int base, auto&& take) {
+        for (; word; word &= word - 1) take(base + std::countr_zero(word));
+    };
+    auto compare = [&](int index) {
+        same = same && n < tips.size() && tips[n] == byIndex[static_cast<std::size_t>(index)].get();
+        ++n;
+    };
+    visit(cells.lo, 0, compare);
+    visit(cells.hi, 64, compare);
+    if (same && n == tips.size()) return;
+    tips.clear();
+    auto append = [&](int index) { tips.push_back(byIndex[static_cast<std::size_t>(index)]); };
+    visit(cells.lo, 0, append);
+    visit(cells.hi, 64, append);
+}
+}  // namespace
+
 void Piece::SetBlockImage(const eng::SpritePtr& sprite) {
+    if (sprite && sprite == shownLook_) return;
+    shownLook_ = sprite;
     for (auto& square : blockObjs)
         if (square) square->SetBlockImage(sprite);
-    if (RotateCenter)
-        for (BlockObj* square : RotateCenter->GetComponentsInChildren<BlockObj>(eng::IncludeInactive::Yes))
-            square->SetBlockImage(sprite);
+    if (eng::GameObject* turned = RotateCenter.get()) SetLookBelow(*turned, sprite);
 }
 
 void Piece::VisibleBlocks(bool visible) {
@@ -274,10 +306,7 @@ void Piece::CheckPieceCanPlaceBoard() {
         const auto [count, last] = masks->CountFits(grid.bits());
         copy->isUpdate = false;
         copy->blocksOnBoard.clear();
-        if (last >= 0) {
-            copy->tipsOnBoard.clear();
-            for (int index : masks->At(last).Indices()) copy->tipsOnBoard.push_back(board->allBlocksInBoard[static_cast<std::size_t>(index)]);
-        }
+        if (last >= 0) KeepTips(copy->tipsOnBoard, masks->At(last), board->allBlocksInBoard);
         if (!board->blocks.empty()) pivot->SetPosition(board->blocks.back()->gameObject()->position());
         CanSeleted = count >= 1;
         SetBlockImage(CanSeleted ? SpriteManager::ColourLook(colour) : SpriteManager::Show3D(1));

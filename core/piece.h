@@ -101,4 +101,7 @@ private:
     void SpinRotateIcon();
     bool canPlacePiece_ = false;
     const ShapeMasks* masks_ = nullptr;  // shared, made once per shape and board size
+    // The look SetBlockImage last gave every square: the squares change their look nowhere else, so setting
+    // it again (the fit check does after every placement) need not walk them.
+    eng::SpritePtr shownLook_;
 };

@@ -8,11 +8,17 @@ std::unique_ptr<Renderer2D>& InstalledRenderer() {
     static std::unique_ptr<Renderer2D> renderer;
     return renderer;
 }
+Draw::PngWriter& Writer() {
+    static Draw::PngWriter writer = nullptr;
+    return writer;
+}
 }  // namespace
 
 namespace Draw {
 void InstallRenderer(std::unique_ptr<Renderer2D> renderer) { InstalledRenderer() = std::move(renderer); }
 Renderer2D* Renderer() { return InstalledRenderer().get(); }
+void InstallPngWriter(PngWriter writer) { Writer() = writer; }
+PngWriter InstalledPngWriter() { return Writer(); }
 FontProvider& Fonts() {
     if (Renderer2D* r = Renderer()) return r->Fonts();
     static std::unique_ptr<FontProvider> fixed = MakeFixedFontProvider();
@@ -25,7 +31,8 @@ bool SaveScreenshot(const std::string& path) {
         Log::Error("screenshot: no frame to save to " + path);
         return false;
     }
-    if (!WritePng(frame, path)) {
+    const PngWriter write = Writer() ? Writer() : WritePng;
+    if (!write(frame, path)) {
         Log::Error("screenshot: could not write " + path);
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
-// The preference store: ints, floats and strings by key. Every set is durable before it returns.
+// The preference store: ints, floats and strings by key. Every set is durable before it returns, except
+// while writes are held (PrefWriteGroup), whose sets become durable together when the hold ends.
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ public:
     virtual void ReleaseWrites() {}
     // Whether sets reach the disk at all: false for a store opened read-only and for the memory store.
     virtual bool Saves() const { return false; }
+    // The transactions committed since the store was opened, for the benchmark.
+    virtual long long Transactions() const { return 0; }
 };
 
 // Holds the store's writes for as long as it lives (see PrefStore::HoldWrites).

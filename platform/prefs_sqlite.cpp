@@ -1,5 +1,6 @@
 // The preference store on disk: one SQLite table in WAL mode. Every entry is read into memory at open, so
-// gets never touch the disk; every set is one committed transaction before it returns.
+// gets never touch the disk; every set is one committed transaction before it returns, or, inside a step,
+// every set of the step is one transaction when the step ends.
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/prefs_cache.h"
@@ -108,6 +109,8 @@ public:
         }
     }
 
+    long long Transactions() const override { return transactions_; }
+
 protected:
     bool Persist(const std::string& key, Change change) override {
         if (access_ == StoreAccess::ReadOnly) return change == Change::Unchanged;
@@ -145,6 +148,7 @@ private:
     bool failing_ = false;
     int logFrames_ = 0;  // frames in the log after the latest commit
     void BoundLog();
+    long long transactions_ = 0;
 };
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -311,6 +315,7 @@ bool SqlitePrefStore::WritePending() {
     }
     pending_.clear();
     BoundLog();
+    ++transactions_;
     if (failing_) {
         failing_ = false;
         Log::Info("[Prefs] Writes to " + path_ + " succeed again");
@@ -444,6 +449,10 @@ std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkp
         }
         return store;
     }
+    // A new file gets small pages: the saved game's few kilobytes are rewritten on every placement, and the
+    // log takes whole pages, so 1 KB pages write about half of what 4 KB pages do. A file that already
+    // holds pages keeps its size (the pragma does nothing there).
+    Exec(raw, "PRAGMA page_size=1024");
     // WAL keeps a crash from tearing a write; NORMAL syncs at checkpoints only (see docs/storage.md).
     if (QueryText(raw, "PRAGMA journal_mode=WAL") != "wal") {
         if (Damaged(sqlite3_extended_errcode(raw))) return OpenFresh(path, checkpoints, db.release());

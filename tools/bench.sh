@@ -65,3 +65,130 @@ done
         for (j = i + 1; j <= NF; j++) value = value " " $j
         printf "%-58s %12s\n", "game: " label, value
     }'
+
+# ---------------------------------------------------------------------------------------------------------
+# Each figure beside a reference measured in this same run, and their ratio. The machine may be busy, so
+# every launch is repeated and the medians are compared; a ratio holds only against its own run's reference.
+# Skip with BENCH_REFERENCES=0.
+[[ ${BENCH_REFERENCES:-1} == 0 ]] && exit 0
+runs=${BENCH_RUNS:-7}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "nan" }'; }
+now_us() { local t=${EPOCHREALTIME/./}; echo "$t"; }
+# The wall time of one run of a command, in milliseconds.
+wall_ms() {
+    local start end
+    start=$(now_us)
+    "$@" >/dev/null 2>&1 || true
+    end=$(now_us)
+    awk -v a="$start" -v b="$end" 'BEGIN { printf "%.2f\n", (b - a) / 1000 }'
+}
+# Median of a Google Benchmark's time per iteration in microseconds, over repetitions.
+gbench_us() {
+    local program=$1 filter=$2
+    "$program" --benchmark_filter="^${filter}\$" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
+        --benchmark_format=csv 2>/dev/null | awk -F, -v name="$filter" '
+        index($1, "_median") {
+            unit = $5; gsub(/"/, "", unit); t = $4
+            if (unit == "ns") t /= 1000; else if (unit == "ms") t *= 1000; else if (unit == "s") t *= 1e6
+            printf "%.4f\n", t; exit
+        }'
+}
+row() {  # figure, value, reference name, reference value, unit, target
+    awk -v f="$1" -v v="$2" -v rn="$3" -v r="$4" -v u="$5" -v t="$6" 'BEGIN {
+        ratio = (r + 0 > 0) ? sprintf("%.2fx", v / r) : "-"
+        printf "%-40s %12s %-30s %12s %9s  %s\n", f, v " " u, rn, (r == "" ? "-" : r " " u), ratio, t }'
+}
+
+echo
+printf '%-40s %12s %-30s %12s %9s  %s\n' "figure" "game" "reference" "ref" "ratio" "target"
+printf '%-40s %12s %-30s %12s %9s  %s\n' "------" "----" "---------" "---" "-----" "------"
+
+# The board's rules against a bare 128-bit bitboard.
+rules=$build/bench/bench_grid_rules
+scene=$build/bench/bench_play_steps
+if [[ -x $rules ]]; then
+    for fill in 0 50 80; do
+        ref=$(gbench_us "$rules" "BM_TrayFitCheckBareReference/$fill")
+        row "tray fit check, rule, ${fill}% full" "$(gbench_us "$rules" "BM_TrayFitCheckBits/$fill")" "bare bitboard" "$ref" us "< 1 us"
+        [[ -x $scene ]] && row "tray fit check, scene, ${fill}% full" \
+            "$(gbench_us "$scene" "BM_FitCheckFullTray/$fill/manual_time")" "bare bitboard" "$ref" us "< 1 us"
+    done
+    for lines in 0 4; do
+        row "line search, $lines full lines" "$(gbench_us "$rules" "BM_FullLinesBits/$lines")" "bare bitboard" \
+            "$(gbench_us "$rules" "BM_FullLinesBareReference/$lines")" us "< 0.1 us"
+    done
+fi
+
+# Saving and drawing, from the game's own benchmark, with one frame's memset as the floor of a frame.
+"$build/coral" --headless --bench --frames "${BENCH_SAVE_FRAMES:-60000}" >"$scratch/bench.txt" 2>/dev/null || true
+figure() { awk -v label="$1" 'index($0, label) == 1 { for (i = NF; i > 0; i--) if ($i ~ /^[0-9.]+$/) { v = $i; break } } END { print v }' "$scratch/bench.txt"; }
+placements=$(awk 'NR == 1 { for (i = 1; i <= NF; i++) if ($i ~ /^placements/) print $(i - 1) }' "$scratch/bench.txt")
+row "store transactions ($placements placements)" "$(figure "store transactions")" "one per step" 1 "/pl" "<= 1"
+row "written to disk per placement" "$(figure "written to disk")" "20 KB" 20480 "B" "<= 20 KB"
+row "handed to write() per placement" "$(figure "written (wchar)")" "20 KB" 20480 "B" "-"
+memset_us=""
+[[ -x $build/bench/bench_frame_reference ]] && memset_us=$(gbench_us "$build/bench/bench_frame_reference" BM_MemsetFrameReference)
+draw_ms=$(awk '/^draw a frame/ { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9.]+$/) { print $i; exit } }' "$scratch/bench.txt")
+if [[ -n $draw_ms ]]; then
+    row "draw a changed frame 1080x2340" "$(awk -v m="$draw_ms" 'BEGIN { printf "%.0f", m * 1000 }')" "memset of one frame" "$memset_us" us "< 1500 us"
+fi
+
+# Launch: the game's headless first frame against the least SDL program that draws one frame offscreen.
+offscreen=$build/bench/sdl_offscreen_frame
+window=$build/bench/sdl_window_frame
+if [[ -x $offscreen ]]; then
+    : >"$scratch/game"; : >"$scratch/ref"
+    for ((i = 0; i < runs; i++)); do  # interleaved, so both meet the same load
+        rm -rf "$scratch/data"
+        wall_ms "$offscreen" >>"$scratch/ref"
+        wall_ms "$build/coral" --headless --frames 1 --data-dir "$scratch/data" >>"$scratch/game"
+    done
+    row "headless launch, --frames 1" "$(median <"$scratch/game")" "SDL offscreen frame" "$(median <"$scratch/ref")" ms "<= 2x"
+fi
+# The first frame in a window under Xvfb against the least SDL program that opens a window and presents.
+if [[ -x $window ]] && command -v xvfb-run >/dev/null; then
+    cat >"$scratch/window.sh" <<SCRIPT
+#!/usr/bin/env bash
+$(declare -f now_us wall_ms)
+for ((i = 0; i < $runs; i++)); do
+    rm -rf "$scratch/wdata"
+    wall_ms "$window" >>"$scratch/wref"
+    wall_ms "$build/coral" --frames 1 --data-dir "$scratch/wdata" >>"$scratch/wgame"
+done
+SCRIPT
+    : >"$scratch/wgame"; : >"$scratch/wref"
+    xvfb-run -a -s "-screen 0 1280x1024x24" bash "$scratch/window.sh" >/dev/null 2>&1 || true
+    row "window launch to first frame (Xvfb)" "$(median <"$scratch/wgame")" "SDL window frame" "$(median <"$scratch/wref")" ms "<= 1.5x"
+
+    # Idle in a window: the processor time of ten seconds without input, from /proc/PID/stat.
+    cat >"$scratch/idle.sh" <<SCRIPT
+#!/usr/bin/env bash
+"$build/coral" --data-dir "$scratch/idata" >/dev/null 2>&1 &
+game=\$!
+sleep 3  # past the launch
+read -r -a a </proc/\$game/stat
+sleep 10
+read -r -a b </proc/\$game/stat
+kill \$game
+echo \$(( (b[13] + b[14]) - (a[13] + a[14]) ))
+SCRIPT
+    ticks=$(xvfb-run -a -s "-screen 0 1280x1024x24" bash "$scratch/idle.sh" 2>/dev/null | tail -1)
+    hz=$(getconf CLK_TCK)
+    row "idle window, share of one core" "$(awk -v t="$ticks" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 10 }')" "limit" 2 "%" "< 2 %"
+fi
+
+# Peak resident memory of a headless run against the least SDL offscreen program.
+if [[ -x /usr/bin/time ]]; then
+    peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
+    : >"$scratch/mgame"; : >"$scratch/mref"
+    for ((i = 0; i < 3; i++)); do
+        rm -rf "$scratch/mdata"
+        peak "$build/coral" --headless --frames 600 --autoplay --data-dir "$scratch/mdata" >>"$scratch/mgame"
+        [[ -x $offscreen ]] && peak "$offscreen" >>"$scratch/mref"
+    done
+    row "headless peak memory (600 frames)" "$(median <"$scratch/mgame" | awk '{ printf "%.1f", $1 / 1024 }')" \
+        "SDL offscreen frame" "$(median <"$scratch/mref" | awk '{ printf "%.1f", $1 / 1024 }')" MB "< 24 MB"
+fi

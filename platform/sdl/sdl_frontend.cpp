@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_png.h"
 #include "platform/sdl/sdl_renderer.h"
 
 #include <SDL.h>
@@ -27,6 +28,7 @@ class SdlFrontend final : public Frontend {
 public:
     ~SdlFrontend() override {
         if (Draw::Renderer() == renderer_) Draw::InstallRenderer(nullptr);
+        if (Draw::InstalledPngWriter() == &sdl::SavePng) Draw::InstallPngWriter(nullptr);
         if (audio_ && &Audio::Device() == audio_) Audio::InstallDevice(nullptr);
         if (window_) SDL_DestroyWindow(window_);
         if (surface_) SDL_FreeSurface(surface_);
@@ -47,6 +49,7 @@ public:
         auto owned = std::make_unique<sdl::SdlRenderer>(renderer, surface_);
         renderer_ = owned.get();
         Draw::InstallRenderer(std::move(owned));
+        Draw::InstallPngWriter(&sdl::SavePng);
         UpdateScreen();
         if (options.audio) {
             if (auto device = sdl::OpenMixerAudio()) {

@@ -192,3 +192,43 @@ TEST_F(TrayTest, ASlidingModeMovesThePiecesBehindTheFreedSlotDownAndFeedsTheLast
         EXPECT_NEAR(piece->gameObject()->localPosition().Length(), 0.f, 1e-3f);
     }
 }
+
+// A tray piece that fits nowhere shows the grey look on every square, its turned copy's included, and takes
+// the normal look again once the board lets it fit; the look follows every check, not only the first.
+TEST_F(TrayTest, EverySquareOfATrayPieceShowsWhetherItFitsAfterEachCheck) {
+    StartGame();
+    auto looks = [](Piece* piece) {
+        std::vector<eng::SpritePtr> out;
+        for (BlockObj* square : piece->gameObject()->GetComponentsInChildren<BlockObj>(eng::IncludeInactive::Yes))
+            out.push_back(square->block ? square->block->sprite : nullptr);
+        return out;
+    };
+    auto expectLook = [&](Piece* piece, int look) {
+        const std::vector<eng::SpritePtr> all = looks(piece);
+        ASSERT_FALSE(all.empty());
+        for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i], SpriteManager::Show3D(look)) << "square " << i;
+    };
+    OnlySinglesFit();
+    Deal({18, 0, 18});
+    Seconds(0.5f);
+    Piece* stuck = tray->piecesInGame[0].get();
+    Piece* fits = tray->piecesInGame[1].get();
+    ASSERT_TRUE(stuck && fits);
+    {
+        SCOPED_TRACE("crowded board");
+        expectLook(stuck, 1);
+        expectLook(fits, 0);
+    }
+    for (const int look : {0, 1, 0}) {
+        SCOPED_TRACE("board " + std::string(look == 0 ? "emptied" : "crowded again"));
+        if (look == 0) {
+            board->Reset();
+            playing->gridInGame.Reset(10, 10);
+        } else {
+            OnlySinglesFit();
+        }
+        tray->RefreshFitFlags();
+        expectLook(stuck, look);
+        expectLook(fits, 0);
+    }
+}

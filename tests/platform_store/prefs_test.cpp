@@ -236,6 +236,7 @@ TEST_F(SqlitePrefStoreTest, HeldWritesReachTheDiskTogetherWhenTheOutermostHoldEn
     auto s = Open();
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->SetInt("Gold", 1));
+    const long long before = s->Transactions();
     auto onDisk = [&](const std::string& key) {
         auto reader = eng::OpenSqlitePrefStore(path, eng::Checkpoints::OnlyWhenAsked, eng::StoreAccess::ReadOnly);
         return reader ? reader->GetInt(key, -1) : -2;
@@ -253,6 +254,17 @@ TEST_F(SqlitePrefStoreTest, HeldWritesReachTheDiskTogetherWhenTheOutermostHoldEn
     }
     EXPECT_EQ(onDisk("Gold"), 2);
     EXPECT_EQ(onDisk("Score"), 7);
+    EXPECT_EQ(s->Transactions() - before, 1) << "a step is one transaction";
+
+    // A step that sets nothing new writes nothing; outside a step every set is written at once again.
+    {
+        eng::PrefWriteGroup quiet(*s);
+        EXPECT_TRUE(s->SetInt("Gold", 2));
+    }
+    EXPECT_EQ(s->Transactions() - before, 1);
+    EXPECT_TRUE(s->SetInt("Gold", 4));
+    EXPECT_EQ(onDisk("Gold"), 4);
+    EXPECT_EQ(s->Transactions() - before, 2);
 
     // Held writes of a store closed before the hold ends are not lost.
     s->HoldWrites();

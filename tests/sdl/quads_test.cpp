@@ -10,16 +10,6 @@ using QuadTest = OffscreenTest<200, 200>;
 const Rgba8 kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
     kWhite{255, 255, 255, 255};
 
-QuadCmd Box(Vec2 topLeft, Vec2 bottomRight, Color tint = Color::White()) {
-    QuadCmd q;
-    q.corners[0] = topLeft;
-    q.corners[1] = {bottomRight.x, topLeft.y};
-    q.corners[2] = bottomRight;
-    q.corners[3] = {topLeft.x, bottomRight.y};
-    q.tint = tint;
-    return q;
-}
-
 // Four solid quarters: red top-left, green top-right, blue bottom-right, white bottom-left.
 std::shared_ptr<const eng::Image> Quarters() {
     auto image = std::make_shared<eng::Image>(20, 20);

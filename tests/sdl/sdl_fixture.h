@@ -7,6 +7,17 @@
 
 #include <memory>
 
+// An upright quad from its top-left to its bottom-right corner.
+inline eng::QuadCmd Box(eng::Vec2 topLeft, eng::Vec2 bottomRight, eng::Color tint = eng::Color::White()) {
+    eng::QuadCmd q;
+    q.corners[0] = topLeft;
+    q.corners[1] = {bottomRight.x, topLeft.y};
+    q.corners[2] = bottomRight;
+    q.corners[3] = {topLeft.x, bottomRight.y};
+    q.tint = tint;
+    return q;
+}
+
 // An offscreen front end of the given size for the whole suite (fonts load once).
 template <int Width, int Height>
 class OffscreenTest : public ::testing::Test {
