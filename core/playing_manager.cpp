@@ -4,6 +4,7 @@
 #include "core/piece_manager.h"
 #include "economy/physical_script.h"
 #include "economy/suspended_script.h"
+#include "presentation/clear_celebration.h"
 #include "host/cross_android_object.h"
 #include "modes/tutorial_manager.h"
 #include "presentation/effect_manager.h"
@@ -70,6 +71,7 @@ void PlayingManager::SetupPlayGame() {
     GameManager* game = GameManager::Instance();
     CanClickPiece = true;
     IsGameOver = true;
+    if (ClearCelebration* shown = celebration.get()) shown->ResetStreak();
     const bool small = game->boardType == BoardType::Classic_8x8;
     currentBoard = small ? boardClassic8x8 : boardClassic10x10;
     // Both square boards sit in the same place: only the one played is shown.
@@ -245,6 +247,7 @@ void PlayingManager::ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, 
         ++points;
     }
     IGameMode* mode = CurrentGameMode();
+    if (ClearCelebration* shown = celebration.get(); shown && updateAction && !secondChance) shown->Placed(cells, gridInGame.lengthX());
     if (!cells.empty()) {
         if (updateAction && mode) mode->ActionDestroyBlock();
         if (!secondChance) {

@@ -32,5 +32,16 @@ inline constexpr std::size_t ThanksButton = 3;
 // it (at its left end, where a right-to-left sentence ends) when it reads right to left.
 std::string TurntableChanceLine(const LocalizedTexts& texts, int chances);
 
+// The praise for a big clear or a streak of clears, from the smallest to the biggest.
+const TextTable& ClearPraiseTexts();
+namespace ClearPraiseSlot {
+inline constexpr std::size_t Good = 0;
+inline constexpr std::size_t Great = 1;
+inline constexpr std::size_t Amazing = 2;
+}
+
+// The first game's tutorial: one line per step telling the player what to do.
+const TextTable& TutorialHintTexts();
+
 // Every table above, for checks that run over all of them.
 std::vector<const TextTable*> AllTextTables();
