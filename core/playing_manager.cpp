@@ -268,12 +268,19 @@ void PlayingManager::ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, 
     game->SaveDataMode();
 }
 
+namespace {
+constexpr int kBigScorePop = 10;
+constexpr float kBigScorePopScale = 1.5f;
+}  // namespace
+
 void PlayingManager::PlayEffetDestroyBlockVFX(int score) {
     PrefabsManager* prefabs = PrefabsManager::Instance();
     EffectManager* effects = EffectManager::Instance();
     if (prefabs && prefabs->suspendedText && effects) {
         eng::GameObject* text = eng::Instantiate(prefabs->suspendedText.get(), effects->gameObject()->parent());
         if (LastPiece) text->SetPosition(LastPiece->position());
+        // Points from cleared lines (ten or more) pop larger than a placement's few.
+        if (score >= kBigScorePop) text->SetLocalScale(text->localScale() * kBigScorePopScale);
         text->SetActive(true);
         if (auto* floating = text->GetComponent<SuspendedScript>()) floating->showScore(score);
     }
