@@ -1,4 +1,4 @@
-#include "presentation_fixture.h"
+#include "board_fixture.h"
 
 #include "core/board_container.h"
 #include "core/playing_manager.h"
@@ -16,21 +16,7 @@ namespace {
 
 // The 10x10 board's panel picture has the empty cells drawn in: a cell draws its own background only when
 // that shows something the picture does not.
-class BoardCellsTest : public PresentationTest {
-protected:
-    void SetUp() override {
-        PresentationTest::SetUp();
-        eng::CreateObject("Camera", root)->AddComponent<eng::Camera>()->orthographicSize = 13.5f;
-        AddGameManager();
-        eng::CreateObject("PlayingManager", root)->AddComponent<PlayingManager>();
-        sprites = eng::CreateObject("SpriteManager", root)->AddComponent<SpriteManager>();
-        BuildBoardContent(root);
-        board = PlayingManager::Instance()->boardClassic10x10.get();
-        ASSERT_NE(board, nullptr);
-    }
-    SpriteManager* sprites = nullptr;
-    BoardContainer* board = nullptr;
-};
+class BoardCellsTest : public BoardSceneTest {};
 
 TEST_F(BoardCellsTest, ACellDrawsItsBackgroundOnlyWhenThePanelDoesNotShowIt) {
     BlockBoard* cell = board->blocks[34].get();

@@ -1,11 +1,6 @@
-#include "presentation_fixture.h"
+#include "board_fixture.h"
 
-#include "core/board_container.h"
-#include "core/playing_manager.h"
-#include "platform/render.h"
 #include "presentation/clear_celebration.h"
-#include "presentation/sprite_manager.h"
-#include "scene/core_scene.h"
 
 #include <vector>
 
@@ -28,17 +23,10 @@ TEST(ClearPraiseTest, BigClearsAndStreaksEarnPraise) {
 }
 
 // The celebration on the real 10x10 board, fed the cells a placement clears.
-class ClearCelebrationTest : public PresentationTest {
+class ClearCelebrationTest : public BoardSceneTest {
 protected:
     void SetUp() override {
-        PresentationTest::SetUp();
-        eng::CreateObject("Camera", root)->AddComponent<eng::Camera>()->orthographicSize = 13.5f;
-        AddGameManager();
-        eng::CreateObject("PlayingManager", root)->AddComponent<PlayingManager>();
-        eng::CreateObject("SpriteManager", root)->AddComponent<SpriteManager>();
-        BuildBoardContent(root);
-        board = PlayingManager::Instance()->boardClassic10x10.get();
-        ASSERT_NE(board, nullptr);
+        BoardSceneTest::SetUp();
         eng::GameObject* hud = eng::CreateObject("Hud", root);
         hud->AddComponent<eng::Canvas>();
         holder = eng::CreateObject("Praise", hud);
@@ -64,7 +52,6 @@ protected:
             if (board->gameObject()->GetChild(i)->name() == "LineFlash") ++n;
         return n;
     }
-    BoardContainer* board = nullptr;
     eng::GameObject* holder = nullptr;
     eng::Text* label = nullptr;
     ClearCelebration* celebration = nullptr;
