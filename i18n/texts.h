@@ -40,6 +40,9 @@ inline constexpr std::size_t Great = 1;
 inline constexpr std::size_t Amazing = 2;
 }
 
+// The game-over popup's badge for a score above every earlier game's.
+const TextTable& NewBestTexts();
+
 // The first game's tutorial: one line per step telling the player what to do.
 const TextTable& TutorialHintTexts();
 

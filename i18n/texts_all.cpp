@@ -1,4 +1,4 @@
 #include "i18n/texts.h"
 
 std::vector<const TextTable*> AllTextTables() { return {&LanguagePopupTexts(), &GameOverTexts(), &TurntableTexts(), &ClearPraiseTexts(),
-                                                      &TutorialHintTexts()}; }
+                                                      &TutorialHintTexts(), &NewBestTexts()}; }

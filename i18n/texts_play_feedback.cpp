@@ -66,3 +66,36 @@ const TextTable& TutorialHintTexts() {
         });
     return table;
 }
+
+const TextTable& NewBestTexts() {
+    static const TextTable table("NewBest", {"lab_NewBest"},
+                                 {
+                                     {{"Russia"}, {"Новый рекорд!"}},
+                                     {{"Korea"}, {"신기록!"}},
+                                     {EnglishKeys(), {"New best!"}},
+                                     {{"Japan"}, {"ハイスコア更新！"}},
+                                     {{"Brazil"}, {"Novo recorde!"}},
+                                     {{"Thailand"}, {"สถิติใหม่!"}},
+                                     {{"Philippines"}, {"Bagong rekord!"}},
+                                     {{"Indonesia"}, {"Rekor baru!"}},
+                                     {SpanishKeys(), {"¡Nuevo récord!"}},
+                                     {{"VietNam"}, {"Kỷ lục mới!"}},
+                                     {{"France"}, {"Nouveau record !"}},
+                                     {{"Germany"}, {"Neuer Rekord!"}},
+                                     {{"Turkey"}, {"Yeni rekor!"}},
+                                     {{"India"}, {"नया रिकॉर्ड!"}},
+                                     {{"Pakistan"}, {"نیا ریکارڈ!"}, Shaping::Default},
+                                     {{"Bengal"}, {"নতুন রেকর্ড!"}},
+                                     {{"SouthAfrica"}, {"Nuwe rekord!"}},
+                                     {ArabicKeys(), {"رقم قياسي جديد!"}, Shaping::Default},
+                                     {{"Ethiopia"}, {"አዲስ ክብረ ወሰን!"}},
+                                     {{"Kenya"}, {"Rekodi mpya!"}},
+                                     {{"Italy"}, {"Nuovo record!"}},
+                                     {{"Netherlands"}, {"Nieuw record!"}},
+                                     {{"Romania"}, {"Record nou!"}},
+                                     {{"Greece"}, {"Νέο ρεκόρ!"}},
+                                     {{"Poland"}, {"Nowy rekord!"}},
+                                     {{"Sweden"}, {"Nytt rekord!"}},
+                                 });
+    return table;
+}
