@@ -216,6 +216,8 @@ int RunGame(const CommandLine& o) {
     }
     eng::Clock::UseSource(o.headless ? eng::Clock::Source::GameTime : eng::Clock::Source::RealTime);
 
+    // A desktop window (or a picture of one) can take any shape; the game keeps its portrait column in it.
+    eng::Screen::SetGameAreaShape(eng::Screen::GameAreaShape::PortraitColumn);
     std::unique_ptr<eng::Frontend> frontend;
 #ifdef CORAL_HAVE_SDL
     if (!o.headless || !o.screenshotFile.empty()) {

@@ -85,6 +85,7 @@ void GameManager::PlayGame(bool isReplay) {
     SetupPlayGame.Raise();
     currentScore = isReplay ? 0 : currentDataMode->currentScore;
     bestScore = currentDataMode->bestScore;
+    bestScoreBeforeGame = bestScore;
     UpdateScore(0);
     tutorialMode_ = gameSetting.tutorialClassic;
     if (tutorialMode_) {

@@ -40,6 +40,9 @@ public:
     DataMode* currentDataMode = nullptr;
     int currentScore = 0;
     int bestScore = 0;
+    // The best score as the game started, which its score must pass to be a new best. A resumed game's is the
+    // stored best, which may already hold this game's own points: then no new best is claimed.
+    int bestScoreBeforeGame = 0;
     int currentBoard = BOARD_8X8;
 
     eng::Event<> SetupPlayGame;

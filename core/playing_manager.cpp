@@ -4,6 +4,7 @@
 #include "core/piece_manager.h"
 #include "economy/physical_script.h"
 #include "economy/suspended_script.h"
+#include "presentation/clear_celebration.h"
 #include "host/cross_android_object.h"
 #include "modes/tutorial_manager.h"
 #include "presentation/effect_manager.h"
@@ -71,6 +72,7 @@ void PlayingManager::SetupPlayGame() {
     GameManager* game = GameManager::Instance();
     CanClickPiece = true;
     IsGameOver = true;
+    if (ClearCelebration* shown = celebration.get()) shown->ResetStreak();
     const bool small = game->boardType == BoardType::Classic_8x8;
     currentBoard = small ? boardClassic8x8 : boardClassic10x10;
     // Both square boards sit in the same place: only the one played is shown.
@@ -313,6 +315,7 @@ void PlayingManager::ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, 
         ++points;
     }
     IGameMode* mode = CurrentGameMode();
+    if (ClearCelebration* shown = celebration.get(); shown && updateAction && !secondChance) shown->Placed(cells, gridInGame.lengthX());
     if (!cells.empty()) {
         if (updateAction && mode) mode->ActionDestroyBlock();
         if (!secondChance) {
@@ -333,12 +336,19 @@ void PlayingManager::ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, 
     game->SaveDataMode();
 }
 
+namespace {
+constexpr int kBigScorePop = 10;
+constexpr float kBigScorePopScale = 1.5f;
+}  // namespace
+
 void PlayingManager::PlayEffetDestroyBlockVFX(int score) {
     PrefabsManager* prefabs = PrefabsManager::Instance();
     EffectManager* effects = EffectManager::Instance();
     if (prefabs && prefabs->suspendedText && effects) {
         eng::GameObject* text = eng::Instantiate(prefabs->suspendedText.get(), effects->gameObject()->parent());
         if (LastPiece) text->SetPosition(LastPiece->position());
+        // Points from cleared lines (ten or more) pop larger than a placement's few.
+        if (score >= kBigScorePop) text->SetLocalScale(text->localScale() * kBigScorePopScale);
         text->SetActive(true);
         if (auto* floating = text->GetComponent<SuspendedScript>()) floating->showScore(score);
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class PhysicalScript;
+class ClearCelebration;
 
 class PlayingManager : public SingletonComponent<PlayingManager> {
 public:
@@ -40,6 +41,7 @@ public:
     eng::Ref<eng::GameObject> turntableView;
     eng::Ref<eng::GameObject> TipsHand;
     eng::Ref<PhysicalScript> physical;
+    eng::Ref<ClearCelebration> celebration;  // optional: how clears are shown beyond their effects
     std::vector<eng::Ref<BlockBoard>> blocksDestroy;
     eng::Ref<eng::GameObject> LastPiece;
 

@@ -8,6 +8,8 @@
 #include "i18n/texts.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/tween.h"
+#include "presentation/sound_manager.h"
 #include "save/public.h"
 
 #include <string>
@@ -20,6 +22,8 @@ void GameOverPopup::OnCloned(const eng::CloneMap& map) {
     map.Remap(bestScoreLabel);
     map.Remap(rateButton);
     map.Remap(scoreView);
+    map.Remap(newBestBadge);
+    map.Remap(lab_NewBest);
 }
 
 void GameOverPopup::OnShowing(const PopupData&) {
@@ -33,12 +37,34 @@ void GameOverPopup::OnShowing(const PopupData&) {
     if (GameManager* game = GameManager::Instance()) {
         if (lab_score) lab_score->SetText(std::to_string(game->currentScore));
         if (bestScoreLabel) bestScoreLabel->SetText(std::to_string(game->bestScore));
+        ShowNewBest(IsNewBest(game->currentScore, game->bestScoreBeforeGame));
     }
     Public::Instance().hasShowScore = eng::Prefs::Get().GetInt(ScoreScript::kRatedKey, 0);
     if (rateButton) rateButton->SetActive(Public::Instance().hasShowScore == 0 && scoreView);
 }
 
-void GameOverPopup::i18n() { ApplyTexts(GameOverTexts(), Public::Instance().Language, {lab_Receive, lab_replay}); }
+void GameOverPopup::i18n() {
+    ApplyTexts(GameOverTexts(), Public::Instance().Language, {lab_Receive, lab_replay});
+    if (!ApplyTexts(NewBestTexts(), Public::Instance().Language, {lab_NewBest})) ApplyTexts(NewBestTexts(), "America", {lab_NewBest});
+}
+
+void GameOverPopup::ShowNewBest(bool newBest) {
+    eng::GameObject* badge = newBestBadge.get();
+    if (!badge) return;
+    eng::Tweens::Cancel(badge);
+    badge->SetActive(newBest);
+    if (!newBest) return;
+    SoundManager::Play("line_praise");
+    // Swells in past its size and settles, a moment after the popup has opened.
+    eng::Ref<eng::GameObject> ref(badge);
+    badge->SetLocalScale({0, 0, 1});
+    eng::Tweens::Value(badge, 0.f, 1.f, kBadgePopSeconds, [ref](float t) {
+        eng::GameObject* g = ref.get();
+        if (!g) return;
+        const float s = t < 0.6f ? 1.25f * t / 0.6f : 1.25f - 0.25f * (t - 0.6f) / 0.4f;
+        g->SetLocalScale({s, s, 1});
+    }).SetDelay(0.25f);
+}
 
 void GameOverPopup::OnEventReplay() {
     if (!isShowing) return;

@@ -13,6 +13,10 @@ public:
     // A control that opens the rating view; shown only while the player has not rated.
     eng::Ref<eng::GameObject> rateButton;
     eng::Ref<eng::GameObject> scoreView;
+    // Shown, with a pop, only when the game's score passed the best of every earlier game.
+    eng::Ref<eng::GameObject> newBestBadge;
+    eng::Ref<eng::Text> lab_NewBest;
+    static constexpr float kBadgePopSeconds = 0.45f;
 
     // Fills the labels from the game manager's current and best score (the data passed in is not read).
     void OnShowing(const PopupData& inData) override;
@@ -21,10 +25,13 @@ public:
     void OnEventReceive();  // the video button
     void OnEventRate();     // the rating control
     void i18n();
+    // Whether the game that just ended set a new best score.
+    static bool IsNewBest(int score, int bestBeforeGame) { return score > 0 && score > bestBeforeGame; }
 
     void OnCloned(const eng::CloneMap& map) override;
 
 private:
+    void ShowNewBest(bool newBest);
     // Counts the openings, so that a video answered after the popup has closed (or opened again for
     // another game) continues nothing.
     int opening_ = 0;

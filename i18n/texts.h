@@ -62,6 +62,20 @@ inline constexpr std::size_t ReadOnly = 1;
 inline constexpr std::size_t NotSaved = 2;
 }
 
+// The praise for a big clear or a streak of clears, from the smallest to the biggest.
+const TextTable& ClearPraiseTexts();
+namespace ClearPraiseSlot {
+inline constexpr std::size_t Good = 0;
+inline constexpr std::size_t Great = 1;
+inline constexpr std::size_t Amazing = 2;
+}
+
+// The game-over popup's badge for a score above every earlier game's.
+const TextTable& NewBestTexts();
+
+// The first game's tutorial: one line per step telling the player what to do.
+const TextTable& TutorialHintTexts();
+
 // Every table above, for checks that run over all of them.
 std::vector<const TextTable*> AllTextTables();
 

@@ -5,5 +5,5 @@ std::vector<const TextTable*> AllTextTables() {
     return {&LanguagePopupTexts(), &GameOverTexts(),      &TurntableTexts(),    &StepCountTexts(),
             &RewardTotalTexts(),   &RewardConfirmTexts(), &DoubleRewardTexts(), &AddPropTexts(),
             &WithdrawTexts(),      &BindingCardTexts(),   &SettingTexts(),      &AgreementTexts(),
-            &StoreNoticeTexts()};
+            &StoreNoticeTexts(),   &ClearPraiseTexts(),   &TutorialHintTexts(), &NewBestTexts()};
 }

@@ -14,9 +14,10 @@ void AdjustRectTransformForSafeArea::Start() {
 }
 
 void AdjustRectTransformForSafeArea::Measure() {
-    measuredWidth_ = eng::Screen::width();
-    measuredHeight_ = eng::Screen::height();
-    measuredSafeArea_ = eng::Screen::safeArea();
+    const eng::Rect area = eng::Screen::gameArea();
+    measuredWidth_ = static_cast<int>(area.width);
+    measuredHeight_ = static_cast<int>(area.height);
+    measuredSafeArea_ = eng::Screen::gameSafeArea();
     const float longer = float(std::max(measuredWidth_, measuredHeight_));
     const float safeLonger = std::trunc(std::max(measuredSafeArea_.width, measuredSafeArea_.height));
     widthScreenSafe = heightScreenSafe = longer - safeLonger;
@@ -54,14 +55,15 @@ void AdjustRectTransformForSafeArea::ComputeSafeValues(float r) {
 }
 
 void AdjustRectTransformForSafeArea::Update() {
-    const eng::Rect safe = eng::Screen::safeArea();
+    const eng::Rect safe = eng::Screen::gameSafeArea();
+    const eng::Rect area = eng::Screen::gameArea();
     // A resized window or a rotated phone has another unsafe length.
-    if (measuredWidth_ != eng::Screen::width() || measuredHeight_ != eng::Screen::height() || safe.x != measuredSafeArea_.x ||
+    if (measuredWidth_ != static_cast<int>(area.width) || measuredHeight_ != static_cast<int>(area.height) || safe.x != measuredSafeArea_.x ||
         safe.y != measuredSafeArea_.y || safe.width != measuredSafeArea_.width || safe.height != measuredSafeArea_.height)
         Measure();
     eng::RectTransform* rt = rectT.get();
     if (!rt || !(ratio > 0)) return;
-    if (eng::Screen::width() <= eng::Screen::height()) {
+    if (area.width <= area.height) {
         // Portrait: the top edge comes down by the unsafe length, the bottom edge up by it and the banner.
         rt->SetOffsetMax({offSetMax.x, -widthSafe / ratio});
         rt->SetOffsetMin({offSetMin.x, heightSafe / ratio + bannerHeight});

@@ -5,7 +5,8 @@
 #include <algorithm>
 
 float RatioResolution::GetResolution() {
-    const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
+    const eng::Rect area = eng::Screen::gameArea();
+    const float w = area.width, h = area.height;
     const float shorter = std::min(w, h);
     return shorter > 0 ? std::max(w, h) / shorter : 0.f;
 }

@@ -3,7 +3,9 @@
 #include "core/game_manager.h"
 #include "core/piece_manager.h"
 #include "core/playing_manager.h"
+#include "i18n/texts.h"
 #include "platform/time.h"
+#include "save/public.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +61,7 @@ void TutorialManager::ActiveTutorialClassic() {
         if (auto* pieces = PieceManager::Instance()) pieces->VisiblePiecesInGame(false);
         game->ReplayGame(false);
         if (auto* hand = handObject.get()) hand->SetActive(false);
+        ShowHint(-1);
         isUpdate = false;
         game->VisibleButton(true);
         game->SetTutorialMode(false);
@@ -68,6 +71,7 @@ void TutorialManager::ActiveTutorialClassic() {
     if (auto* hand = handObject.get()) hand->SetActive(true);
     game->VisibleButton(false);
     TutorialBoardData* step = tutorialBoardDatasClassic[static_cast<std::size_t>(classicIndex)].get();
+    ShowHint(classicIndex);
     ++classicIndex;
     if (step) step->Setup();
     game->ReturnHome.Add([self = eng::Ref<TutorialManager>(this)] {
@@ -82,7 +86,26 @@ void TutorialManager::MoveHand(eng::Vec3 fromPosition, eng::Vec3 toPosition) {
     isUpdate = true;
 }
 
+void TutorialManager::ShowHint(int stepIndex) {
+    eng::Text* label = hintText.get();
+    if (!label) return;
+    eng::GameObject* holder = label->gameObject()->parent() ? label->gameObject()->parent() : label->gameObject();
+    const TextTable& table = TutorialHintTexts();
+    if (stepIndex < 0 || stepIndex >= static_cast<int>(table.slots().size())) {
+        holder->SetActive(false);
+        return;
+    }
+    auto texts = table.Lookup(Public::Instance().Language);
+    if (!texts) texts = table.Lookup("America");
+    if (!texts) return;
+    const std::string& line = (*texts)[static_cast<std::size_t>(stepIndex)];
+    label->SetText(line);
+    if (eng::Text* shadow = hintShadow.get()) shadow->SetText(line);
+    holder->SetActive(true);
+}
+
 void TutorialManager::ReturnHome() {
+    ShowHint(-1);
     classicIndex = 0;
     if (auto* hand = handObject.get()) hand->SetActive(false);
     isUpdate = false;

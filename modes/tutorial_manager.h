@@ -5,6 +5,7 @@
 // game starts.
 #include "core/board_container.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
 #include "ui/singleton_component.h"
 
 #include <array>
@@ -36,8 +37,12 @@ public:
     eng::Vec3 velocity;
     std::vector<eng::Ref<TutorialBoardData>> tutorialBoardDatasClassic;
     int classicIndex = 0;
+    // The step's line telling the player what to do (optional), and its shadow.
+    eng::Ref<eng::Text> hintText, hintShadow;
 
     void ActiveTutorialClassic();
+    // Shows the line of the step (0 the first), or hides it for any other number.
+    void ShowHint(int stepIndex);
     void MoveHand(eng::Vec3 fromPosition, eng::Vec3 toPosition);
     void ReturnHome();
     void Update() override;

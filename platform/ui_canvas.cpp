@@ -6,7 +6,12 @@
 
 namespace eng {
 namespace {
-Vec2 ScreenSize() { return {float(Screen::width()), float(Screen::height())}; }
+// Interfaces are laid out in the game's portrait column, wherever it stands in the window.
+Vec2 ScreenSize() {
+    const Rect area = Screen::gameArea();
+    return {area.width, area.height};
+}
+Vec2 AreaCentre() { return Screen::gameArea().center(); }
 
 void CollectRootCanvases(const GameObject* g, std::vector<Canvas*>& out) {
     if (!g->activeSelf()) return;
@@ -31,15 +36,15 @@ float Canvas::scaleFactor() const {
 Vec2 Canvas::canvasSize() const { return ScreenSize() / scaleFactor(); }
 
 Vec2 Canvas::CanvasToScreen(Vec2 p) const {
-    Vec2 screen = ScreenSize();
+    Vec2 centre = AreaCentre();
     float s = scaleFactor();
-    return {screen.x / 2 + p.x * s, screen.y / 2 - p.y * s};
+    return {centre.x + p.x * s, centre.y - p.y * s};
 }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 px) const {
-    Vec2 screen = ScreenSize();
+    Vec2 centre = AreaCentre();
     float s = scaleFactor();
-    return {(px.x - screen.x / 2) / s, (screen.y / 2 - px.y) / s};
+    return {(px.x - centre.x) / s, (centre.y - px.y) / s};
 }
 
 Canvas* Canvas::RootOf(const GameObject* object) {

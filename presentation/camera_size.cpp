@@ -72,9 +72,12 @@ void CameraSize::SetupPlayGame() {
 void CameraSize::Frame() {
     eng::Camera* camera = TargetCamera();
     if (!camera) return;
-    const int w = eng::Screen::width(), h = eng::Screen::height();
-    framedWidth_ = w;
-    framedHeight_ = h;
+    framedWidth_ = eng::Screen::width();
+    framedHeight_ = eng::Screen::height();
+    // The game is framed for its portrait column; a window taller than the column shows more world above
+    // and below it, where only the backdrop lies.
+    const eng::Rect area = eng::Screen::gameArea();
+    const int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
     aspect = RoundedAspect(w, h);
     float size = SizeForAspect(aspect, sizeCamera) + sizeCameraInBoard10x10;
     const eng::Canvas* canvas = hudCanvas.get();
@@ -89,5 +92,5 @@ void CameraSize::Frame() {
         c.bottomBand += unsafePx / canvasScale;
     }
     size = std::max(size, ClearanceSize(c, camera->gameObject()->position().y, w, h, canvasScale));
-    camera->orthographicSize = size;
+    camera->orthographicSize = h > 0 ? size * static_cast<float>(framedHeight_) / static_cast<float>(h) : size;
 }

@@ -6,6 +6,8 @@
 #include "core/playing_manager.h"
 #include "economy/money_manager.h"
 #include "economy/physical_script.h"
+#include "modes/tutorial_manager.h"
+#include "presentation/clear_celebration.h"
 #include "scene/core_scene.h"
 #include "scene/core_sprites.h"
 #include "scene/reward_content.h"
@@ -21,6 +23,8 @@ constexpr float kTopRowY = -100.f;   // the best score and gold row
 constexpr float kScoreY = -165.f, kScoreSize = 124.f;
 constexpr float kStaminaY = -220.f, kStaminaHeight = 110.f;
 constexpr float kBalanceY = -245.f;  // under the score's digits, clear of the language button at the right
+constexpr float kPraiseY = 190.f;  // from the screen's middle: over the board's upper half
+constexpr float kHintY = -300.f;   // under the score
 constexpr float kButtonY = 150.f, kButtonSize = 150.f, kButtonGap = 250.f;
 static_assert(-kScoreY + kScoreSize / 2 < core_scene::kHudTopBand &&
                   -kStaminaY + kStaminaHeight / 2 < core_scene::kHudTopBand,
@@ -70,6 +74,41 @@ MoneyManager* BuildBalanceIcon(eng::GameObject* hud) {
     manager->doubleRewardIcon = card->gameObject();
     return manager;
 }
+
+// A label with a soft dark copy under it, so that it reads over blocks of any colour.
+std::pair<eng::Text*, eng::Text*> ShadowedLabel(eng::GameObject* holder, eng::Vec2 size, float fontSize, eng::Color colour) {
+    eng::Text* shadow = AddText(Child("Shadow", holder, {4, -6}, size), fontSize, eng::TextAnchor::MiddleCenter, "");
+    shadow->color = eng::Color(0.05f, 0.08f, 0.2f, 0.45f);
+    eng::Text* label = AddText(Child("Label", holder, {0, 0}, size), fontSize, eng::TextAnchor::MiddleCenter, "");
+    label->color = colour;
+    return {label, shadow};
+}
+
+// The praise word over the board's upper half, shown by the clear celebration.
+void BuildPraise(eng::GameObject* hud, PlayingManager* playing) {
+    eng::GameObject* holder = Element("Praise", hud, kAnchorCentre, {0, kPraiseY}, {900, 160});
+    auto [label, shadow] = ShadowedLabel(holder, {900, 160}, 112, eng::Color(1.f, 0.86f, 0.3f));
+    holder->SetActive(false);
+    auto* celebration = eng::CreateObject("ClearCelebration", hud)->AddComponent<ClearCelebration>();
+    celebration->praiseText = label;
+    celebration->praiseShadow = shadow;
+    if (!playing) return;
+    if (BoardContainer* board = playing->boardClassic10x10.get()) celebration->board = board->gameObject();
+    playing->celebration = celebration;
+}
+
+// The tutorial's line telling the player what to do, between the score and the board, where the hand that
+// glides from the tray to the board never reaches.
+void BuildTutorialHint(eng::GameObject* hud, TutorialManager* tutorial) {
+    if (!tutorial) return;
+    eng::GameObject* holder = Element("TutorialHint", hud, kAnchorTop, {0, kHintY}, {980, 90});
+    auto [label, shadow] = ShadowedLabel(holder, {980, 90}, 46, eng::Color::White());
+    label->bestFit = shadow->bestFit = true;
+    label->bestFitMinSize = shadow->bestFitMinSize = 28;
+    holder->SetActive(false);
+    tutorial->hintText = label;
+    tutorial->hintShadow = shadow;
+}
 }  // namespace
 
 eng::GameObject* BuildHudContent(eng::GameObject* canvasParent) {
@@ -110,6 +149,9 @@ eng::GameObject* BuildHudContent(eng::GameObject* canvasParent) {
         game->lab_Gold = goldText;
         game->buttonsInGame = {rotate, getGold, back, hammer};
     }
-    if (PlayingManager* playing = ContentManager<PlayingManager>("PlayingManager")) playing->physical = stamina;
+    PlayingManager* playing = ContentManager<PlayingManager>("PlayingManager");
+    if (playing) playing->physical = stamina;
+    BuildPraise(hud, playing);
+    BuildTutorialHint(hud, ContentManager<TutorialManager>("TutorialManager"));
     return hud;
 }

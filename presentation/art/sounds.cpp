@@ -67,6 +67,19 @@ eng::AudioClip GameOver() {
     return mix.Finish("gameOver");
 }
 
+// Two lines or more at once, or a streak of clears: a bright rising fanfare over the clearing's sparkle.
+eng::AudioClip LinePraise() {
+    Mix mix(1.4f, Ends::Fade);
+    const float notes[] = {79, 84, 88, 91, 96};
+    for (int i = 0; i < 5; ++i)
+        mix.Add(0.1f + i * 0.06f, Voice{.pitch = Midi(notes[i]), .length = 0.7f, .attack = 0.003f, .decay = 0.26f, .gain = 0.3f, .timbre = Timbre::Bell});
+    for (const float note : {60.f, 67.f, 72.f})
+        mix.Add(0.1f, Voice{.pitch = Midi(note), .length = 0.8f, .attack = 0.02f, .decay = 0.35f, .gain = 0.16f, .timbre = Timbre::Pad});
+    mix.Add(0.1f, Hiss{.length = 0.7f, .attack = 0.05f, .decay = 0.25f, .gain = 0.08f, .lowpass = 14000, .highpass = 5000, .seed = 13});
+    mix.Reverb(0.25f, 0.75f);
+    return mix.Finish("line_praise");
+}
+
 // The score bar is full: a round low burst, a rising chime and a shower of sparkles, all soft-edged.
 eng::AudioClip Explosion() {
     Mix mix(2.0f, Ends::Fade);
@@ -99,7 +112,7 @@ const std::vector<std::pair<std::string, std::function<eng::AudioClip()>>>& Soun
     static const std::vector<std::pair<std::string, std::function<eng::AudioClip()>>> sounds = {
         {"block_selected", BlockSelected}, {"block_place", BlockPlace}, {"block_miss", BlockMiss},
         {"destroy_square", DestroySquare}, {"gameOver", GameOver},      {"explosion", Explosion},
-        {"Button", Button},                {"music", MakeMusic},
+        {"Button", Button},                {"line_praise", LinePraise},     {"music", MakeMusic},
     };
     return sounds;
 }

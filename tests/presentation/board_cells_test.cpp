@@ -1,4 +1,4 @@
-#include "presentation_fixture.h"
+#include "board_fixture.h"
 
 #include "core/board_container.h"
 #include "core/playing_manager.h"
@@ -15,44 +15,11 @@
 
 namespace {
 
-// Stands for a front end that draws: the panel picture is made only in runs that draw.
-class DiscardingRenderer final : public eng::Renderer2D {
-public:
-    void BeginFrame(eng::Color) override {}
-    void DrawQuad(const eng::QuadCmd&) override {}
-    void DrawText(const eng::TextCmd&) override {}
-    void SetClip(const eng::Rect*) override {}
-    void EndFrame() override {}
-    bool ReadFrame(eng::Image&) override { return false; }
-    eng::FontProvider& Fonts() override { return *fonts_; }
-
-private:
-    std::unique_ptr<eng::FontProvider> fonts_ = eng::MakeFixedFontProvider();
-};
-
 // The 10x10 board's panel picture has the empty cells drawn in: a cell draws its own background only when
 // that shows something the picture does not.
-class BoardCellsTest : public PresentationTest {
+class BoardCellsTest : public BoardSceneTest {
 protected:
-    void SetUp() override {
-        PresentationTest::SetUp();
-        if (Drawing()) eng::Draw::InstallRenderer(std::make_unique<DiscardingRenderer>());
-        eng::CreateObject("Camera", root)->AddComponent<eng::Camera>()->orthographicSize = 13.5f;
-        AddGameManager();
-        eng::CreateObject("PlayingManager", root)->AddComponent<PlayingManager>();
-        sprites = eng::CreateObject("SpriteManager", root)->AddComponent<SpriteManager>();
-        BuildBoardContent(root);
-        board = PlayingManager::Instance()->boardClassic10x10.get();
-        ASSERT_NE(board, nullptr);
-    }
-    void TearDown() override {
-        eng::Draw::InstallRenderer(nullptr);
-        PresentationTest::TearDown();
-    }
-    virtual bool Drawing() const { return true; }
-    eng::SpriteRenderer* Panel() const { return board->gameObject()->FindChild("Frame")->GetComponent<eng::SpriteRenderer>(); }
-    SpriteManager* sprites = nullptr;
-    BoardContainer* board = nullptr;
+    bool Drawing() const override { return true; }
 };
 
 class BoardCellsUndrawnTest : public BoardCellsTest {

@@ -175,3 +175,60 @@ TEST_F(GameFramingTest, BoardAndTrayStayWholeAndClearOfTheHudOnEveryShape) {
 }
 
 }  // namespace
+
+// A desktop window of any shape frames the game as the portrait column inside it would be framed on a phone
+// of that shape: the board and the interface keep their size in pixels and stand in the column's middle.
+TEST_F(CameraSizeTest, AWindowOfAnyShapeFramesThePortraitColumnInIt) {
+    struct Case {
+        int w, h;
+        eng::Rect column;
+    };
+    const Case cases[] = {
+        {900, 600, {225, 0, 450, 600}},     // landscape: a tablet's column, bars left and right
+        {320, 1000, {0, 144, 320, 711}},    // taller than any phone: bars above and below
+        {1080, 2340, {0, 0, 1080, 2340}},   // a phone's shape is the whole window
+        {1536, 2048, {0, 0, 1536, 2048}},   // and so is a tablet's
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
+        // The reference: the column alone, as a phone's whole screen.
+        TearDown();
+        SetUp();
+        const int cw = static_cast<int>(c.column.width), ch = static_cast<int>(c.column.height);
+        SetScreen(cw, ch);
+        MakeCamera(5.3f, BoardType::Classic_10x10);
+        auto* canvas = eng::CreateObject("Canvas", root)->AddComponent<eng::Canvas>();
+        Frame();
+        game->SetupPlayGame.Raise();
+        const float ppu = camera->PixelsPerUnit(), scale = canvas->scaleFactor();
+        const eng::Vec2 boardCorner = camera->WorldToScreen({4.8f, 4.8f}) - eng::Vec2{cw / 2.f, ch / 2.f};
+
+        TearDown();
+        SetUp();
+        eng::Screen::SetGameAreaShape(eng::Screen::GameAreaShape::PortraitColumn);
+        SetScreen(c.w, c.h);
+        MakeCamera(5.3f, BoardType::Classic_10x10);
+        canvas = eng::CreateObject("Canvas", root)->AddComponent<eng::Canvas>();
+        Frame();
+        game->SetupPlayGame.Raise();
+
+        const eng::Rect area = eng::Screen::gameArea();
+        EXPECT_FLOAT_EQ(area.x, c.column.x);
+        EXPECT_FLOAT_EQ(area.y, c.column.y);
+        EXPECT_FLOAT_EQ(area.width, c.column.width);
+        EXPECT_FLOAT_EQ(area.height, c.column.height);
+        EXPECT_NEAR(camera->PixelsPerUnit(), ppu, ppu * 1e-3f);
+        EXPECT_NEAR(canvas->scaleFactor(), scale, 1e-5f);
+        const eng::Vec2 centre = area.center();
+        const eng::Vec2 corner = camera->WorldToScreen({4.8f, 4.8f}) - eng::Vec2{c.w / 2.f, c.h / 2.f};
+        EXPECT_NEAR(corner.x, boardCorner.x, 1.f);
+        EXPECT_NEAR(corner.y, boardCorner.y, 1.f);
+        const eng::Vec2 middle = canvas->CanvasToScreen({0, 0});
+        EXPECT_NEAR(middle.x, centre.x, 1e-3f);
+        EXPECT_NEAR(middle.y, centre.y, 1e-3f);
+        const eng::Vec2 back = canvas->ScreenToCanvas(canvas->CanvasToScreen({120, -340}));
+        EXPECT_NEAR(back.x, 120, 1e-3f);
+        EXPECT_NEAR(back.y, -340, 1e-3f);
+        eng::Screen::SetGameAreaShape(eng::Screen::GameAreaShape::WholeScreen);
+    }
+}

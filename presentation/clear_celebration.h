@@ -1,0 +1,58 @@
+#pragma once
+// What a clearing looks like beyond its effects: the cleared lines flash white, and a clear of two or more
+// lines at once, or clears on consecutive placements, earn a short praise word and a brighter sound; three
+// lines or more also shake the board. It only shows things: the score and the board are the play
+// controller's.
+#include "core/block_board.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+#include <string>
+#include <vector>
+
+enum class Praise { None, Good, Great, Amazing };
+
+class ClearCelebration : public eng::ComponentOf<ClearCelebration> {
+public:
+    static constexpr float kFlashSeconds = 0.35f;
+    static constexpr float kPraiseSeconds = 1.1f;
+    static constexpr float kShakeSeconds = 0.35f;
+    static constexpr float kShakeReach = 0.12f;  // world units
+    static constexpr int kShakeFromLines = 3;
+
+    // Scene settings: the praise word (and its shadow) on the HUD, and the board that shakes.
+    eng::Ref<eng::Text> praiseText, praiseShadow;
+    eng::Ref<eng::GameObject> board;
+    int flashOrder = 7;  // over the board's blocks and highlights
+
+    // Every placement tells what it cleared (nothing, for most).
+    void Placed(const std::vector<eng::Ref<BlockBoard>>& cleared, int cellsPerSide);
+    // A new game or a fresh board starts without a streak.
+    void ResetStreak() { streak_ = 0; }
+    int streak() const { return streak_; }
+
+    // The rows and columns the cells fill completely.
+    struct Lines {
+        std::vector<int> rows, columns;
+        int count() const { return static_cast<int>(rows.size() + columns.size()); }
+    };
+    static Lines FullLines(const std::vector<eng::Ref<BlockBoard>>& cells, int cellsPerSide);
+    // The praise for `lines` cleared at once by the `streak`-th clearing placement in a row.
+    static Praise PraiseFor(int lines, int streak);
+    // The praise's word in the current country's language.
+    static std::string PraiseWord(Praise praise);
+
+    void OnCloned(const eng::CloneMap& map) override {
+        map.Remap(praiseText);
+        map.Remap(praiseShadow);
+        map.Remap(board);
+    }
+
+private:
+    void Flash(const std::vector<eng::Ref<BlockBoard>>& cells, const Lines& lines);
+    void ShowPraise(Praise praise);
+    void Shake();
+    int streak_ = 0;
+    eng::Vec3 boardHome_{};
+    bool shaking_ = false;
+};
