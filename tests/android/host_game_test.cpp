@@ -59,6 +59,18 @@ protected:
         eng::RunFrame(kStep);
         eng::Input::BeginFrame();
     }
+    // GameFixture::Launch with every frame run as above, so that the activity's replies to the launch's
+    // calls are taken in the same frames on every run.
+    void LaunchWithTheActivity() {
+        BuildScene();
+        Frame();
+        const int startFrames = static_cast<int>(MenuScreen::kStartPlayDelay * 60.f + 0.5f);
+        for (int frame = 0; frame < startFrames; ++frame) Frame();
+        game = GameManager::Instance();
+        playing = PlayingManager::Instance();
+        ASSERT_NE(game, nullptr);
+        ASSERT_NE(playing, nullptr);
+    }
     template <class F>
     bool PlayUntil(F condition, float seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.f); ++frame) {
@@ -99,7 +111,7 @@ TEST_F(AndroidGameTest, AGameOverTheActivityIsAnsweredContinuedByAVideoAndPlayed
                  true);
     eng::LogCapture log;
     eng::Prefs::Get().SetString("DataInGame", StuckGameJson(kScore, kBest));
-    Launch();
+    LaunchWithTheActivity();
 
     // The launch: the country and the attribution status came from the activity.
     CrossAndroidObject* bridge = CrossAndroidObject::Instance();
@@ -147,7 +159,7 @@ TEST_F(AndroidGameTest, AGameOverTheActivityIsAnsweredContinuedByAVideoAndPlayed
 TEST_F(AndroidGameTest, EveryHostMessageCrossesToTheBridgeAndBrokenOnesAreRefusedThere) {
     vm().SetResult("getCountry", u"LANG_JP");
     vm().SetResult("getAF", std::nullopt);  // no attribution polling: the test sends the status itself
-    Launch();
+    LaunchWithTheActivity();
     CrossAndroidObject* bridge = CrossAndroidObject::Instance();
     ASSERT_TRUE(bridge && bridge->HasHost());
     std::vector<std::string> results;

@@ -193,3 +193,25 @@ void JavaVm::SendFromThreads(int threads, int perThread) {
     a[1].i = perThread;
     CallStatic("sendFromThreads", "(II)V", {a[0], a[1]});
 }
+
+void JavaVm::WatchObjects() {
+    ScopedFrame frame(env_);
+    CallStatic("watchObjects", "()V", {});
+}
+
+JavaVm::Watched JavaVm::CollectWatched() {
+    ScopedFrame frame(env_);
+    Watched counts;
+    jmethodID id = env_->GetStaticMethodID(activity_, "collectWatched", "()[I");
+    auto array = static_cast<jintArray>(id ? env_->CallStaticObjectMethod(activity_, id) : nullptr);
+    if (env_->ExceptionCheck() || !array || env_->GetArrayLength(array) != 2) {
+        env_->ExceptionClear();
+        ADD_FAILURE() << "SdkActivity.collectWatched failed";
+        return counts;
+    }
+    jint values[2];
+    env_->GetIntArrayRegion(array, 0, 2, values);
+    counts.objects = values[0];
+    counts.reachable = values[1];
+    return counts;
+}

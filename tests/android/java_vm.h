@@ -35,6 +35,14 @@ public:
     std::vector<std::string> TakeCalls();
     void Send(const std::u16string& name, const std::optional<std::u16string>& argument);
     void SendFromThreads(int threads, int perThread);
+    // Watches every string and array the game passes to the activity and every string it gets back, until
+    // CollectWatched, which runs a full collection and counts those still reachable.
+    void WatchObjects();
+    struct Watched {
+        int objects = 0;
+        int reachable = 0;
+    };
+    Watched CollectWatched();
 
 private:
     JavaVm();
