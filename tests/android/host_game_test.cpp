@@ -104,11 +104,11 @@ TEST_F(AndroidGameTest, AGameOverTheActivityIsAnsweredContinuedByAVideoAndPlayed
     vm().SetResult("getCountry", u"LANG_JP");
     vm().SetResult("getLanguage", u"ja");
     vm().SetResult("getAF", u"");
-    vm().ReplyTo("getAF", "OnAppsFlyerReturnStatus 1", true);
-    vm().ReplyTo("showInterstitialAd", "gamePause 0\ngamePause 1", true);
+    vm().ReplyTo("getAF", "OnAppsFlyerReturnStatus 1", JavaVm::ReplyThread::Own);
+    vm().ReplyTo("showInterstitialAd", "gamePause 0\ngamePause 1", JavaVm::ReplyThread::Own);
     vm().ReplyTo("showRewardedVideo",
                  "ShowLoadingRewardVideoWindow\nHideLoadingRewardVideoWindow\ngamePause 0\nWatchRewardVideoComplete\ngamePause 1",
-                 true);
+                 JavaVm::ReplyThread::Own);
     eng::LogCapture log;
     eng::Prefs::Get().SetString("DataInGame", StuckGameJson(kScore, kBest));
     LaunchWithTheActivity();

@@ -144,12 +144,12 @@ void JavaVm::ThrowFrom(const std::string& method, const std::string& message) {
     CallStatic("throwFrom", "(Ljava/lang/String;Ljava/lang/String;)V", {a[0], a[1]});
 }
 
-void JavaVm::ReplyTo(const std::string& method, const std::string& messages, bool fromOtherThread) {
+void JavaVm::ReplyTo(const std::string& method, const std::string& messages, ReplyThread thread) {
     ScopedFrame frame(env_);
     jvalue a[3];
     a[0].l = String(method);
     a[1].l = String(messages);
-    a[2].z = fromOtherThread ? JNI_TRUE : JNI_FALSE;
+    a[2].z = thread == ReplyThread::Own ? JNI_TRUE : JNI_FALSE;
     CallStatic("replyTo", "(Ljava/lang/String;Ljava/lang/String;Z)V", {a[0], a[1], a[2]});
 }
 

@@ -30,7 +30,8 @@ public:
     void ClearActivity();
     void SetResult(const std::string& method, std::optional<std::u16string> result);
     void ThrowFrom(const std::string& method, const std::string& message);
-    void ReplyTo(const std::string& method, const std::string& messages, bool fromOtherThread);
+    enum class ReplyThread { Calling, Own };
+    void ReplyTo(const std::string& method, const std::string& messages, ReplyThread thread);
     void AwaitReplies();
     std::vector<std::string> TakeCalls();
     void Send(const std::u16string& name, const std::optional<std::u16string>& argument);
