@@ -22,16 +22,19 @@ namespace {
 
 bool OnMainThreadOf(std::thread::id main) { return std::this_thread::get_id() == main; }
 
+// Whether the transport attached the game's main thread to the VM itself, and so detaches it at the end.
+enum class MainThread { AttachedBefore, AttachedByTransport };
+
 class AndroidHost final : public eng::HostTransport {
 public:
-    AndroidHost(JNIEnv* env, bool attached) : env_(env), attached_(attached), main_(std::this_thread::get_id()) {}
+    AndroidHost(JNIEnv* env, MainThread thread) : env_(env), thread_(thread), main_(std::this_thread::get_id()) {}
 
     ~AndroidHost() override {
         JavaVM* vm = Lib().vm.load();
         // Once the library is unloaded the VM has dropped every reference of it.
         if (!vm || !OnMainThreadOf(main_)) return;
         for (const Entry& e : objects_) env_->DeleteGlobalRef(e.object);
-        if (attached_) vm->DetachCurrentThread();
+        if (thread_ == MainThread::AttachedByTransport) vm->DetachCurrentThread();
     }
 
     eng::HostPlatform platform() const override { return eng::HostPlatform::Android; }
@@ -40,7 +43,7 @@ public:
                                                    std::string& error) override {
         JNIEnv* env = Env(error);
         if (!env) return std::nullopt;
-        if (!IsJavaName(className, true) || !IsJavaName(field, false)) {
+        if (!IsJavaName(className, JavaName::Class) || !IsJavaName(field, JavaName::Member)) {
             error = "not a Java class and field name: " + PrintableForLog(className) + "." + PrintableForLog(field);
             return std::nullopt;
         }
@@ -214,7 +217,7 @@ private:
     }
 
     JNIEnv* env_;
-    bool attached_;
+    MainThread thread_;
     std::thread::id main_;
     std::vector<Entry> objects_;
 };
@@ -231,7 +234,7 @@ std::unique_ptr<eng::HostTransport> MakeAndroidHost(std::string& error) {
     }
     JNIEnv* env = nullptr;
     const jint got = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
-    bool attached = false;
+    MainThread thread = MainThread::AttachedBefore;
     if (got == JNI_EDETACHED) {
         JavaVMAttachArgs args{JNI_VERSION_1_6, const_cast<char*>("coral main"), nullptr};
 #ifdef __ANDROID__
@@ -243,12 +246,12 @@ std::unique_ptr<eng::HostTransport> MakeAndroidHost(std::string& error) {
             error = "the game's main thread cannot be attached to the Java VM";
             return nullptr;
         }
-        attached = true;
+        thread = MainThread::AttachedByTransport;
     } else if (got != JNI_OK) {
         error = "the Java VM does not offer JNI 1.6";
         return nullptr;
     }
-    return std::make_unique<AndroidHost>(env, attached);
+    return std::make_unique<AndroidHost>(env, thread);
 }
 
 }  // namespace android_host

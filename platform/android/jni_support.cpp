@@ -36,7 +36,8 @@ jstring NewJavaString(JNIEnv* env, const std::u16string& text) {
     return env->NewString(reinterpret_cast<const jchar*>(text.data()), static_cast<jsize>(text.size()));
 }
 
-bool IsJavaName(const std::string& name, bool dots) {
+bool IsJavaName(const std::string& name, JavaName kind) {
+    const bool dots = kind == JavaName::Class;
     if (name.empty() || name.size() > 256 || name.front() == '.' || name.back() == '.') return false;
     return std::all_of(name.begin(), name.end(), [&](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||

@@ -36,7 +36,8 @@ std::string TakeException(JNIEnv* env);
 jstring NewJavaString(JNIEnv* env, const std::u16string& text);
 
 // Names the transport passes to the VM are plain ASCII Java identifiers, so that modified UTF-8 never
-// matters for them; `dots` allows a package-qualified class name.
-bool IsJavaName(const std::string& name, bool dots);
+// matters for them; a class name may be package-qualified with dots.
+enum class JavaName { Class, Member };
+bool IsJavaName(const std::string& name, JavaName kind);
 
 }  // namespace android_host

@@ -166,17 +166,23 @@ TEST_F(AndroidHostTest, TheSameActivityReadTwiceHasOneHandleAndANewOneAfterItIsR
     EXPECT_NE(*rebuilt, activity);
 }
 
-// The thread's local references are released after every call: many calls with strings and arrays leave
-// nothing for the VM's JNI checks to report at the end of the test.
+// The game's main thread never returns to Java, so a local reference the transport did not release would
+// keep its object alive for the life of the game. After many calls, none of the strings and arrays that
+// crossed either way is still reachable.
 TEST_F(AndroidHostTest, ManyCallsKeepNoLocalReferences) {
+    constexpr int kRounds = 1000;
     vm().SetResult("getCountry", u"LANG_BR");
-    for (int i = 0; i < 5000; ++i) {
+    vm().WatchObjects();
+    for (int i = 0; i < kRounds; ++i) {
         host->Call(activity, "LogEvent", {std::string("coral_e"), std::string("content")});
         host->Call(activity, "startVibrator", {std::vector<std::int64_t>{0, 100}, -1});
         ASSERT_EQ(host->Call(activity, "getCountry", {}).text, "LANG_BR");
         host->Call(activity, "getAF", {std::string("unexpected")});  // fails: no such method
-        if (i % 500 == 0) vm().TakeCalls();
+        if (i % 100 == 0) vm().TakeCalls();
     }
+    const JavaVm::Watched watched = vm().CollectWatched();
+    EXPECT_EQ(watched.objects, 4 * kRounds) << "two strings and an array passed, a string handed back, each round";
+    EXPECT_EQ(watched.reachable, 0);
     EXPECT_FALSE(ExceptionPending());
 }
 

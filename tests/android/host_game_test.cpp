@@ -59,6 +59,18 @@ protected:
         eng::RunFrame(kStep);
         eng::Input::BeginFrame();
     }
+    // GameFixture::Launch with every frame run as above, so that the activity's replies to the launch's
+    // calls are taken in the same frames on every run.
+    void LaunchWithTheActivity() {
+        BuildScene();
+        Frame();
+        const int startFrames = static_cast<int>(MenuScreen::kStartPlayDelay * 60.f + 0.5f);
+        for (int frame = 0; frame < startFrames; ++frame) Frame();
+        game = GameManager::Instance();
+        playing = PlayingManager::Instance();
+        ASSERT_NE(game, nullptr);
+        ASSERT_NE(playing, nullptr);
+    }
     template <class F>
     bool PlayUntil(F condition, float seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.f); ++frame) {
@@ -92,14 +104,14 @@ TEST_F(AndroidGameTest, AGameOverTheActivityIsAnsweredContinuedByAVideoAndPlayed
     vm().SetResult("getCountry", u"LANG_JP");
     vm().SetResult("getLanguage", u"ja");
     vm().SetResult("getAF", u"");
-    vm().ReplyTo("getAF", "OnAppsFlyerReturnStatus 1", true);
-    vm().ReplyTo("showInterstitialAd", "gamePause 0\ngamePause 1", true);
+    vm().ReplyTo("getAF", "OnAppsFlyerReturnStatus 1", JavaVm::ReplyThread::Own);
+    vm().ReplyTo("showInterstitialAd", "gamePause 0\ngamePause 1", JavaVm::ReplyThread::Own);
     vm().ReplyTo("showRewardedVideo",
                  "ShowLoadingRewardVideoWindow\nHideLoadingRewardVideoWindow\ngamePause 0\nWatchRewardVideoComplete\ngamePause 1",
-                 true);
+                 JavaVm::ReplyThread::Own);
     eng::LogCapture log;
     eng::Prefs::Get().SetString("DataInGame", StuckGameJson(kScore, kBest));
-    Launch();
+    LaunchWithTheActivity();
 
     // The launch: the country and the attribution status came from the activity.
     CrossAndroidObject* bridge = CrossAndroidObject::Instance();
@@ -147,7 +159,7 @@ TEST_F(AndroidGameTest, AGameOverTheActivityIsAnsweredContinuedByAVideoAndPlayed
 TEST_F(AndroidGameTest, EveryHostMessageCrossesToTheBridgeAndBrokenOnesAreRefusedThere) {
     vm().SetResult("getCountry", u"LANG_JP");
     vm().SetResult("getAF", std::nullopt);  // no attribution polling: the test sends the status itself
-    Launch();
+    LaunchWithTheActivity();
     CrossAndroidObject* bridge = CrossAndroidObject::Instance();
     ASSERT_TRUE(bridge && bridge->HasHost());
     std::vector<std::string> results;

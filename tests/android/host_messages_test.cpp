@@ -96,12 +96,13 @@ TEST_F(AndroidHostTest, AnArgumentPastTheLimitArrivesCutAndMarked) {
 TEST_F(AndroidHostTest, MessagesSentDuringAHostCallWaitForTheNextTake) {
     struct Case {
         const char* what;
-        bool fromOtherThread;
+        JavaVm::ReplyThread thread;
     };
-    for (const Case& c : {Case{"on the calling thread", false}, Case{"on a thread of the activity's", true}}) {
+    for (const Case& c : {Case{"on the calling thread", JavaVm::ReplyThread::Calling},
+                          Case{"on a thread of the activity's", JavaVm::ReplyThread::Own}}) {
         SCOPED_TRACE(c.what);
         vm().ReplyTo("showRewardedVideo", "ShowLoadingRewardVideoWindow\nHideLoadingRewardVideoWindow\nWatchRewardVideoComplete",
-                     c.fromOtherThread);
+                     c.thread);
         const eng::HostReply reply = host->Call(activity, "showRewardedVideo", {0});
         EXPECT_FALSE(reply.failed) << reply.error;
         vm().AwaitReplies();

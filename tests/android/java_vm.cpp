@@ -144,12 +144,12 @@ void JavaVm::ThrowFrom(const std::string& method, const std::string& message) {
     CallStatic("throwFrom", "(Ljava/lang/String;Ljava/lang/String;)V", {a[0], a[1]});
 }
 
-void JavaVm::ReplyTo(const std::string& method, const std::string& messages, bool fromOtherThread) {
+void JavaVm::ReplyTo(const std::string& method, const std::string& messages, ReplyThread thread) {
     ScopedFrame frame(env_);
     jvalue a[3];
     a[0].l = String(method);
     a[1].l = String(messages);
-    a[2].z = fromOtherThread ? JNI_TRUE : JNI_FALSE;
+    a[2].z = thread == ReplyThread::Own ? JNI_TRUE : JNI_FALSE;
     CallStatic("replyTo", "(Ljava/lang/String;Ljava/lang/String;Z)V", {a[0], a[1], a[2]});
 }
 
@@ -192,4 +192,26 @@ void JavaVm::SendFromThreads(int threads, int perThread) {
     a[0].i = threads;
     a[1].i = perThread;
     CallStatic("sendFromThreads", "(II)V", {a[0], a[1]});
+}
+
+void JavaVm::WatchObjects() {
+    ScopedFrame frame(env_);
+    CallStatic("watchObjects", "()V", {});
+}
+
+JavaVm::Watched JavaVm::CollectWatched() {
+    ScopedFrame frame(env_);
+    Watched counts;
+    jmethodID id = env_->GetStaticMethodID(activity_, "collectWatched", "()[I");
+    auto array = static_cast<jintArray>(id ? env_->CallStaticObjectMethod(activity_, id) : nullptr);
+    if (env_->ExceptionCheck() || !array || env_->GetArrayLength(array) != 2) {
+        env_->ExceptionClear();
+        ADD_FAILURE() << "SdkActivity.collectWatched failed";
+        return counts;
+    }
+    jint values[2];
+    env_->GetIntArrayRegion(array, 0, 2, values);
+    counts.objects = values[0];
+    counts.reachable = values[1];
+    return counts;
 }

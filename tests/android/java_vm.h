@@ -30,11 +30,20 @@ public:
     void ClearActivity();
     void SetResult(const std::string& method, std::optional<std::u16string> result);
     void ThrowFrom(const std::string& method, const std::string& message);
-    void ReplyTo(const std::string& method, const std::string& messages, bool fromOtherThread);
+    enum class ReplyThread { Calling, Own };
+    void ReplyTo(const std::string& method, const std::string& messages, ReplyThread thread);
     void AwaitReplies();
     std::vector<std::string> TakeCalls();
     void Send(const std::u16string& name, const std::optional<std::u16string>& argument);
     void SendFromThreads(int threads, int perThread);
+    // Watches every string and array the game passes to the activity and every string it gets back, until
+    // CollectWatched, which runs a full collection and counts those still reachable.
+    void WatchObjects();
+    struct Watched {
+        int objects = 0;
+        int reachable = 0;
+    };
+    Watched CollectWatched();
 
 private:
     JavaVm();

@@ -2,6 +2,7 @@ package com.coralblocks.game;
 
 import android.app.Activity;
 
+import java.lang.ref.WeakReference;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Map;
@@ -23,6 +24,8 @@ public class SdkActivity extends Activity {
     private static final Map<String, String> replies = new ConcurrentHashMap<>();
     private static final Map<String, Boolean> repliesFromOtherThread = new ConcurrentHashMap<>();
     private static final List<Thread> replying = new ArrayList<>();
+    private static final List<WeakReference<Object>> watched = new ArrayList<>();
+    private static volatile boolean watching;
 
     // ---- The host methods the game calls.
 
@@ -33,17 +36,23 @@ public class SdkActivity extends Activity {
     public void hideLoadingRewardVideoWindow() { answer("hideLoadingRewardVideoWindow", "hideLoadingRewardVideoWindow()"); }
     public void showInterstitialAd(int adLocation) { answer("showInterstitialAd", "showInterstitialAd(" + adLocation + ")"); }
     public void LogEvent(String eventName, String content) {
+        watch(eventName, content);
         answer("LogEvent", "LogEvent(" + quoted(eventName) + ", " + quoted(content) + ")");
     }
     public void LogEventWithVersionCode(String eventName) {
+        watch(eventName);
         answer("LogEventWithVersionCode", "LogEventWithVersionCode(" + quoted(eventName) + ")");
     }
     public void LogEventForTrackLevel(int level) { answer("LogEventForTrackLevel", "LogEventForTrackLevel(" + level + ")"); }
     public void LogEventForTrackLuckBalance(int max, float balance) {
         answer("LogEventForTrackLuckBalance", "LogEventForTrackLuckBalance(" + max + ", " + balance + ")");
     }
-    public void webPageShow(String url) { answer("webPageShow", "webPageShow(" + quoted(url) + ")"); }
+    public void webPageShow(String url) {
+        watch(url);
+        answer("webPageShow", "webPageShow(" + quoted(url) + ")");
+    }
     public void startVibrator(long[] pattern, int repeat) {
+        watch((Object) pattern);
         StringBuilder text = new StringBuilder("startVibrator([");
         if (pattern == null) text.append("null");
         for (int i = 0; pattern != null && i < pattern.length; ++i) text.append(i > 0 ? ", " : "").append(pattern[i]);
@@ -55,6 +64,10 @@ public class SdkActivity extends Activity {
     /** A fresh activity in the static field, with no calls recorded and no answers set. */
     public static synchronized void reset() {
         awaitReplies();
+        watching = false;
+        synchronized (watched) {
+            watched.clear();
+        }
         calls.clear();
         results.clear();
         failures.clear();
@@ -113,6 +126,33 @@ public class SdkActivity extends Activity {
         }
     }
 
+    /**
+     * From now on every string and array the game passes in, and every string handed back to it, is
+     * watched: once the game is done with them nothing should keep them alive.
+     */
+    public static void watchObjects() {
+        synchronized (watched) {
+            watched.clear();
+        }
+        watching = true;
+    }
+
+    /**
+     * Ends the watch with a full collection and returns how many objects were watched and how many of
+     * them something (a reference the game forgot to release, say) still keeps reachable.
+     */
+    public static int[] collectWatched() {
+        watching = false;
+        System.gc();
+        synchronized (watched) {
+            int reachable = 0;
+            for (WeakReference<Object> w : watched) if (w.get() != null) ++reachable;
+            int[] counts = {watched.size(), reachable};
+            watched.clear();
+            return counts;
+        }
+    }
+
     /** Sends one message on the calling thread. */
     public static void send(String name, String argument) { GameBridge.sendMessage(name, argument); }
 
@@ -159,7 +199,19 @@ public class SdkActivity extends Activity {
         }
         String failure = failures.get(method);
         if (failure != null) throw new IllegalStateException(failure);
-        return results.get(method);
+        String result = results.get(method);
+        if (result == null || !watching) return result;
+        // A string of its own, so that only the game's reference can keep it alive.
+        String handedBack = new String(result);
+        watch(handedBack);
+        return handedBack;
+    }
+
+    private static void watch(Object... objects) {
+        if (!watching) return;
+        synchronized (watched) {
+            for (Object o : objects) if (o != null) watched.add(new WeakReference<>(o));
+        }
     }
 
     private static void sendAll(String messages) {
