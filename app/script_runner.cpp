@@ -1,6 +1,7 @@
 #include "app/script_runner.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -24,6 +25,12 @@ std::vector<std::string> Words(const std::string& line) {
 }  // namespace
 
 bool ScriptRunner::Load(const std::string& path, std::string& error) {
+    // A folder opens as a stream that reads nothing, which would pass for an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "the script '" + path + "' is a folder, not a file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "the script '" + path + "' cannot be read";
