@@ -86,7 +86,11 @@ std::uint64_t SeedFromClock() {
 
 }  // namespace
 
-int RunGame(const CommandLine& o) {
+namespace {
+
+// The options that answer without a game (help, the benchmark, the piece dump) and those that cannot be
+// used as given; an exit status for either, none when the game is to run. Loads the script when one is given.
+std::optional<int> AnswerBeforePlay(const CommandLine& o, std::optional<ScriptRunner>& script) {
     if (o.help) {
         std::fputs(CommandLineUsage(), stdout);
         return 0;
@@ -100,7 +104,6 @@ int RunGame(const CommandLine& o) {
         std::fprintf(stderr, "coral: --autoplay and --script cannot be used together\n");
         return 2;
     }
-    std::optional<ScriptRunner> script;
     if (!o.scriptFile.empty()) {
         std::string error;
         script.emplace();
@@ -112,7 +115,12 @@ int RunGame(const CommandLine& o) {
 #ifndef CORAL_HAVE_SDL
     if (!o.headless) return NotAvailableYet("a window (this build has no desktop front end)");
 #endif
+    return std::nullopt;
+}
 
+// The player's store, the front end (a window, or an offscreen one for a screenshot) and the host; an exit
+// status when one of them cannot be had, or when the store dump was all that was asked.
+std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend>& frontend) {
     eng::Random::Seed(o.seed.value_or(SeedFromClock()));
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     OpenPlayerStore(dataDir);
@@ -121,8 +129,6 @@ int RunGame(const CommandLine& o) {
         return 0;
     }
     eng::Clock::UseSource(o.headless ? eng::Clock::Source::GameTime : eng::Clock::Source::RealTime);
-
-    std::unique_ptr<eng::Frontend> frontend;
 #ifdef CORAL_HAVE_SDL
     if (!o.headless || !o.screenshotFile.empty()) {
         eng::FrontendOptions fo;
@@ -147,13 +153,14 @@ int RunGame(const CommandLine& o) {
         return 2;
     }
     CrossAndroidObject::InstallTransport(std::move(transport));
+    return std::nullopt;
+}
 
-    BuildScene();
-
-    PlayDriver driver;
+// The frame loop: the bot's or the script's pointer, the frame, the drawing; headless on the fixed step,
+// in a window on the wall clock. The exit status.
+int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<ScriptRunner>& script, PlayDriver& driver) {
     std::optional<Autoplay> bot;
     if (o.autoplay) bot.emplace(o.seed.value_or(1));
-    int status = 0;
     bool scriptDone = false;
 
     using clock = std::chrono::steady_clock;
@@ -169,8 +176,7 @@ int RunGame(const CommandLine& o) {
             ScriptRunner::Status st = script->Step(driver);
             if (st == ScriptRunner::Status::Failed) {
                 std::fprintf(stderr, "coral: %s\n", script->error().c_str());
-                status = 1;
-                break;
+                return 1;
             }
             if (st == ScriptRunner::Status::Done) {
                 scriptDone = true;
@@ -197,11 +203,24 @@ int RunGame(const CommandLine& o) {
             std::this_thread::sleep_until(target);
         }
     }
-
-    if (script && !scriptDone && status == 0) {
+    if (script && !scriptDone) {
         std::fprintf(stderr, "coral: the script did not finish within %lld frames\n", o.frames.value_or(0));
-        status = 1;
+        return 1;
     }
+    return 0;
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& o) {
+    std::optional<ScriptRunner> script;
+    if (std::optional<int> answered = AnswerBeforePlay(o, script)) return *answered;
+    std::unique_ptr<eng::Frontend> frontend;
+    if (std::optional<int> failed = OpenWorld(o, frontend)) return *failed;
+
+    BuildScene();
+    PlayDriver driver;
+    int status = PlayFrames(o, frontend.get(), script, driver);
     if (o.dumpState) std::puts(DumpStateJson(driver.placements()).c_str());
     if (!o.screenshotFile.empty() && !eng::Draw::SaveScreenshot(o.screenshotFile)) status = 1;
     eng::Scene::Current().Clear();
