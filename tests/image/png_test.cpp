@@ -1,5 +1,5 @@
-// The PNG writer, read back by an independent little decoder (chunk CRCs, zlib framing, stored blocks,
-// Adler-32), and the box-filter downsample.
+// The PNG writer, read back by a little decoder of its own (chunk CRCs bit by bit, the zlib framing, the
+// stream inflated), and the box-filter downsample.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "platform/image.h"
+
+#include <zlib.h>
 
 namespace {
 
@@ -31,7 +33,6 @@ std::uint32_t ReferenceCrc(const std::uint8_t* data, std::size_t size) {
 struct Decoded {
     std::uint32_t width = 0, height = 0;
     Bytes header, raw;
-    int storedBlocks = 0;
     std::string chunkOrder;
 };
 
@@ -59,27 +60,11 @@ Decoded Decode(const Bytes& png) {
     out.height = BigEndian32(out.header, 4);
     EXPECT_EQ((zlib[0] * 256 + zlib[1]) % 31, 0) << "zlib header check";
     EXPECT_EQ(zlib[0] & 0x0F, 8) << "deflate";
-    std::size_t at = 2;
-    for (bool last = false; !last;) {
-        if (at + 5 > zlib.size()) {
-            ADD_FAILURE() << "stream ends inside a block header";
-            return out;
-        }
-        last = zlib[at] & 1;
-        EXPECT_EQ(zlib[at] >> 1, 0) << "stored block";
-        const unsigned len = zlib[at + 1] | (zlib[at + 2] << 8), nlen = zlib[at + 3] | (zlib[at + 4] << 8);
-        EXPECT_EQ(len ^ 0xFFFFu, nlen);
-        out.raw.insert(out.raw.end(), zlib.begin() + at + 5, zlib.begin() + at + 5 + len);
-        at += 5 + len;
-        ++out.storedBlocks;
-    }
-    std::uint32_t a = 1, b = 0;
-    for (std::uint8_t v : out.raw) {
-        a = (a + v) % 65521;
-        b = (b + a) % 65521;
-    }
-    EXPECT_EQ(at + 4, zlib.size());
-    EXPECT_EQ(BigEndian32(zlib, at), (b << 16) | a) << "Adler-32";
+    // The rows' size follows from the header: a filter byte and four bytes a pixel per row.
+    uLongf size = static_cast<uLongf>(out.height) * (1 + 4 * static_cast<uLongf>(out.width));
+    out.raw.resize(size);
+    EXPECT_EQ(uncompress(out.raw.data(), &size, zlib.data(), static_cast<uLong>(zlib.size())), Z_OK) << "inflate";
+    EXPECT_EQ(size, out.raw.size()) << "the stream holds exactly the rows";
     return out;
 }
 
@@ -93,7 +78,7 @@ eng::Image Pattern(int w, int h) {
 }
 
 TEST(Png, DecodesBackToTheSamePixels) {
-    // Small, exactly one stored block, and large enough to need several.
+    // From a single pixel to rows longer than a deflate block.
     for (const auto& [w, h] : {std::pair{1, 1}, std::pair{5, 3}, std::pair{128, 128}, std::pair{300, 200}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         const eng::Image image = Pattern(w, h);
@@ -104,16 +89,30 @@ TEST(Png, DecodesBackToTheSamePixels) {
         EXPECT_EQ(Bytes(d.header.begin() + 8, d.header.end()), (Bytes{8, 6, 0, 0, 0}));
         const std::size_t rowBytes = 1 + 4 * static_cast<std::size_t>(w);
         ASSERT_EQ(d.raw.size(), rowBytes * h);
-        EXPECT_EQ(d.storedBlocks, static_cast<int>((d.raw.size() + 65534) / 65535));
         for (int y = 0; y < h; ++y) {
-            ASSERT_EQ(d.raw[y * rowBytes], 0) << "filter of row " << y;
+            // The first row as it is (None), every later one as its difference from the row above (Up).
+            const std::uint8_t filter = d.raw[y * rowBytes];
+            ASSERT_EQ(filter, y == 0 ? 0 : 2) << "filter of row " << y;
             for (int x = 0; x < w; ++x) {
                 const eng::Rgba8 p = image.At(x, y);
+                const eng::Rgba8 up = y == 0 ? eng::Rgba8{0, 0, 0, 0} : image.At(x, y - 1);
                 const std::uint8_t* q = &d.raw[y * rowBytes + 1 + 4 * x];
-                ASSERT_TRUE(q[0] == p.r && q[1] == p.g && q[2] == p.b && q[3] == p.a) << x << "," << y;
+                const auto back = [](std::uint8_t stored, std::uint8_t above) { return static_cast<std::uint8_t>(stored + above); };
+                ASSERT_TRUE(back(q[0], up.r) == p.r && back(q[1], up.g) == p.g && back(q[2], up.b) == p.b && back(q[3], up.a) == p.a)
+                    << x << "," << y;
             }
         }
     }
+}
+
+TEST(Png, AFlatScreenCompressesToAFractionOfItsPixels) {
+    eng::Image screen(1080, 2340);
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = 0; x < screen.width; ++x) screen.At(x, y) = y < 1200 ? eng::Rgba8{20, 90, 160, 255} : eng::Rgba8{250, 200, 80, 255};
+    const Bytes png = eng::EncodePng(screen);
+    const Decoded d = Decode(png);
+    ASSERT_EQ(d.raw.size(), 2340u * (1 + 4 * 1080u));
+    EXPECT_LT(png.size(), d.raw.size() / 100) << "two flat colours take next to nothing";
 }
 
 TEST(Png, EndChunkCarriesTheWellKnownChecksum) {
