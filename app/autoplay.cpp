@@ -1,5 +1,6 @@
 #include "app/autoplay.h"
 
+#include "core/board_rules.h"
 #include "core/playing_manager.h"
 #include "economy/add_prop_popup.h"
 #include "economy/double_reward.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int kSide = 10;
+constexpr int kSide = BoardRules::kSide;
 // A person reads a dialog for a moment before pressing one of its buttons.
 constexpr int kReadFrames = 30;
 constexpr std::uint32_t kCarelessOneIn = 4;
@@ -23,16 +24,6 @@ bool Pressable(eng::GameObject* dialog) {
     if (!dialog || !dialog->activeInHierarchy() || eng::Time::timeScale() <= 0 || UIWait::AnyOpen()) return false;
     const auto* group = dialog->GetComponent<eng::CanvasGroup>();
     return !group || group->alpha >= 1.f;
-}
-
-bool Fits(const std::array<bool, 100>& filled, const std::vector<std::pair<int, int>>& cells, int at) {
-    if (cells.empty()) return false;
-    int x0 = at % kSide, y0 = at / kSide;
-    for (auto [dx, dy] : cells) {
-        int x = x0 + dx, y = y0 + dy;
-        if (x < 0 || y < 0 || x >= kSide || y >= kSide || filled[static_cast<std::size_t>(y * kSide + x)]) return false;
-    }
-    return true;
 }
 
 // Lines cleared weigh most; then squares that touch filled cells or the edge, so the board stays packed.
@@ -49,17 +40,8 @@ int Evaluate(std::array<bool, 100> filled, const std::vector<std::pair<int, int>
             if (wall || filled[static_cast<std::size_t>(ny[i] * kSide + nx[i])]) ++contact;
         }
     }
-    int lines = 0;
-    for (int y = 0; y < kSide; ++y) {
-        bool full = true;
-        for (int x = 0; x < kSide && full; ++x) full = filled[static_cast<std::size_t>(y * kSide + x)];
-        lines += full;
-    }
-    for (int x = 0; x < kSide; ++x) {
-        bool full = true;
-        for (int y = 0; y < kSide && full; ++y) full = filled[static_cast<std::size_t>(y * kSide + x)];
-        lines += full;
-    }
+    const BoardRules::Lines full = BoardRules::FullLines(filled);
+    const int lines = static_cast<int>(full.rows.size() + full.columns.size());
     return lines * 100 + contact;
 }
 
@@ -71,7 +53,7 @@ Autoplay::Move Autoplay::BestMoveFor(const PlaySnapshot& s, int slot) {
     if (id < 0) return best;
     const auto& cells = PieceCells(id);
     for (int at = 0; at < kSide * kSide; ++at) {
-        if (!Fits(s.filled, cells, at)) continue;
+        if (!BoardRules::Fits(s.filled, cells, at)) continue;
         int score = Evaluate(s.filled, cells, at);
         if (best.slot < 0 || score > best.score) best = {slot, at, score};
     }
@@ -93,7 +75,7 @@ Autoplay::Move Autoplay::AnyMove(const PlaySnapshot& s, std::uint32_t pick) {
         int id = slot < 3 ? s.tray[static_cast<std::size_t>(slot)] : s.hold;
         if (id < 0) continue;
         for (int at = 0; at < kSide * kSide; ++at)
-            if (Fits(s.filled, PieceCells(id), at)) fits.push_back({slot, at, 0});
+            if (BoardRules::Fits(s.filled, PieceCells(id), at)) fits.push_back({slot, at, 0});
     }
     return fits.empty() ? Move{} : fits[pick % fits.size()];
 }

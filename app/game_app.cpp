@@ -171,7 +171,11 @@ std::uint64_t SeedFromClock() {
 
 }  // namespace
 
-int RunGame(const CommandLine& o) {
+namespace {
+
+// The options that answer without a game (help, the benchmark, the piece dump) and those that cannot be
+// used as given; an exit status for either, none when the game is to run. Loads the script when one is given.
+std::optional<int> AnswerBeforePlay(const CommandLine& o, std::optional<ScriptRunner>& script) {
     if (o.help) {
         std::fputs(CommandLineUsage(), stdout);
         return 0;
@@ -185,7 +189,6 @@ int RunGame(const CommandLine& o) {
         std::fprintf(stderr, "coral: --autoplay and --script cannot be used together\n");
         return 2;
     }
-    std::optional<ScriptRunner> script;
     if (!o.scriptFile.empty()) {
         std::string error;
         script.emplace();
@@ -197,12 +200,18 @@ int RunGame(const CommandLine& o) {
 #ifndef CORAL_HAVE_SDL
     if (!o.headless) return NotAvailableYet("a window (this build has no desktop front end)");
 #endif
+    return std::nullopt;
+}
 
+// The player's store (how it opened goes to `opening`), the front end (a window, or an offscreen one for a
+// screenshot) and the host; an exit status when one of them cannot be had, or when the store dump was all
+// that was asked.
+std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend>& frontend, StoreOpening& opening) {
     eng::Random::Seed(o.seed.value_or(SeedFromClock()));
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     // A dump of a stopped game only reads, so it may look at a folder another copy is playing on.
     const bool onlyLooks = o.dumpPrefs || (o.dumpState && o.frames && *o.frames == 0);
-    const StoreOpening opening = OpenPlayerStore(dataDir, onlyLooks ? StoreUse::Look : StoreUse::Play);
+    opening = OpenPlayerStore(dataDir, onlyLooks ? StoreUse::Look : StoreUse::Play);
     if (opening == StoreOpening::FolderInUse) {
         std::fprintf(stderr, "coral: %s\n", FolderInUseMessage(dataDir).c_str());
 #ifdef CORAL_HAVE_SDL
@@ -218,7 +227,6 @@ int RunGame(const CommandLine& o) {
 
     // A desktop window (or a picture of one) can take any shape; the game keeps its portrait column in it.
     eng::Screen::SetGameAreaShape(eng::Screen::GameAreaShape::PortraitColumn);
-    std::unique_ptr<eng::Frontend> frontend;
 #ifdef CORAL_HAVE_SDL
     if (!o.headless || !o.screenshotFile.empty()) {
         eng::FrontendOptions fo;
@@ -256,17 +264,14 @@ int RunGame(const CommandLine& o) {
         return 2;
     }
     CrossAndroidObject::InstallTransport(std::move(transport));
+    return std::nullopt;
+}
 
-    eng::Application::Reset();
-    BuildScene();
-    if (opening == StoreOpening::ReadOnly) ShowStoreNotice(StoreNotice::ReadOnly);
-    if (opening == StoreOpening::InMemory) ShowStoreNotice(StoreNotice::NotSaved);
-
-    if (o.headless) StopOnSignals();
-    PlayDriver driver;
+// The frame loop: the bot's or the script's pointer, the frame, the drawing; headless on the fixed step,
+// in a window on the wall clock. The exit status.
+int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<ScriptRunner>& script, PlayDriver& driver) {
     std::optional<Autoplay> bot;
     if (o.autoplay) bot.emplace(o.seed.value_or(1));
-    int status = 0;
     bool scriptDone = false;
 
     using clock = std::chrono::steady_clock;
@@ -285,8 +290,7 @@ int RunGame(const CommandLine& o) {
             ScriptRunner::Status st = script->Step(driver);
             if (st == ScriptRunner::Status::Failed) {
                 std::fprintf(stderr, "coral: %s\n", script->error().c_str());
-                status = 1;
-                break;
+                return 1;
             }
             if (st == ScriptRunner::Status::Done) {
                 scriptDone = true;
@@ -315,17 +319,35 @@ int RunGame(const CommandLine& o) {
             std::this_thread::sleep_until(target);
         }
     }
-
-    const int stopSignal = g_stopSignal;
-    if (stopSignal != 0) {
+    if (const int stopSignal = g_stopSignal; stopSignal != 0) {
         eng::Log::Info("Stopped by signal " + std::to_string(stopSignal) + "; leaving through the usual exit steps");
-        status = 128 + stopSignal;
+        return 128 + stopSignal;
     }
     // A script whose player refused the terms ends with the game, as it should.
-    if (script && !scriptDone && status == 0 && !eng::Application::QuitRequested()) {
+    if (script && !scriptDone && !eng::Application::QuitRequested()) {
         std::fprintf(stderr, "coral: the script did not finish within %lld frames\n", o.frames.value_or(0));
-        status = 1;
+        return 1;
     }
+    return 0;
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& o) {
+    std::optional<ScriptRunner> script;
+    if (std::optional<int> answered = AnswerBeforePlay(o, script)) return *answered;
+    std::unique_ptr<eng::Frontend> frontend;
+    StoreOpening opening{};
+    if (std::optional<int> failed = OpenWorld(o, frontend, opening)) return *failed;
+
+    eng::Application::Reset();
+    BuildScene();
+    if (opening == StoreOpening::ReadOnly) ShowStoreNotice(StoreNotice::ReadOnly);
+    if (opening == StoreOpening::InMemory) ShowStoreNotice(StoreNotice::NotSaved);
+
+    if (o.headless) StopOnSignals();
+    PlayDriver driver;
+    int status = PlayFrames(o, frontend.get(), script, driver);
     // A run may end between a placement and its clearing (a script's last step, a signal): the clearing is
     // finished first, so the store never keeps a board with a full line, and the dump shows what it keeps.
     if (PlayingManager* playing = PlayingManager::Instance()) playing->FinishPendingClearings();

@@ -30,8 +30,6 @@ public:
     void Feed();
     // No gesture is running and the game accepts input again (its follow-ups have had time to run).
     bool Idle() const;
-    // Frames the driver has been idle in a row.
-    int idleFrames() const { return idleFrames_; }
     // A popup or a view is open and waits for one of its buttons: no gesture runs and the dialog has had a
     // moment to show. Piece input stays off meanwhile, so Idle() is false.
     bool DialogWaiting() const;

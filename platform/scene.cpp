@@ -49,7 +49,6 @@ void Component::InvokeRepeating(const std::string& name, float delaySeconds, flo
     detail::AddInvoke(this, name, delaySeconds, repeatSeconds, std::move(call));
 }
 void Component::CancelInvoke(const std::string& name) { detail::CancelInvoke(this, &name); }
-void Component::CancelAllInvokes() { detail::CancelInvoke(this, nullptr); }
 bool Component::IsInvoking(const std::string& name) const { return detail::IsInvoking(this, name); }
 
 // ---- GameObject ----
@@ -451,10 +450,6 @@ std::shared_ptr<GameObject> Scene::DetachRoot(GameObject* g) {
     return self;
 }
 
-void Scene::RemoveRoot(GameObject* g) {
-    if (auto self = DetachRoot(g)) graveyard_.push_back(std::move(self));
-}
-
 template <class F>
 void Scene::ForEachLive(const std::vector<Component*>& list, F&& f) {
     // Components added during the walk join next frame; removed ones are skipped.
@@ -502,7 +497,6 @@ void Scene::FlushDestroys() {
 }
 
 void Scene::Tick(float dtSeconds, const FrameHooks& hooks) {
-    inFrame_ = true;
     Time::BeginFrame(dtSeconds);
 
     auto posted = std::move(posted_);
@@ -528,7 +522,7 @@ void Scene::Tick(float dtSeconds, const FrameHooks& hooks) {
     });
     detail::RunInvokes();
     detail::ResumeRoutines(false);
-    Tweens::Advance(Time::deltaTime(), Time::unscaledDeltaTime());
+    Tweens::Advance(Time::deltaTime());
     ForEachLive(lateUpdates_, [](Component* c) {
         if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
     });
@@ -537,7 +531,6 @@ void Scene::Tick(float dtSeconds, const FrameHooks& hooks) {
     FlushDestroys();
     DropLeftComponents();  // before the destroyed are let go: the lists still point at them
     graveyard_.clear();
-    inFrame_ = false;
 }
 
 std::size_t Scene::NextKeptSlot() {

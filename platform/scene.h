@@ -138,7 +138,6 @@ public:
     void Invoke(const std::string& name, float delaySeconds, std::function<void()> call);
     void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds, std::function<void()> call);
     void CancelInvoke(const std::string& name);
-    void CancelAllInvokes();
     bool IsInvoking(const std::string& name) const;
 
     template <class T>
@@ -408,7 +407,6 @@ public:
         std::function<void()> beforeEndOfFrame;
     };
     void Tick(float dtSeconds, const FrameHooks& hooks = {});
-    bool InFrame() const { return inFrame_; }
 
     // Destroys everything and resets game time, routines, named calls, tweens and all the scene keeps.
     // DestroySteps::Skip lets the objects go without OnDisable and OnDestroy, as a killed process would: what
@@ -431,8 +429,6 @@ public:
     void UnregisterComponent(Component* c);
     // Every change of whether a component's OnEnable has run (and its OnDisable not since) goes through here.
     void NoteEnableCall(Component* c, bool called);
-    void KeepAliveUntilFrameEnd(std::shared_ptr<Object> o) { graveyard_.push_back(std::move(o)); }
-    void RemoveRoot(GameObject* g);
     void AddRoot(std::shared_ptr<GameObject> g);
     std::shared_ptr<GameObject> DetachRoot(GameObject* g);
     void PropagateActivation(GameObject* g, bool nowActive);
@@ -465,7 +461,6 @@ private:
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<std::shared_ptr<Object>> graveyard_;
     double fixedAccumulator_ = 0;
-    bool inFrame_ = false;
     std::uint64_t structureVersion_ = 1;
 };
 

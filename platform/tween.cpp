@@ -69,7 +69,6 @@ struct TweenRec {
     TweenLoop loop = TweenLoop::Restart;
     bool forward = true;
     bool begun = false;
-    bool ignoreTimeScale = false;
     bool dead = false;
     std::function<void(TweenRec&)> begin;          // reads start values from the target
     std::function<void(TweenRec&, float)> apply;   // applies the eased fraction
@@ -125,12 +124,11 @@ void FinishTween(TweenRec& t) {
     }
 }
 
-void Step(TweenRec& t, float scaledDt, float realDt) {
+void Step(TweenRec& t, float dt) {
     if (OwnerGone(t)) {
         t.dead = true;
         return;
     }
-    float dt = t.ignoreTimeScale ? realDt : scaledDt;
     if (t.delay > 0) {
         t.delay -= dt;
         if (t.delay > 0) return;
@@ -211,10 +209,6 @@ TweenBuilder& TweenBuilder::OnUpdate(std::function<void(float)> call) {
 }
 TweenBuilder& TweenBuilder::OnComplete(std::function<void()> call) {
     if (auto* t = FindRec(id_)) t->onComplete = std::move(call);
-    return *this;
-}
-TweenBuilder& TweenBuilder::SetIgnoreTimeScale(bool ignore) {
-    if (auto* t = FindRec(id_)) t->ignoreTimeScale = ignore;
     return *this;
 }
 
@@ -367,13 +361,13 @@ int ActiveCount() {
     return static_cast<int>(std::count_if(table.tweens.begin(), table.tweens.end(), [](auto& t) { return !t->dead; }));
 }
 
-void Advance(float scaledDt, float realDt) {
+void Advance(float scaledDt) {
     TweenTable& table = Table();
     ++table.walking;
     std::size_t n = table.tweens.size();
     for (std::size_t i = 0; i < n; ++i) {
         TweenRec& t = *table.tweens[i];
-        if (!t.dead) Step(t, scaledDt, realDt);
+        if (!t.dead) Step(t, scaledDt);
     }
     --table.walking;
     Compact();

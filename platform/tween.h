@@ -54,7 +54,6 @@ public:
     TweenBuilder& SetLoops(int passes, TweenLoop loop = TweenLoop::Restart);
     TweenBuilder& OnUpdate(std::function<void(float eased)> call);
     TweenBuilder& OnComplete(std::function<void()> call);
-    TweenBuilder& SetIgnoreTimeScale(bool ignore = true);
     TweenId id() const { return id_; }
     operator TweenId() const { return id_; }
 
@@ -87,7 +86,7 @@ bool IsActive(TweenId id);
 int ActiveCount();
 
 // Engine internals.
-void Advance(float scaledDt, float realDt);
+void Advance(float scaledDt);
 }  // namespace Tweens
 
 }  // namespace eng

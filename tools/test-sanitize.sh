@@ -2,7 +2,7 @@
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer (warnings as errors when CI is set) and runs every test under them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}  # JOBS=4 shares a busy machine
 cmake -S . -B build-asan -G Ninja ${CI:+-DCORAL_WARNINGS_AS_ERRORS=ON} -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORAL_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

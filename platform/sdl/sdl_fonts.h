@@ -27,7 +27,6 @@ public:
     FontChain& operator=(const FontChain&) = delete;
 
     int faceCount() const { return static_cast<int>(faces_.size()); }
-    const std::string& FaceFamily(int face) const { return faces_[static_cast<std::size_t>(face)].family; }
 
     float Ascent(float sizePx, FontStyle style) override;
     float LineHeight(float sizePx, FontStyle style) override;

@@ -7,6 +7,11 @@
 
 class InProcessGame : public GameFixture {
 protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        driver = PlayDriver{};  // the driver's counts belong to the world it played
+    }
+
     // One frame: this frame's pointer from the script (if any) and the driver, then the frame.
     ScriptRunner::Status Frame(ScriptRunner* script = nullptr) {
         ScriptRunner::Status status = ScriptRunner::Status::Running;

@@ -13,6 +13,7 @@
 #include "presentation/sprite_manager.h"
 #include "save/public.h"
 #include "scene/core_scene.h"
+#include "tests/support/fixed_step.h"
 #include "tests/support/returning_player.h"
 #include "ui/popup_manager.h"
 #include "platform/audio.h"
@@ -57,7 +58,7 @@ using Cells = std::vector<std::pair<int, int>>;  // (dx, dy) grid offsets, dy do
 
 class CoreFixture : public ::testing::Test {
 protected:
-    static constexpr float kStep = 1.f / 60.f;
+    static constexpr float kStep = fixed_step::kStep;
 
     void SetUp() override {
         eng::Scene::Current().Clear();
@@ -107,14 +108,9 @@ protected:
         }
     }
 
-    void Frame() {
-        eng::RunFrame(kStep);
-        eng::Input::BeginFrame();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
+    void Frame() { fixed_step::GameFrames(1); }
+    void Frames(int n) { fixed_step::GameFrames(n); }
+    void Seconds(float s) { Frames(fixed_step::FramesIn(s)); }
 
     // Starts a game and lets the fit check and the game-over test of the deal run.
     void StartGame() {

@@ -14,6 +14,7 @@
 #include "scene/scene.h"
 #include "tests/support/counting_store.h"
 #include "tests/support/loading_screen.h"
+#include "tests/support/fixed_step.h"
 #include "tests/support/returning_player.h"
 #include "ui/menu_screen.h"
 
@@ -25,7 +26,7 @@
 
 class GameFixture : public ::testing::Test {
 protected:
-    static constexpr float kStep = 1.f / 60.f;
+    static constexpr float kStep = fixed_step::kStep;
 
     void SetUp() override {
         eng::Scene::Current().Clear();
@@ -64,13 +65,8 @@ protected:
         ASSERT_NE(game, nullptr);
         ASSERT_NE(playing, nullptr);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            eng::RunFrame(kStep);
-            eng::Input::BeginFrame();
-        }
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
+    void Frames(int n) { fixed_step::GameFrames(n); }
+    void Seconds(float s) { Frames(fixed_step::FramesIn(s)); }
 
     CountingStore* store = nullptr;
     GameManager* game = nullptr;

@@ -15,6 +15,7 @@
 #include "presentation/ui_wait.h"
 #include "save/public.h"
 #include "tests/platform_store/temp_dir.h"
+#include "tests/support/fixed_step.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ struct VideoResults {
 
 class HostTest : public ::testing::Test {
 protected:
-    static constexpr float kStep = 1.f / 60.f;
+    static constexpr float kStep = fixed_step::kStep;
 
     void SetUp() override {
         eng::Scene::Current().Clear();
@@ -158,10 +159,8 @@ protected:
         return simulator;
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) eng::Scene::Current().Tick(kStep);
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kStep + 0.5f)); }
+    void Frames(int n) { fixed_step::SceneTicks(n); }
+    void Seconds(float seconds) { Frames(fixed_step::FramesIn(seconds)); }
     // Ticks until the condition holds; the game seconds that took, or -1 after `limit` seconds.
     template <class F>
     double SecondsUntil(F condition, double limit) {

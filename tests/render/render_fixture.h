@@ -3,6 +3,7 @@
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
+#include "tests/support/fixed_step.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ private:
 // A fresh scene on a phone-shaped screen, stepped at 1/60 s, drawing into a recording renderer.
 class RenderTest : public ::testing::Test {
 protected:
-    static constexpr float kStep = 1.f / 60.f;
+    static constexpr float kStep = fixed_step::kStep;
     void SetUp() override {
         eng::Scene::Current().Clear();
         eng::Screen::Set(1080, 2340, eng::Rect{0, 0, 1080, 2340});
@@ -45,9 +46,7 @@ protected:
         eng::Scene::Current().Clear();
         eng::Sprites::Clear();
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) eng::Scene::Current().Tick(kStep);
-    }
+    void Frames(int n) { fixed_step::SceneTicks(n); }
     // Draws one frame and keeps only its calls.
     void Draw() {
         drawn = {};
