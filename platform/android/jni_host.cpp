@@ -1,7 +1,7 @@
 // The transport to the Android activity: host calls through JNI on the game's main thread, host messages
 // taken from the queue that GameBridge.sendMessage fills from any Java thread.
 #include "host/host_protocol.h"
-#include "host/log_text.h"
+#include "platform/log_text.h"
 #include "platform/android/android_host.h"
 #include "platform/android/java_text.h"
 #include "platform/android/jni_library.h"
