@@ -449,10 +449,9 @@ std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkp
         }
         return store;
     }
-    // A new file gets small pages: the saved game's few kilobytes are rewritten on every placement, and the
-    // log takes whole pages, so 1 KB pages write about half of what 4 KB pages do. A file that already
-    // holds pages keeps its size (the pragma does nothing there).
-    Exec(raw, "PRAGMA page_size=1024");
+    // The default 4 KB pages stay: the table has no row ids, and on 1 KB pages a row of more than about 230
+    // bytes (every saved game) spills onto overflow pages, where a damaged page changes a value without any
+    // read failing, instead of losing the row where the damage check sees it.
     // WAL keeps a crash from tearing a write; NORMAL syncs at checkpoints only (see docs/storage.md).
     if (QueryText(raw, "PRAGMA journal_mode=WAL") != "wal") {
         if (Damaged(sqlite3_extended_errcode(raw))) return OpenFresh(path, checkpoints, db.release());

@@ -206,7 +206,9 @@ TEST_F(TrayTest, EverySquareOfATrayPieceShowsWhetherItFitsAfterEachCheck) {
     auto expectLook = [&](Piece* piece, int look) {
         const std::vector<eng::SpritePtr> all = looks(piece);
         ASSERT_FALSE(all.empty());
-        for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i], SpriteManager::Show3D(look)) << "square " << i;
+        // The normal look is the piece's own colour; the grey one is the same for every piece.
+        const eng::SpritePtr want = look == 0 ? SpriteManager::ColourLook(piece->colour) : SpriteManager::Show3D(1);
+        for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i], want) << "square " << i;
     };
     OnlySinglesFit();
     Deal({18, 0, 18});

@@ -2,6 +2,7 @@
 // pipe (the game blocked in open() for good), a headless run ended by a signal (no dump, no folded log), and
 // a script path that is a folder or a pipe (taken as an empty script, or a wait for a writer).
 #include "game_process.h"
+#include "tests/support/loading_screen.h"
 #include "tests/platform_store/temp_dir.h"
 
 #include <chrono>
@@ -98,7 +99,8 @@ TEST(SmallHangs, ScriptErrorsShowInvalidBytesEscaped) {
     const std::string script = dir.File("bad.txt");
     std::ofstream(script, std::ios::binary) << "place \xff\x1b[31m 97\n";
     GameLaunch run;
-    run.args = {"--headless", "--data-dir", dir.File("data"), "--frames", "600", "--script", script};
+    // The script's first line is read once the loading screen has gone.
+    run.args = {"--headless", "--data-dir", dir.File("data"), "--frames", std::to_string(kLoadingScreenFrames + 600), "--script", script};
     run.logFile = dir.File("game.log");
     ASSERT_EQ(RunGame(run), 1);
     const std::string log = ReadText(run.logFile);

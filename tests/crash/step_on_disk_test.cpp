@@ -3,6 +3,7 @@
 // clear after the next launch.
 #include "game_process.h"
 #include "platform/prefs.h"
+#include "tests/support/loading_screen.h"
 #include "tests/platform_store/temp_dir.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ TEST(StepOnDisk, AGameEndedBetweenLandingAndClearingKeepsTheClearedBoard) {
     const std::string tutorial = dir.File("tutorial.txt");
     std::ofstream(tutorial) << kTutorialScript;
     GameLaunch first;
-    first.args = {"--headless", "--seed", "3", "--frames", "3000", "--data-dir", data, "--script", tutorial};
+    first.args = {"--headless", "--seed", "3", "--frames", std::to_string(kLoadingScreenFrames + 3000), "--data-dir", data, "--script", tutorial};
     ASSERT_EQ(RunGame(first), 0);
 
     // Row 9 full but for its last cell, and a single square (piece 0) first in the tray.
@@ -46,8 +47,10 @@ TEST(StepOnDisk, AGameEndedBetweenLandingAndClearingKeepsTheClearedBoard) {
     const std::string place = dir.File("place.txt");
     std::ofstream(place) << "place 0 99\n";
     const std::string run = dir.File("run");
+    // Each run spends its first frames under the loading screen (no host answers), then drags.
+    constexpr int kFirst = kLoadingScreenFrames - 20, kLast = kLoadingScreenFrames + 45;
     int placedRuns = 0;
-    for (int frames = 1; frames <= 45; ++frames) {
+    for (int frames = kFirst; frames <= kLast; ++frames) {
         SCOPED_TRACE("ended after " + std::to_string(frames) + " frames");
         std::filesystem::remove_all(run);
         std::filesystem::copy(data, run);
@@ -69,7 +72,7 @@ TEST(StepOnDisk, AGameEndedBetweenLandingAndClearingKeepsTheClearedBoard) {
         EXPECT_EQ(after->currentScore, scoreBefore + 1 + 10) << "the square's point and the cleared row's ten";
     }
     EXPECT_GT(placedRuns, 0) << "no run got as far as the placement";
-    EXPECT_LT(placedRuns, 45) << "every run placed the piece: none ended during the drag";
+    EXPECT_LT(placedRuns, kLast - kFirst + 1) << "every run placed the piece: none ended during the drag";
 }
 
 }  // namespace

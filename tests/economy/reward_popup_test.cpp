@@ -1,6 +1,7 @@
 // The reward popup in the running game: what each opening pays with the cash layer on and off, the
 // interstitial pacing, the doubling video, the level milestones, the first reward of "Germany" and what a
 // reward pays once the money tables run out.
+#include "economy/binding_card.h"
 #include "economy/currency.h"
 #include "economy/read_json.h"
 #include "platform/ui.h"
@@ -193,11 +194,18 @@ TEST_F(RewardTest, TheFirstCashRewardInGermanyLeadsToThePayoutChoice) {
     EXPECT_TRUE(Shown(view->chooseView.get())) << "no account yet: the pick screen";
     EXPECT_FALSE(playing->CanClickPiece);
 
-    // The account form comes later: the pick is kept, logged, and the player stays on the view.
-    eng::LogCapture log;
+    // The pick is kept and leads to the account form, which takes the first-reward mark along; going back
+    // from the form shows the view again.
     Press("BtnPayoutA");
-    EXPECT_TRUE(log.Contains("payout-account form is missing"));
     EXPECT_EQ(eng::Prefs::Get().GetString("rewardStr", ""), "Germany1");
+    EXPECT_FALSE(Shown(view->gameObject()));
+    BindingCard* form = eng::Scene::Current().FindFirstIncludingInactive<BindingCard>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(Shown(form->gameObject()));
+    EXPECT_TRUE(form->isBindingEnter);
+    Press("BtnBindBack");
+    Seconds(0.5f);
+    EXPECT_FALSE(Shown(form->gameObject()));
     EXPECT_TRUE(Shown(view->gameObject()));
     Press("BtnPayoutClose");
     Seconds(0.5f);
