@@ -3,6 +3,7 @@
 // game-over verdict).
 #include "app/autoplay.h"
 #include "core/board_rules.h"
+#include "economy/wangzhuan_popup.h"
 #include "in_process_fixture.h"
 
 #include <algorithm>
@@ -34,7 +35,24 @@ TEST_F(SceneFollowsRulesTest, ASeededGameMatchesTheRulesAfterEveryMoveUntilItIsO
     ASSERT_TRUE(driver.Idle());
     constexpr int kMoves = 200;
     int moves = 0, holds = 0, clearings = 0, deals = 0;
+    // A full score bar opens the reward popup, which pays gold only, once the bar has run up (a second at
+    // most); it is closed before the next move, as a player would, once it has shown for a moment.
+    auto closeReward = [&] {
+        for (int i = 0; i < 75 && !(WangzhuanPopup::Instance && WangzhuanPopup::Instance->isShowing); ++i) Frame();
+        for (int i = 0; i < 600; ++i) {
+            WangzhuanPopup* reward = WangzhuanPopup::Instance;
+            if (!reward || !reward->isShowing) return true;
+            std::string why;
+            if (!driver.Gesturing() && driver.quietFrames() >= 30)
+                for (const char* control : {"reward_first_ok", "reward_ok", "reward_ok_plain"})
+                    if (driver.PressControl(control, why)) break;
+            Frame();
+        }
+        return false;
+    };
     for (; moves < kMoves; ++moves) {
+        ASSERT_TRUE(closeReward()) << "the reward popup did not close";
+        UntilIdle();
         const PlaySnapshot before = TakeSnapshot();
         if (before.gameOver) break;
         SCOPED_TRACE("move " + std::to_string(moves));
