@@ -8,6 +8,7 @@
 #include "scene/screens_content.h"
 #include "scene/ui_elements.h"
 #include "startup/agreement_select.h"
+#include "startup/consent_row.h"
 #include "startup/loading.h"
 #include "startup/textlink.h"
 #include "startup/under_line_text.h"
@@ -83,8 +84,8 @@ Loading* BuildLoadingContent(eng::GameObject* root) {
     fill->fillAmount = 0;
     loading->gress = fill;
 
-    // The tick box and the consent line side by side, centred together; on later launches, without the box,
-    // the line alone is centred.
+    // The tick box and the consent line side by side, centred together, the box where reading starts; on
+    // later launches, without the box, the line alone is centred.
     eng::GameObject* row = Element("ConsentRow", object, kAnchorBottom, {0, kConsentY}, {kConsentWidth + kTickGap + kTickSize, 130});
     auto* group = row->AddComponent<eng::HorizontalLayoutGroup>();
     group->spacing = kTickGap;
@@ -97,6 +98,7 @@ Loading* BuildLoadingContent(eng::GameObject* root) {
     AddImage(tick, "tick_box_on", PointerTarget::Catches);
     tick->AddComponent<eng::Button>()->AddListener([loading] { loading->agreeBut(); });
     loading->privatySelectBut = tick;
+    row->AddComponent<ConsentRow>()->tick = tick;
 
     eng::GameObject* consent = Element("Consent", row, kAnchorCentre, {0, 0}, {kConsentWidth, 130});
     auto* line = consent->AddComponent<Textlink>();

@@ -13,7 +13,10 @@ int UnderlineRepeats(float labelWidth, float characterWidth) {
     return static_cast<int>(n);
 }
 
-void UnderLineText::Awake() { underLineText = underLineType == UnderLineType::Center ? "-" : "_"; }
+void UnderLineText::Awake() {
+    // One character, set by count: the plain assignment from a literal trips a false overlap warning of GCC 12.
+    underLineText.assign(1, underLineType == UnderLineType::Center ? '-' : '_');
+}
 
 void UnderLineText::showUnderLine() {
     if (autoLink) CreateLink(text.get());

@@ -173,6 +173,22 @@ TEST_F(StartupTest, ConsentLineAndLogoByKey) {
     EXPECT_EQ(loading->privatyLabel->text(), *ConsentLine("Japan", Public::privateStr, Public::teamStr));
 }
 
+TEST_F(StartupTest, TheTickBoxStandsWhereReadingStarts) {
+    LaunchWithLoading(Host::None);
+    struct Case {
+        const char* key;
+        bool boxAtTheRight;
+    } cases[] = {{"America", false}, {"Kuwait", true}, {"Pakistan", true}, {"Japan", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Public::Instance().Language = c.key;
+        loading->ShowLogo();
+        Frames(2);
+        const float box = loading->privatySelectBut->position().x, line = loading->privatyLabel->gameObject()->position().x;
+        EXPECT_EQ(box > line, c.boxAtTheRight);
+    }
+}
+
 TEST(ConsentLine, EveryKeyHasBothLinksInItsColourAndRightToLeftKeysShowTheTermsFirst) {
     const std::string privacy = "https://p.example/x", terms = "https://t.example/y";
     for (const Country& country : Countries()) {

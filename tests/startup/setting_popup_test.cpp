@@ -4,6 +4,7 @@
 #include "core/board_container.h"
 #include "host/host_protocol.h"
 #include "i18n/arabic_shaper.h"
+#include "i18n/countries.h"
 #include "i18n/setting_popup.h"
 #include "platform/audio.h"
 #include "platform/utf8.h"
@@ -139,7 +140,7 @@ TEST_F(SettingPopupTest, QatarLabelsAreShapedAndTheDocumentLinksUnderlinedToThei
     ASSERT_GT(step, 0);
     const auto [englishLabel, englishLine] = Underline(popup->privateBut.get());
     ASSERT_TRUE(englishLabel && englishLine);
-    EXPECT_NEAR(englishLine->preferredWidth(), englishLabel->preferredWidth(), step);
+    EXPECT_NEAR(englishLine->preferredWidth(), englishLabel->preferredWidth(), 1.5f * step);
     Press("BtnSettingClose");
     Seconds(0.5f);
 
@@ -167,9 +168,33 @@ TEST_F(SettingPopupTest, QatarLabelsAreShapedAndTheDocumentLinksUnderlinedToThei
         int overlays = 0;
         for (int i = 0; i < label->gameObject()->childCount(); ++i) overlays += label->gameObject()->GetChild(i)->name() == "Underline";
         EXPECT_EQ(overlays, 1) << "the overlay is reused, not made again";
-        // As wide as the label's words, give or take one underscore.
-        EXPECT_NEAR(line->preferredWidth(), label->preferredWidth(), step);
+        // As wide as the label's words: one underscore more than the nearest whole number of them.
+        EXPECT_NEAR(line->preferredWidth(), label->preferredWidth(), 1.5f * step);
         EXPECT_EQ(line->text().find_first_not_of('_'), std::string::npos);
+    }
+}
+
+TEST_F(SettingPopupTest, EveryKeysDocumentLinksAreUnderlinedToTheirWidth) {
+    LaunchWith(false, true);
+    SettingPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    eng::Text one;
+    one.fontSize = popup->privateText->fontSize;
+    one.SetText("_");
+    const float step = one.preferredWidth();
+    ASSERT_GT(step, 0);
+    for (const Country& country : Countries()) {
+        SCOPED_TRACE(std::string(country.key));
+        Public::Instance().Language = std::string(country.key);
+        popup->i18n();
+        for (eng::GameObject* button : {popup->privateBut.get(), popup->teamBut.get()}) {
+            SCOPED_TRACE(button->name());
+            const auto [label, line] = Underline(button);
+            ASSERT_TRUE(label && line);
+            EXPECT_FALSE(label->text().empty());
+            // One underscore more than the nearest whole number of them: at most one and a half too wide.
+            EXPECT_NEAR(line->preferredWidth(), label->preferredWidth(), 1.5f * step);
+        }
     }
 }
 
