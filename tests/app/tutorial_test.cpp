@@ -149,7 +149,7 @@ TEST_F(TutorialTest, TheHandGlidesFromThePieceTowardsTheTargetAndStartsOverNearI
         const float now = eng::Distance(hand->position().xy(), to.xy());
         if (hand->position() == from) {
             ++restarts;
-            EXPECT_GE(last, 0.f);
+            EXPECT_LT(last, 0.6f) << "the glide starts over only once it has all but reached the target";
         } else {
             EXPECT_LT(now, last) << "frame " << frame;
             EXPECT_GE(now, 0.5f) << "the hand never rests on the target";
