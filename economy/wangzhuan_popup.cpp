@@ -208,8 +208,10 @@ void WangzhuanPopup::doubleReward() {
 void WangzhuanPopup::PlayEffectIcon() {
     eng::GameObject* templ = EffetMoney.get();
     if (!templ) return;
-    if (Spr_Money) templ->SetPosition(Spr_Money->gameObject()->position());
     const bool cash = paidMoney_;
+    // The flight starts at the amount it pays: the banknote of the cash view, or the gold of the plain one.
+    const eng::Component* from = cash ? static_cast<const eng::Component*>(Spr_Money.get()) : goldNumberText.get();
+    if (from) templ->SetPosition(from->gameObject()->position());
     auto* picture = templ->GetComponent<eng::UIImage>();
     SpriteManager* sprites = SpriteManager::Instance();
     if (cash) {
