@@ -4,8 +4,11 @@
 //                square lands on cell I, and release
 //   hold S       drag tray slot S onto the hold slot
 //   tap S        press and release on slot S
-//   press NAME   press a named control (rotate, getgold, undo, hammer, language) or a dialog's button
-//                (restart, continue, spin, nothanks); `press cell I` taps board cell I
+//   press NAME   press a named control (rotate, getgold, undo, hammer, language, payout_card) or a dialog's
+//                button (restart, continue, spin, nothanks; the reward popup's reward_ok, reward_ok_plain,
+//                reward_first_ok, reward_video; the payout-method view's payout_a, payout_b, payout_change,
+//                payout_close; the free-props popup's freegold_video, freegold_close); `press cell I` taps
+//                board cell I
 //   wait F       let F frames pass
 // Each command first waits until input is accepted again, or until an open dialog has shown for a moment
 // (then only `press` can be carried out); after the last one the run waits until every follow-up has run.
