@@ -2,7 +2,9 @@
 // interstitial pacing, the doubling video, the level milestones, the first reward of "Germany" and what a
 // reward pays once the money tables run out.
 #include "economy/currency.h"
+#include "economy/physical_script.h"
 #include "economy/read_json.h"
+#include "i18n/language_popup.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
 #include "presentation/sprite_manager.h"
@@ -334,6 +336,34 @@ TEST_F(RewardTest, ClosingFliesBanknotesToTheBalanceOrCoinsToTheGold) {
         Seconds(1.5f);
         EXPECT_TRUE(Flying(templ).empty()) << "every copy is destroyed when it arrives";
         EXPECT_FALSE(templ->activeSelf());
+        TearDown();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardTest, APickedLanguageRedrawsTheBalanceAndTheStaminaTitle) {
+    struct Case {
+        Cash cash;
+        const char* balance;  // after the pick, empty while no balance shows
+    } cases[] = {{Cash::On, "円312"}, {Cash::Off, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.balance);
+        SetUp();
+        LaunchWith(c.cash, "America");
+        OpenReward();
+        CloseReward();
+        auto* languages = dynamic_cast<LanguagePopup*>(PopupManager::instance->GetPopupById("Language"));
+        ASSERT_NE(languages, nullptr);
+        languages->btn_language("Japan");
+        Frames(1);
+        EXPECT_EQ(playing->physical->physicalTitleText->text(), "ステップ数：");
+        EXPECT_EQ(Shown(MoneyManager::Instance->gameObject()), c.cash == Cash::On);
+        if (c.cash == Cash::On) {
+            EXPECT_EQ(MoneyManager::Instance->lab_Balance->text(), c.balance);
+        }
         TearDown();
     }
 }
