@@ -38,7 +38,6 @@ void SetLabel(const eng::Ref<eng::Text>& label, const std::string& text) {
 void SetLocalX(const eng::Component* c, float x) {
     if (c) c->gameObject()->SetLocalPosition({x, 0, 0});
 }
-bool IsFirstRewardCountry(const std::string& key) { return key == "Germany" || key == "France"; }
 }  // namespace
 
 void WangzhuanPopup::Awake() { Instance = this; }
@@ -145,7 +144,7 @@ void WangzhuanPopup::PayCashReward() {
     }
 
     global.localStorage.SetMaxLevel(rewardCount + 1);
-    firstCashReward_ = IsFirstRewardCountry(key) && global.localStorage.MaxLevel() == 1;
+    firstCashReward_ = NeedsPayoutAccount(key) && global.localStorage.MaxLevel() == 1;
     SetShown(firstEndBut, firstCashReward_);
     SetShown(endBut, !firstCashReward_);
     if (CrossAndroidObject* bridge = CrossAndroidObject::Instance())
