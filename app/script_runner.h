@@ -4,12 +4,15 @@
 //                square lands on cell I, and release
 //   hold S       drag tray slot S onto the hold slot
 //   tap S        press and release on slot S
-//   press NAME   press a named control (rotate, getgold, undo, hammer, settings) or a dialog's button
-//                (language, sound, shock, privacy, terms, close in the settings popup; restart, continue,
-//                rate, submit, scoreclose, spin, nothanks, languageclose; wallet, withdraw, wallet_close;
-//                bind_account, bind_confirm_account, bind_confirm, bind_back) or any button by its object
-//                name (BtnLanguageJapan); `press cell I` taps board cell I. The loading screen's tickbox, and
-//                agree and refuse of its consent question, are pressed as soon as they show
+//   press NAME   press a named control (rotate, getgold, undo, hammer, settings, payout_card) or a dialog's
+//                button (language, sound, shock, privacy, terms, close in the settings popup; restart,
+//                continue, rate, submit, scoreclose, spin, nothanks, languageclose; the reward popup's
+//                reward_ok, reward_ok_plain, reward_first_ok, reward_video; the payout-method view's payout_a,
+//                payout_b, payout_change, payout_close; the free-props popup's freegold_video,
+//                freegold_close; wallet, withdraw, wallet_close; bind_account, bind_confirm_account,
+//                bind_confirm, bind_back) or any button by its object name (BtnLanguageJapan);
+//                `press cell I` taps board cell I. The loading screen's tickbox, and agree and refuse of its
+//                consent question, are pressed as soon as they show
 //   type TEXT    type the rest of the line into the input field that has the keyboard
 //   wait F       let F frames pass (also while the loading screen is up)
 // Place and hold aim by the piece's shape as it shows (a piece turned in the tray lands turned) and, in

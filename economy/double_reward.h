@@ -14,7 +14,8 @@
 // The position of a key's cards in the plan arrays: the first ten countries in alphabetical order, then
 // the currency index; 0 for a key of no country.
 int PayoutPlanIndex(std::string_view key);
-// Whether the key's payout goes through the account form.
+// Whether the key's payout goes through the account form ("Germany" and "France"); there the first cash
+// reward leads straight to the choice of a payout method.
 bool NeedsPayoutAccount(std::string_view key);
 
 class DoubleReward : public eng::ComponentOf<DoubleReward> {

@@ -3,6 +3,7 @@
 #include "core/game_mode.h"
 #include "core/playing_manager.h"
 #include "economy/currency.h"
+#include "economy/double_reward.h"
 #include "economy/physical_script.h"
 #include "host/cross_android_object.h"
 #include "i18n/apply_texts.h"
@@ -40,7 +41,7 @@ void MoneyManager::Show() {
     }
     gameObject()->SetActive(true);
     const bool firstRewardPending =
-        (global.Language == "Germany" || global.Language == "France") && global.localStorage.MaxLevel() == 0;
+        NeedsPayoutAccount(global.Language) && global.localStorage.MaxLevel() == 0;
     if (firstRewardPending) {
         // Until the first reward there the payout method is chosen from the reward itself.
         if (icon) icon->SetActive(false);

@@ -38,7 +38,6 @@ void SetLabel(const eng::Ref<eng::Text>& label, const std::string& text) {
 void SetLocalX(const eng::Component* c, float x) {
     if (c) c->gameObject()->SetLocalPosition({x, 0, 0});
 }
-bool IsFirstRewardCountry(const std::string& key) { return key == "Germany" || key == "France"; }
 }  // namespace
 
 void WangzhuanPopup::Awake() { Instance = this; }
@@ -145,7 +144,7 @@ void WangzhuanPopup::PayCashReward() {
     }
 
     global.localStorage.SetMaxLevel(rewardCount + 1);
-    firstCashReward_ = IsFirstRewardCountry(key) && global.localStorage.MaxLevel() == 1;
+    firstCashReward_ = NeedsPayoutAccount(key) && global.localStorage.MaxLevel() == 1;
     SetShown(firstEndBut, firstCashReward_);
     SetShown(endBut, !firstCashReward_);
     if (CrossAndroidObject* bridge = CrossAndroidObject::Instance())
@@ -208,8 +207,10 @@ void WangzhuanPopup::doubleReward() {
 void WangzhuanPopup::PlayEffectIcon() {
     eng::GameObject* templ = EffetMoney.get();
     if (!templ) return;
-    if (Spr_Money) templ->SetPosition(Spr_Money->gameObject()->position());
     const bool cash = paidMoney_;
+    // The flight starts at the amount it pays: the banknote of the cash view, or the gold of the plain one.
+    const eng::Component* from = cash ? static_cast<const eng::Component*>(Spr_Money.get()) : goldNumberText.get();
+    if (from) templ->SetPosition(from->gameObject()->position());
     auto* picture = templ->GetComponent<eng::UIImage>();
     SpriteManager* sprites = SpriteManager::Instance();
     if (cash) {

@@ -1,6 +1,7 @@
 #include "i18n/language_popup.h"
 
 #include "core/playing_manager.h"
+#include "economy/money_manager.h"
 #include "i18n/language_choice.h"
 #include "platform/prefs.h"
 #include "save/public.h"
@@ -38,6 +39,9 @@ void LanguagePopup::btn_language(const std::string& str) {
         if (PlayingManager* playing = PlayingManager::Instance())
             if (IGameMode* mode = playing->CurrentGameMode()) mode->ShowIcon2();
     }
+    // The balance icon redraws the balance in the new currency and titles the stamina panel in the new
+    // language; with the cash layer off it only does the latter.
+    if (MoneyManager::Instance) MoneyManager::Instance->Show();
     i18n();
 }
 

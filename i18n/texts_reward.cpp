@@ -179,6 +179,8 @@ const TextTable& DoubleRewardTexts() {
 }
 
 // The offer names the gold the video pays (the game's free-props gold), so it says what the player gets.
+// The right-to-left offers are two lines shaped one at a time: a shaped line is in display order, and
+// letting the label break it would show its end first.
 const TextTable& AddPropTexts() {
     static const TextTable table("AddPropPopup", {"lab_Receive", "lab_str"},
                                  {
@@ -186,7 +188,7 @@ const TextTable& AddPropTexts() {
                                      {{"Germany"}, {"Erhalten", "Sehen Sie sich das Video an und erhalten Sie 200 Gold"}},
                                      {{"Japan"}, {"受給", "動画を見て200ゴールドを手に入れよう"}},
                                      {SpanishKeys(), {"Recibir", "Mira el video y obtén 200 de oro."}},
-                                     {ArabicKeys(), {"يستلم", "شاهد الفيديو واحصل على 200 قطعة ذهبية"}, Shaping::Default},
+                                     {ArabicKeys(), {"يستلم", "شاهد الفيديو\nواحصل على 200 قطعة ذهبية"}, Shaping::Default},
                                      {{"Russia"}, {"Получить", "Посмотрите видео и получите 200 золота"}},
                                      {{"Korea"}, {"받기", "동영상을 보고 골드 200개를 받으세요"}},
                                      {{"Brazil"}, {"Receber", "Assista ao vídeo e ganhe 200 de ouro"}},
@@ -197,7 +199,7 @@ const TextTable& AddPropTexts() {
                                      {{"France"}, {"Recevoir", "Regardez la vidéo et obtenez 200 pièces d'or"}},
                                      {{"Turkey"}, {"Al", "Videoyu izle ve 200 altın kazan"}},
                                      {{"India"}, {"प्राप्त करें", "वीडियो देखें और 200 सोना पाएं"}},
-                                     {{"Pakistan"}, {"وصول کریں", "ویڈیو دیکھیں اور 200 سونا حاصل کریں"}, Shaping::Default},
+                                     {{"Pakistan"}, {"وصول کریں", "ویڈیو دیکھیں اور\n200 سونا حاصل کریں"}, Shaping::Default},
                                      {{"Bengal"}, {"গ্রহণ করুন", "ভিডিও দেখুন এবং 200 সোনা পান"}},
                                      {{"SouthAfrica"}, {"Ontvang", "Kyk die video en kry 200 goud"}},
                                      {{"Ethiopia"}, {"ተቀበል", "ቪዲዮውን ይመልከቱ እና 200 ወርቅ ያግኙ"}},

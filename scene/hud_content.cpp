@@ -39,8 +39,9 @@ PhysicalScript* BuildStaminaPanel(eng::GameObject* hud) {
     AddImage(Child("Icon", panel, {-95, 0}, {72, 72}), "icon_energy");
     auto* script = panel->AddComponent<PhysicalScript>();
     script->physicalNumberText = AddText(Child("Number", panel, {5, 0}, {120, 56}), 48, eng::TextAnchor::MiddleLeft, "");
-    // Up to two lines beside the count, reaching towards the score; a long title shrinks to fit them.
-    eng::Text* title = AddText(Child("Title", panel, {135, 0}, {170, 76}), 26, eng::TextAnchor::MiddleLeft, "");
+    // Up to two lines beside the count, reaching towards the score but clear of a four-digit one; a long
+    // title shrinks to fit them.
+    eng::Text* title = AddText(Child("Title", panel, {125, 0}, {150, 76}), 24, eng::TextAnchor::MiddleLeft, "");
     title->bestFit = true;
     title->bestFitMinSize = 14;
     script->physicalTitleText = title;

@@ -72,7 +72,7 @@ void BuildRewardPopup(eng::GameObject* popupRoot, eng::GameObject* gameScreen, D
     AddImage(Child("Gift", panel, {0, 380}, {250, 250}), "gift_open");
 
     eng::GameObject* normal = Child("ViewNormal", panel, {0, 0}, kRewardPanel);
-    popup->goldNumberText = AmountWithIcon(normal, "Gold", {0, 130}, "coin", {150, 150}, 120, kGoldText);
+    popup->goldNumberText = AmountWithIcon(normal, "Gold", {0, 60}, "coin", {150, 150}, 120, kGoldText);
     LabelButton ok = AddLabelButton(normal, "BtnRewardOKNormal", {0, -390}, kWideButton, "button_blue", "", [popup] { popup->btn_close(); });
     popup->lab_OKNormal = ok.label;
     popup->view_Normal = normal;

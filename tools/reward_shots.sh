@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Screenshots of the reward economy's dialogs in a few countries: the reward popup in its gold-only view
-# and its cash view, the payout-method view and the free-props popup.
+# and its cash view, the payout-method view (its pick and its chosen card) and the free-props popup.
 # Usage: tools/reward_shots.sh OUT_DIR [BUILD_DIR (default build)] [COUNTRIES (default "America Germany Japan Egypt India")]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,6 +38,7 @@ for country in $countries; do
     shot "$country" 0 'wait 60\nplace 0 44\nwait 90\n' "$out/reward-plain-$country.png"
     shot "$country" 1 'wait 60\nplace 0 44\nwait 90\n' "$out/reward-cash-$country.png" 3
     shot "$country" 1 'wait 60\npress payout_card\nwait 60\n' "$out/payout-$country.png" 3
+    shot "$country" 1 'wait 60\npress payout_card\nwait 60\npress payout_b\nwait 30\n' "$out/payout-card-$country.png" 3
     if [[ $country == Germany || $country == France ]]; then
         # The first cash reward there closes into the choice of a payout method.
         shot "$country" 1 'wait 60\nplace 0 44\nwait 90\n' "$out/reward-first-$country.png" 0

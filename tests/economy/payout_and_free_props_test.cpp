@@ -181,3 +181,49 @@ TEST_F(RewardTest, WithTheCashLayerOffTheBalanceIconIsHiddenInEveryCountry) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines a label was laid out in: every line starts a run of its own.
+int LaidOutLines(const eng::Text& text) {
+    std::vector<float> baselines;
+    for (const eng::Text::Run& run : text.Runs())
+        if (std::find(baselines.begin(), baselines.end(), run.origin.y) == baselines.end()) baselines.push_back(run.origin.y);
+    return static_cast<int>(baselines.size());
+}
+
+// A shaped right-to-left line is in display order, so a label that breaks it shows the line's end first.
+// Every label of the reward dialogs keeps the lines its text was written in.
+void ExpectNoBrokenRightToLeftLine(const eng::GameObject* dialog) {
+    for (const eng::Text* text : dialog->GetComponentsInChildren<eng::Text>()) {
+        if (text->text().empty()) continue;
+        SCOPED_TRACE(text->gameObject()->name() + ": " + text->text());
+        const int written = 1 + static_cast<int>(std::count(text->text().begin(), text->text().end(), '\n'));
+        EXPECT_LE(LaidOutLines(*text), written);
+    }
+}
+
+TEST_F(PayoutTest, RightToLeftTextsAreNeverBrokenIntoExtraLines) {
+    for (const char* country : {"Egypt", "Pakistan"}) {
+        SCOPED_TRACE(country);
+        SetUp();
+        LaunchWith(Cash::On, country);
+        ExpectNoBrokenRightToLeftLine(playing->physical->gameObject());
+        WangzhuanPopup* reward = OpenReward();
+        ExpectNoBrokenRightToLeftLine(reward->gameObject());
+        CloseReward();
+        DoubleReward* view = OpenPayoutView();
+        ExpectNoBrokenRightToLeftLine(view->gameObject());
+        Press("BtnPayoutA");
+        ExpectNoBrokenRightToLeftLine(view->gameObject());
+        Press("BtnPayoutClose");
+        Seconds(0.5f);
+        Press("BtnGetGold");
+        Seconds(0.5f);
+        ASSERT_TRUE(AddPropPopup::Instance && AddPropPopup::Instance->isShowing);
+        ExpectNoBrokenRightToLeftLine(AddPropPopup::Instance->gameObject());
+        TearDown();
+    }
+}
+
+}  // namespace

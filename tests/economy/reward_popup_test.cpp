@@ -3,7 +3,10 @@
 // reward pays once the money tables run out.
 #include "economy/binding_card.h"
 #include "economy/currency.h"
+#include "economy/physical_script.h"
 #include "economy/read_json.h"
+#include "i18n/language_popup.h"
+#include "platform/resources.h"
 #include "platform/ui.h"
 #include "presentation/sprite_manager.h"
 #include "tests/economy/reward_fixture.h"
@@ -243,6 +246,50 @@ TEST_F(RewardTest, RewardsPastTheEndOfTheTablesPayTheLastRowAgain) {
     }
 }
 
+TEST_F(RewardTest, MissingOrDamagedTableFilesAreLoggedAndPayGoldOnly) {
+    struct Case {
+        const char* name;
+        const char* money;   // EndlessMoney.json; null for none
+        const char* tokens;  // TokenMoney.txt; null for none
+        const char* logged;
+    } cases[] = {
+        {"no files", nullptr, nullptr, "currency reward table \"JSON/EndlessMoney\" is missing"},
+        {"money table not JSON", "[[0, 1, 2,", "312\n", "currency reward table is damaged"},
+        {"a row too short", "[[0, 3.12, 312]]", "312\n", "currency reward table is damaged"},
+        {"token table empty", "[[0,3.12,312,3120,312,15.6,93.6,156,46800,62.4,62400]]", "", "token table holds no amount"},
+        {"token table not numbers", "[[0,3.12,312,3120,312,15.6,93.6,156,46800,62.4,62400]]", "abc\n", "token table stops at line 1"},
+    };
+    // The shipped tables come back whatever happens in a case.
+    struct ShippedRoot {
+        std::string root = eng::Resources::Root();
+        ~ShippedRoot() { eng::Resources::SetRoot(root); }
+    } shipped;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const std::filesystem::path assets = dir.Path() / c.name;
+        std::filesystem::create_directories(assets / "JSON");
+        if (c.money) std::ofstream(assets / "JSON" / "EndlessMoney.json") << c.money;
+        if (c.tokens) std::ofstream(assets / "JSON" / "TokenMoney.txt") << c.tokens;
+        eng::Resources::SetRoot(assets.string());
+        eng::LogCapture log;
+        eng::Prefs::Get().SetString("Language", "America");
+        UseSimulator("attribution = 1\nattribution_after = 0\n");
+        Launch();
+        Seconds(0.5f);
+        eng::Resources::SetRoot(shipped.root);
+        EXPECT_TRUE(log.Contains(c.logged));
+        const int gold = Gold();
+        WangzhuanPopup* popup = OpenReward();
+        EXPECT_TRUE(Shown(popup->view_Normal.get()));
+        EXPECT_EQ(Public::Instance().localStorage.MaxLevel(), 0);
+        EXPECT_FALSE(eng::Prefs::Get().HasKey("TokenMoney"));
+        CloseReward();
+        EXPECT_EQ(Gold(), gold + popup->rewardNumber);
+        TearDown();
+    }
+}
+
 TEST_F(RewardTest, WithoutMoneyTablesACashRewardPaysGoldOnlyAndKeepsTheRewardCount) {
     LaunchWith(Cash::On);
     Public::Instance().MoneyInfo.clear();  // as a missing or damaged table leaves it
@@ -277,7 +324,7 @@ TEST_F(RewardTest, ClosingFliesBanknotesToTheBalanceOrCoinsToTheGold) {
         Cash cash;
         const char* button;
         int fewest, most;
-    } cases[] = {{Cash::On, "BtnRewardOK", 10, 21}, {Cash::Off, "BtnRewardOKNormal", 3, 3}};
+    } cases[] = {{Cash::On, "BtnRewardOK", 10, 20}, {Cash::Off, "BtnRewardOKNormal", 3, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         SetUp();
@@ -297,6 +344,34 @@ TEST_F(RewardTest, ClosingFliesBanknotesToTheBalanceOrCoinsToTheGold) {
         Seconds(1.5f);
         EXPECT_TRUE(Flying(templ).empty()) << "every copy is destroyed when it arrives";
         EXPECT_FALSE(templ->activeSelf());
+        TearDown();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardTest, APickedLanguageRedrawsTheBalanceAndTheStaminaTitle) {
+    struct Case {
+        Cash cash;
+        const char* balance;  // after the pick, empty while no balance shows
+    } cases[] = {{Cash::On, "円312"}, {Cash::Off, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.balance);
+        SetUp();
+        LaunchWith(c.cash, "America");
+        OpenReward();
+        CloseReward();
+        auto* languages = dynamic_cast<LanguagePopup*>(PopupManager::instance->GetPopupById("Language"));
+        ASSERT_NE(languages, nullptr);
+        languages->btn_language("Japan");
+        Frames(1);
+        EXPECT_EQ(playing->physical->physicalTitleText->text(), "ステップ数：");
+        EXPECT_EQ(Shown(MoneyManager::Instance->gameObject()), c.cash == Cash::On);
+        if (c.cash == Cash::On) {
+            EXPECT_EQ(MoneyManager::Instance->lab_Balance->text(), c.balance);
+        }
         TearDown();
     }
 }

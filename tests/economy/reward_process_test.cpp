@@ -108,3 +108,35 @@ TEST(RewardProcess, WithTheCashLayerOffOnlyGoldChangesAndNoBalanceShows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RewardProcess, AScriptPressesTheRewardDialogsButtonsByName) {
+    TempDir dir;
+    const std::string data = dir.Path().string();
+    {
+        auto store = eng::OpenSqlitePrefStore(data + "/prefs.sqlite", eng::Checkpoints::OnlyWhenAsked);
+        ASSERT_TRUE(store);
+        GameSetting setting = GameSetting::FirstLaunch();
+        setting.tutorialClassic = false;
+        setting.fillTimer = 0.99f;
+        store->SetString("GameSetting", ToJson(setting));
+    }
+    std::ofstream(dir.File("scenario.txt")) << "attribution = 1\nattribution_after = 0.5\n";
+    // One placement fills the bar; the video doubles the reward and closes the popup; then a payout
+    // method is picked on the card button's view and the free-gold popup is opened and closed.
+    std::ofstream(dir.File("script.txt")) << "wait 60\nplace 0 44\nwait 90\npress reward_video\nwait 400\n"
+                                             "press payout_card\npress payout_b\npress payout_close\n"
+                                             "press getgold\npress freegold_close\n";
+    const CoralRun run = Coral("--headless --seed 7 --frames 1500 --host sim --host-scenario " + dir.File("scenario.txt") +
+                               " --data-dir " + data + " --script " + dir.File("script.txt"));
+    ASSERT_EQ(run.status, 0) << "the script did not run through";
+    const eng::Json prefs = Parsed(Coral("--headless --data-dir " + data + " --dump-prefs"));
+    EXPECT_EQ(prefs.value("MaxLevel", 0), 1);
+    EXPECT_EQ(prefs.value("rewardStr", ""), "America2");
+    const std::vector<eng::Json> analytics = AnalyticsLines(data);
+    EXPECT_EQ(Count(analytics, "event", "coral_video_show_reward"), 1);
+    EXPECT_EQ(Count(analytics, "event", "coral_video_show_freeprops"), 0);
+}
+
+}  // namespace
