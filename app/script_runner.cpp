@@ -1,6 +1,8 @@
 #include "app/script_runner.h"
 
+#include "economy/binding_card.h"
 #include "platform/input.h"
+#include "platform/scene.h"
 
 #include <charconv>
 #include <fstream>
@@ -84,6 +86,13 @@ ScriptRunner::Status ScriptRunner::Step(PlayDriver& driver) {
         const std::size_t start = line.text.find_first_not_of(" \t", line.text.find("type") + 4);
         if (start == std::string::npos) return Fail(line, "type needs the text to type");
         eng::Input::AddTypedText(line.text.substr(start));
+        return Status::Running;
+    }
+    if (cmd == "show-form") {
+        BindingCard* form = eng::Scene::Current().FindFirstIncludingInactive<BindingCard>();
+        if (!form) return Fail(line, "the scene has no payout-account form");
+        if (DoubleReward* view = form->doubleReward.get()) view->gameObject()->SetActive(false);
+        form->gameObject()->SetActive(true);
         return Status::Running;
     }
     PlaySnapshot s = TakeSnapshot();

@@ -8,6 +8,8 @@
 //                (restart, continue, spin, nothanks; wallet, withdraw, wallet_close; bind_account,
 //                bind_confirm_account, bind_confirm, bind_back); `press cell I` taps board cell I
 //   type TEXT    type the rest of the line into the input field that has the keyboard
+//   show-form    show the payout-account form straight away, in any country, as the payout-method view
+//                does after a pick in "Germany" or "France" (for pictures of its words in every language)
 //   wait F       let F frames pass
 // Each command first waits until input is accepted again, or until an open dialog has shown for a moment
 // (then only `press` can be carried out); after the last one the run waits until every follow-up has run.

@@ -106,10 +106,10 @@ WithdrawPopup* BuildWithdrawPopup(eng::GameObject* popupRoot) {
     // The floating tip: a plate with one line that rises from the top of the button over the texts above it
     // as it fades. Its start and end are measured from this anchor, just above the button.
     eng::GameObject* tipAnchor = Child("TipsAnchor", panel, {0, -150}, {0, 0});
-    eng::GameObject* tip = Child("TipsText", tipAnchor, WithdrawPopup::kTipStart, {780, 112});
+    eng::GameObject* tip = Child("TipsText", tipAnchor, WithdrawPopup::kTipStart, {800, 140});
     tip->AddComponent<eng::CanvasGroup>()->blocksRaycasts = false;
-    AddImage(tip, "button_blue")->color = eng::Color{1.f, 1.f, 1.f, 1.f};
-    eng::Text* tipLine = AddText(Child("Line", tip, {0, 6}, {720, 96}), 34, eng::TextAnchor::MiddleCenter, "");
+    AddImage(tip, "board_frame");
+    eng::Text* tipLine = AddText(Child("Line", tip, {0, 0}, {720, 100}), 36, eng::TextAnchor::MiddleCenter, "");
     tipLine->bestFit = true;
     tipLine->bestFitMinSize = 20;
     popup->lab_tips = tipLine;
