@@ -108,7 +108,11 @@ WithdrawPopup* BuildWithdrawPopup(eng::GameObject* popupRoot) {
     eng::GameObject* tipAnchor = Child("TipsAnchor", panel, {0, -150}, {0, 0});
     eng::GameObject* tip = Child("TipsText", tipAnchor, WithdrawPopup::kTipStart, {800, 140});
     tip->AddComponent<eng::CanvasGroup>()->blocksRaycasts = false;
-    AddImage(tip, "board_frame");
+    // The panel's well lets what lies behind show through; a solid backing keeps the line readable while
+    // the tip passes over the texts.
+    eng::GameObject* backing = Child("Backing", tip, {0, 0}, {760, 104});
+    backing->AddComponent<eng::UIImage>()->color = eng::Color{0.03f, 0.1f, 0.24f, 1.f};
+    AddImage(Child("Plate", tip, {0, 0}, {800, 140}), "board_frame");
     eng::Text* tipLine = AddText(Child("Line", tip, {0, 0}, {720, 100}), 36, eng::TextAnchor::MiddleCenter, "");
     tipLine->bestFit = true;
     tipLine->bestFitMinSize = 20;
