@@ -168,7 +168,7 @@ BindingCard* BuildBindingCard(eng::GameObject* popupRoot) {
     waiting->SetActive(false);
     form->confirmLoading = wait;
 
-    AddButton(panel, "BtnBindBack", kAnchorCentre, {-kFormPanel.x / 2 + 40, kFormPanel.y / 2 - 40}, kCloseButton,
+    AddButton(panel, "BtnBindBack", kAnchorCentre, {kFormPanel.x / 2 - 40, kFormPanel.y / 2 - 40}, kCloseButton,
               "button_round_blue", "icon_close", [form] { form->closeBackToLast(); });
     return form;
 }
