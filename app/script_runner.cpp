@@ -1,8 +1,10 @@
 #include "app/script_runner.h"
 
+#include "economy/binding_card.h"
 #include "platform/input.h"
 #include "startup/loading.h"
 #include "platform/log_text.h"
+#include "platform/scene.h"
 
 #include <charconv>
 #include <filesystem>
@@ -105,6 +107,13 @@ ScriptRunner::Status ScriptRunner::Step(PlayDriver& driver) {
     if (loadingPress) {
         std::string why;
         if (!driver.PressControl(w[1], why)) return Fail(line, why);
+        return Status::Running;
+    }
+    if (cmd == "show-form") {
+        BindingCard* form = eng::Scene::Current().FindFirstIncludingInactive<BindingCard>();
+        if (!form) return Fail(line, "the scene has no payout-account form");
+        if (DoubleReward* view = form->doubleReward.get()) view->gameObject()->SetActive(false);
+        form->gameObject()->SetActive(true);
         return Status::Running;
     }
     PlaySnapshot s = TakeSnapshot();

@@ -14,6 +14,8 @@
 //                `press cell I` taps board cell I. The loading screen's tickbox, and agree and refuse of its
 //                consent question, are pressed as soon as they show
 //   type TEXT    type the rest of the line into the input field that has the keyboard
+//   show-form    show the payout-account form straight away, in any country, as the payout-method view
+//                does after a pick in "Germany" or "France" (for pictures of its words in every language)
 //   wait F       let F frames pass (also while the loading screen is up)
 // Place and hold aim by the piece's shape as it shows (a piece turned in the tray lands turned) and, in
 // rotation mode, hold the press long enough to count as a drag rather than a turning tap.

@@ -106,7 +106,8 @@ void BindingCard::i18n() {
     auto set = [&](const eng::Ref<eng::Text>& label, std::size_t slot) {
         if (eng::Text* text = label.get()) text->SetText((*texts)[slot]);
     };
-    set(bindingText, BindingCardSlot::Instruction);
+    // Where the country has no payout method the form says so instead of asking for an account.
+    set(bindingText, payMode.contains(MethodKey()) ? BindingCardSlot::Instruction : BindingCardSlot::NoMethod);
     set(accountPlace, BindingCardSlot::AccountPlaceholder);
     set(confirmPlace, BindingCardSlot::ConfirmPlaceholder);
     set(butText, BindingCardSlot::Button);

@@ -28,8 +28,8 @@ std::string WalletText(const LocalizedTexts& texts, std::size_t slot, std::strin
 std::string WalletCollectHint(const LocalizedTexts& texts, std::string_view key);
 
 // The payout-account form: instruction (`bindingText`), the two placeholders (`accountPlace`,
-// `confirmPlace`), the mismatch error (`errorStr1`), the format error (`errorStr2`) and the confirm button
-// (`butText`).
+// `confirmPlace`), the mismatch error (`errorStr1`), the format error (`errorStr2`), the confirm button
+// (`butText`), and the line shown in place of the instruction where the country has no payout method.
 const TextTable& BindingCardTexts();
 namespace BindingCardSlot {
 inline constexpr std::size_t Instruction = 0;
@@ -38,4 +38,5 @@ inline constexpr std::size_t ConfirmPlaceholder = 2;
 inline constexpr std::size_t Mismatch = 3;
 inline constexpr std::size_t Format = 4;
 inline constexpr std::size_t Button = 5;
+inline constexpr std::size_t NoMethod = 6;
 }

@@ -106,10 +106,14 @@ WithdrawPopup* BuildWithdrawPopup(eng::GameObject* popupRoot) {
     // The floating tip: a plate with one line that rises from the top of the button over the texts above it
     // as it fades. Its start and end are measured from this anchor, just above the button.
     eng::GameObject* tipAnchor = Child("TipsAnchor", panel, {0, -150}, {0, 0});
-    eng::GameObject* tip = Child("TipsText", tipAnchor, WithdrawPopup::kTipStart, {780, 112});
+    eng::GameObject* tip = Child("TipsText", tipAnchor, WithdrawPopup::kTipStart, {800, 140});
     tip->AddComponent<eng::CanvasGroup>()->blocksRaycasts = false;
-    AddImage(tip, "button_blue")->color = eng::Color{1.f, 1.f, 1.f, 1.f};
-    eng::Text* tipLine = AddText(Child("Line", tip, {0, 6}, {720, 96}), 34, eng::TextAnchor::MiddleCenter, "");
+    // The panel's well lets what lies behind show through; a solid backing keeps the line readable while
+    // the tip passes over the texts.
+    eng::GameObject* backing = Child("Backing", tip, {0, 0}, {760, 104});
+    backing->AddComponent<eng::UIImage>()->color = eng::Color{0.03f, 0.1f, 0.24f, 1.f};
+    AddImage(Child("Plate", tip, {0, 0}, {800, 140}), "board_frame");
+    eng::Text* tipLine = AddText(Child("Line", tip, {0, 0}, {720, 100}), 36, eng::TextAnchor::MiddleCenter, "");
     tipLine->bestFit = true;
     tipLine->bestFitMinSize = 20;
     popup->lab_tips = tipLine;
@@ -164,7 +168,7 @@ BindingCard* BuildBindingCard(eng::GameObject* popupRoot) {
     waiting->SetActive(false);
     form->confirmLoading = wait;
 
-    AddButton(panel, "BtnBindBack", kAnchorCentre, {-kFormPanel.x / 2 + 40, kFormPanel.y / 2 - 40}, kCloseButton,
+    AddButton(panel, "BtnBindBack", kAnchorCentre, {kFormPanel.x / 2 - 40, kFormPanel.y / 2 - 40}, kCloseButton,
               "button_round_blue", "icon_close", [form] { form->closeBackToLast(); });
     return form;
 }
