@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -237,6 +238,39 @@ bool MoveAside(const std::string& path, std::string& asideName) {
     return true;
 }
 
+// `path` as an SQLite file address that asks for the file to be read as it stands.
+std::string ImmutableUri(const std::string& path) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : std::filesystem::absolute(path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xF];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// A read of a store whose folder cannot be written to; none when that fails as well. Frames still in its log
+// are not read: said in the log, with their size.
+Database OpenImmutable(const std::string& path) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(ImmutableUri(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    Database db(raw);
+    if (rc != SQLITE_OK) return nullptr;
+    sqlite3_extended_result_codes(raw, 1);
+    std::error_code ec;
+    const auto logBytes = std::filesystem::file_size(path + "-wal", ec);
+    if (!ec && logBytes > 0) {
+        Log::Warning("[Prefs] " + path + " is read as its main file stands: its folder cannot be written to, so the " +
+                     std::to_string(logBytes) + " bytes of its log are not read");
+    }
+    return db;
+}
+
 bool SqlitePrefStore::Prepare() {
     const std::pair<Statement*, const char*> statements[] = {
         {&upsert_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"},
@@ -429,7 +463,18 @@ std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkp
     sqlite3_busy_timeout(raw, 2000);
 
     // Look before changing anything: a file that is not ours is left exactly as it was.
-    switch (Inspect(raw)) {
+    FileKind kind = Inspect(raw);
+    if (kind == FileKind::NotADatabase && readOnly && (sqlite3_extended_errcode(raw) & 0xff) == SQLITE_CANTOPEN) {
+        // A store in a folder nobody may write to: SQLite cannot make the file it shares the log's index in,
+        // so it reads the main file as it stands, with no locks (none could be taken anyway).
+        Database still = OpenImmutable(path);
+        if (still) {
+            db = std::move(still);
+            raw = db.get();
+            kind = Inspect(raw);
+        }
+    }
+    switch (kind) {
         case FileKind::NotADatabase:
             if (!readOnly && Damaged(sqlite3_extended_errcode(raw))) return OpenFresh(path, checkpoints, db.release());
             return refuse(sqlite3_errmsg(raw));
