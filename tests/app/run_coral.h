@@ -10,10 +10,8 @@ struct CoralRun {
     std::string out;
 };
 
-// stderr is dropped unless keepErrors is set, in which case it is mixed into out.
-enum class Stderr { Drop, Keep };
-inline CoralRun Coral(const std::string& args, Stderr err = Stderr::Drop) {
-    std::string cmd = std::string(CORAL_BINARY) + " " + args + (err == Stderr::Drop ? " 2>/dev/null" : " 2>&1");
+// A shell command line: its exit status and what it printed on standard output.
+inline CoralRun RunShell(const std::string& cmd) {
     CoralRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -23,4 +21,10 @@ inline CoralRun Coral(const std::string& args, Stderr err = Stderr::Drop) {
     int raw = pclose(p);
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return r;
+}
+
+// stderr is dropped unless keepErrors is set, in which case it is mixed into out.
+enum class Stderr { Drop, Keep };
+inline CoralRun Coral(const std::string& args, Stderr err = Stderr::Drop) {
+    return RunShell(std::string(CORAL_BINARY) + " " + args + (err == Stderr::Drop ? " 2>/dev/null" : " 2>&1"));
 }

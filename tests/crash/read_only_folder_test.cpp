@@ -3,32 +3,14 @@
 // saved. Run as root the folder is made read-only by a private read-only mount (root may write through any
 // file mode); where neither works the test is skipped.
 #include "game_process.h"
+#include "tests/app/run_coral.h"
 #include "tests/platform_store/temp_dir.h"
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 
 #include <sys/stat.h>
 
 namespace {
-
-struct ShellRun {
-    int status = -1;
-    std::string out;
-};
-
-ShellRun Shell(const std::string& command) {
-    ShellRun r;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buffer;
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), p)) > 0) r.out.append(buffer.data(), n);
-    const int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
 
 TEST(ReadOnlyFolder, TheStoredProgressIsShownAndTheRunSaysNothingWillBeSaved) {
     TempDir dir;
@@ -51,7 +33,7 @@ TEST(ReadOnlyFolder, TheStoredProgressIsShownAndTheRunSaysNothingWillBeSaved) {
         command = "unshare -m sh -c 'mount --bind " + data + " " + data + " && mount -o remount,ro,bind " + data + " " + data +
                   " && echo mounted && exec " + game + "' 2>" + dir.File("log.txt");
     }
-    ShellRun r = Shell(command);
+    CoralRun r = RunShell(command);
     if (geteuid() == 0 && r.out.rfind("mounted\n", 0) != 0) GTEST_SKIP() << "no private read-only mount here";
     if (geteuid() == 0) r.out.erase(0, 8);
     chmod(data.c_str(), 0755);
