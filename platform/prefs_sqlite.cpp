@@ -9,6 +9,8 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -196,6 +198,44 @@ std::map<std::string, PrefEntry> SalvageEntries(sqlite3* db, const std::string& 
         if (rc != SQLITE_DONE) complete = false;
         if (complete) break;  // the first scan read everything
     }
+    return kept;
+}
+
+// A damaged header often keeps everything behind it readable: a copy with the header's fixed fields written
+// back (the magic text, and a page size when it is not one SQLite can have) is read as the store would be.
+// The copy and its log copy sit beside the store and are removed afterwards.
+std::map<std::string, PrefEntry> SalvageWithHeaderRepaired(const std::string& path, bool& complete) {
+    namespace fs = std::filesystem;
+    const std::string copy = path + ".salvage";
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(copy + suffix, ec);
+    complete = false;
+    std::map<std::string, PrefEntry> kept;
+    fs::copy_file(path, copy, ec);
+    if (ec) return kept;
+    if (fs::exists(path + "-wal", ec)) fs::copy_file(path + "-wal", copy + "-wal", ec);
+    if (std::FILE* f = std::fopen(copy.c_str(), "r+b")) {
+        unsigned char header[100] = {};
+        const std::size_t got = std::fread(header, 1, sizeof header, f);
+        if (got == sizeof header) {
+            std::memcpy(header, "SQLite format 3", 16);
+            const unsigned pageSize = header[16] << 8 | header[17];
+            const bool validSize = pageSize == 1 || (pageSize >= 512 && (pageSize & (pageSize - 1)) == 0);
+            if (!validSize) header[16] = 0x10, header[17] = 0x00;  // 4096, SQLite's default
+            std::fseek(f, 0, SEEK_SET);
+            std::fwrite(header, 1, sizeof header, f);
+        }
+        std::fclose(f);
+    }
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        Database db(raw);
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        kept = SalvageEntries(raw, copy, complete);
+    } else {
+        sqlite3_close(raw);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(copy + suffix, ec);
     return kept;
 }
 
@@ -410,6 +450,7 @@ std::unique_ptr<PrefStore> SqlitePrefStore::OpenFresh(const std::string& path, C
     bool complete = false;
     std::map<std::string, PrefEntry> kept = SalvageEntries(damaged, path, complete);
     const std::string why = sqlite3_errmsg(damaged);
+    if (kept.empty() && !complete) kept = SalvageWithHeaderRepaired(path, complete);
     sqlite3_close(damaged);
     std::string aside;
     if (!MoveAside(path, aside)) {
@@ -422,13 +463,14 @@ std::unique_ptr<PrefStore> SqlitePrefStore::OpenFresh(const std::string& path, C
     auto* store = dynamic_cast<SqlitePrefStore*>(fresh.get());
     if (!store) return nullptr;
     if (!store->Entries().empty()) {
-        // Another damaged file cannot have appeared under the same name; a fresh store starts empty.
+        // The name was freed a moment ago: entries there now were written by someone else, and are not mixed in.
         Log::Error("[Prefs] The fresh store " + path + " is not empty");
         return nullptr;
     }
     const bool written = store->Adopt(std::move(kept));
-    Log::Error("[Prefs] The preference store " + path + " was damaged (" + why + "); it is kept as " + aside +
-               ". " + std::to_string(count) + " entries were read from it and saved again (" + keys + "); " +
+    Log::Error("[Prefs] The preference store " + path + " was damaged (" + why + "); it is kept as " + aside + ". " +
+               std::to_string(count) + (count == 1 ? " entry was" : " entries were") + " read from it and saved again (" +
+               keys + "); " +
                (complete ? "nothing was lost."s : "entries in the damaged part of the file could not be read and are lost."s) +
                (written ? "" : " Writing them failed; they are kept in memory and written with the next save."));
     return fresh;
