@@ -306,6 +306,8 @@ int RunGame(const CommandLine& o) {
         std::fprintf(stderr, "coral: the script did not finish within %lld frames\n", o.frames.value_or(0));
         status = 1;
     }
+    // The picture is of the last frame played, before the exit steps below change anything.
+    if (!o.screenshotFile.empty() && !eng::Draw::SaveScreenshot(o.screenshotFile)) status = 1;
     // A run may end between a placement and its clearing (a script's last step, a signal): the clearing is
     // finished first, so the store never keeps a board with a full line, and the dump shows what it keeps.
     if (PlayingManager* playing = PlayingManager::Instance()) playing->FinishPendingClearings();
@@ -313,7 +315,6 @@ int RunGame(const CommandLine& o) {
     std::fflush(stdout);
     // The log is folded into the file, so the next launch opens at once.
     eng::Prefs::Get().Checkpoint();
-    if (!o.screenshotFile.empty() && !eng::Draw::SaveScreenshot(o.screenshotFile)) status = 1;
     eng::Scene::Current().Clear();
     return status;
 }
