@@ -197,6 +197,9 @@ int RunGame(const CommandLine& o) {
     if (!o.headless) return NotAvailableYet("a window (this build has no desktop front end)");
 #endif
 
+    // From the first moment: a signal that comes while the store opens or the scene is built still ends the
+    // run through its exit steps.
+    if (o.headless) StopOnSignals();
     eng::Random::Seed(o.seed.value_or(SeedFromClock()));
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     // A dump of a stopped game only reads, so it may look at a folder another copy is playing on.
@@ -245,7 +248,6 @@ int RunGame(const CommandLine& o) {
     if (opening == StoreOpening::ReadOnly) ShowStoreNotice(StoreNotice::ReadOnly);
     if (opening == StoreOpening::InMemory) ShowStoreNotice(StoreNotice::NotSaved);
 
-    if (o.headless) StopOnSignals();
     PlayDriver driver;
     std::optional<Autoplay> bot;
     if (o.autoplay) bot.emplace(o.seed.value_or(1));
