@@ -207,6 +207,9 @@ std::optional<int> AnswerBeforePlay(const CommandLine& o, std::optional<ScriptRu
 // screenshot) and the host; an exit status when one of them cannot be had, or when the store dump was all
 // that was asked.
 std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend>& frontend, StoreOpening& opening) {
+    // From the first moment: a signal that comes while the store opens or the scene is built still ends the
+    // run through its exit steps.
+    if (o.headless) StopOnSignals();
     eng::Random::Seed(o.seed.value_or(SeedFromClock()));
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     // A dump of a stopped game only reads, so it may look at a folder another copy is playing on.
@@ -345,9 +348,10 @@ int RunGame(const CommandLine& o) {
     if (opening == StoreOpening::ReadOnly) ShowStoreNotice(StoreNotice::ReadOnly);
     if (opening == StoreOpening::InMemory) ShowStoreNotice(StoreNotice::NotSaved);
 
-    if (o.headless) StopOnSignals();
     PlayDriver driver;
     int status = PlayFrames(o, frontend.get(), script, driver);
+    // The picture is of the last frame played, before the exit steps below change anything.
+    if (!o.screenshotFile.empty() && !eng::Draw::SaveScreenshot(o.screenshotFile)) status = 1;
     // A run may end between a placement and its clearing (a script's last step, a signal): the clearing is
     // finished first, so the store never keeps a board with a full line, and the dump shows what it keeps.
     if (PlayingManager* playing = PlayingManager::Instance()) playing->FinishPendingClearings();
@@ -355,7 +359,6 @@ int RunGame(const CommandLine& o) {
     std::fflush(stdout);
     // The log is folded into the file, so the next launch opens at once.
     eng::Prefs::Get().Checkpoint();
-    if (!o.screenshotFile.empty() && !eng::Draw::SaveScreenshot(o.screenshotFile)) status = 1;
     eng::Scene::Current().Clear();
     return status;
 }

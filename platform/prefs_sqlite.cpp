@@ -9,6 +9,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -202,6 +205,44 @@ std::map<std::string, PrefEntry> SalvageEntries(sqlite3* db, const std::string& 
     return kept;
 }
 
+// A damaged header often keeps everything behind it readable: a copy with the header's fixed fields written
+// back (the magic text, and a page size when it is not one SQLite can have) is read as the store would be.
+// The copy and its log copy sit beside the store and are removed afterwards.
+std::map<std::string, PrefEntry> SalvageWithHeaderRepaired(const std::string& path, bool& complete) {
+    namespace fs = std::filesystem;
+    const std::string copy = path + ".salvage";
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(copy + suffix, ec);
+    complete = false;
+    std::map<std::string, PrefEntry> kept;
+    fs::copy_file(path, copy, ec);
+    if (ec) return kept;
+    if (fs::exists(path + "-wal", ec)) fs::copy_file(path + "-wal", copy + "-wal", ec);
+    if (std::FILE* f = std::fopen(copy.c_str(), "r+b")) {
+        unsigned char header[100] = {};
+        const std::size_t got = std::fread(header, 1, sizeof header, f);
+        if (got == sizeof header) {
+            std::memcpy(header, "SQLite format 3", 16);
+            const unsigned pageSize = header[16] << 8 | header[17];
+            const bool validSize = pageSize == 1 || (pageSize >= 512 && (pageSize & (pageSize - 1)) == 0);
+            if (!validSize) header[16] = 0x10, header[17] = 0x00;  // 4096, SQLite's default
+            std::fseek(f, 0, SEEK_SET);
+            std::fwrite(header, 1, sizeof header, f);
+        }
+        std::fclose(f);
+    }
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        Database db(raw);
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        kept = SalvageEntries(raw, copy, complete);
+    } else {
+        sqlite3_close(raw);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(copy + suffix, ec);
+    return kept;
+}
+
 std::string KeyList(const std::map<std::string, PrefEntry>& entries) {
     std::string list;
     for (const auto& [key, entry] : entries) list += (list.empty() ? "" : ", ") + PrintableForLog(key, 40);
@@ -239,6 +280,39 @@ bool MoveAside(const std::string& path, std::string& asideName) {
     }
     asideName = base;
     return true;
+}
+
+// `path` as an SQLite file address that asks for the file to be read as it stands.
+std::string ImmutableUri(const std::string& path) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : std::filesystem::absolute(path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xF];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// A read of a store whose folder cannot be written to; none when that fails as well. Frames still in its log
+// are not read: said in the log, with their size.
+Database OpenImmutable(const std::string& path) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(ImmutableUri(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    Database db(raw);
+    if (rc != SQLITE_OK) return nullptr;
+    sqlite3_extended_result_codes(raw, 1);
+    std::error_code ec;
+    const auto logBytes = std::filesystem::file_size(path + "-wal", ec);
+    if (!ec && logBytes > 0) {
+        Log::Warning("[Prefs] " + path + " is read as its main file stands: its folder cannot be written to, so the " +
+                     std::to_string(logBytes) + " bytes of its log are not read");
+    }
+    return db;
 }
 
 bool SqlitePrefStore::Prepare() {
@@ -381,6 +455,7 @@ std::unique_ptr<PrefStore> SqlitePrefStore::OpenFresh(const std::string& path, C
     bool complete = false;
     std::map<std::string, PrefEntry> kept = SalvageEntries(damaged, path, complete);
     const std::string why = sqlite3_errmsg(damaged);
+    if (kept.empty() && !complete) kept = SalvageWithHeaderRepaired(path, complete);
     sqlite3_close(damaged);
     std::string aside;
     if (!MoveAside(path, aside)) {
@@ -393,13 +468,14 @@ std::unique_ptr<PrefStore> SqlitePrefStore::OpenFresh(const std::string& path, C
     auto* store = dynamic_cast<SqlitePrefStore*>(fresh.get());
     if (!store) return nullptr;
     if (!store->Entries().empty()) {
-        // Another damaged file cannot have appeared under the same name; a fresh store starts empty.
+        // The name was freed a moment ago: entries there now were written by someone else, and are not mixed in.
         Log::Error("[Prefs] The fresh store " + path + " is not empty");
         return nullptr;
     }
     const bool written = store->Adopt(std::move(kept));
-    Log::Error("[Prefs] The preference store " + path + " was damaged (" + why + "); it is kept as " + aside +
-               ". " + std::to_string(count) + " entries were read from it and saved again (" + keys + "); " +
+    Log::Error("[Prefs] The preference store " + path + " was damaged (" + why + "); it is kept as " + aside + ". " +
+               std::to_string(count) + (count == 1 ? " entry was" : " entries were") + " read from it and saved again (" +
+               keys + "); " +
                (complete ? "nothing was lost."s : "entries in the damaged part of the file could not be read and are lost."s) +
                (written ? "" : " Writing them failed; they are kept in memory and written with the next save."));
     return fresh;
@@ -434,7 +510,18 @@ std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkp
     sqlite3_busy_timeout(raw, 2000);
 
     // Look before changing anything: a file that is not ours is left exactly as it was.
-    switch (Inspect(raw)) {
+    FileKind kind = Inspect(raw);
+    if (kind == FileKind::NotADatabase && readOnly && (sqlite3_extended_errcode(raw) & 0xff) == SQLITE_CANTOPEN) {
+        // A store in a folder nobody may write to: SQLite cannot make the file it shares the log's index in,
+        // so it reads the main file as it stands, with no locks (none could be taken anyway).
+        Database still = OpenImmutable(path);
+        if (still) {
+            db = std::move(still);
+            raw = db.get();
+            kind = Inspect(raw);
+        }
+    }
+    switch (kind) {
         case FileKind::NotADatabase:
             if (!readOnly && Damaged(sqlite3_extended_errcode(raw))) return OpenFresh(path, checkpoints, db.release());
             return refuse(sqlite3_errmsg(raw));

@@ -10,12 +10,8 @@ struct CoralRun {
     std::string out;
 };
 
-// stderr is dropped unless keepErrors is set, in which case it is mixed into out. `launcher` (a shell
-// command such as "env -u DISPLAY") goes before the binary.
-enum class Stderr { Drop, Keep };
-inline CoralRun Coral(const std::string& args, Stderr err = Stderr::Drop, const std::string& launcher = "") {
-    std::string cmd = (launcher.empty() ? "" : launcher + " ") + std::string(CORAL_BINARY) + " " + args +
-                      (err == Stderr::Drop ? " 2>/dev/null" : " 2>&1");
+// A shell command line: its exit status and what it printed on standard output.
+inline CoralRun RunShell(const std::string& cmd) {
     CoralRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -25,4 +21,12 @@ inline CoralRun Coral(const std::string& args, Stderr err = Stderr::Drop, const 
     int raw = pclose(p);
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return r;
+}
+
+// stderr is dropped unless kept, in which case it is mixed into out. `launcher` (a shell command such as
+// "env -u DISPLAY") goes before the binary.
+enum class Stderr { Drop, Keep };
+inline CoralRun Coral(const std::string& args, Stderr err = Stderr::Drop, const std::string& launcher = "") {
+    return RunShell((launcher.empty() ? "" : launcher + " ") + std::string(CORAL_BINARY) + " " + args +
+                    (err == Stderr::Drop ? " 2>/dev/null" : " 2>&1"));
 }

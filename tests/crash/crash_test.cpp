@@ -78,7 +78,8 @@ std::uint32_t BigEndian32(const std::string& bytes, std::size_t at) {
 }
 
 // The store's files as they were before the last transaction in their log: a copy whose log ends at the
-// commit before it. A copy whose log holds fewer than two commits is left as it is.
+// commit before it, or holds only its header when that transaction is the first since the log started over
+// (the main file then holds everything before it). A copy whose log holds no commit is left as it is.
 void CopyWithoutLastTransaction(const std::string& from, const std::string& to) {
     CopyStore(from, to);
     const std::string log = ReadText(from + "/prefs.sqlite-wal");
@@ -90,8 +91,8 @@ void CopyWithoutLastTransaction(const std::string& from, const std::string& to) 
         if (log.compare(at + 8, 8, log, 16, 8) != 0) break;
         if (BigEndian32(log, at + 4) != 0) commitEnds.push_back(at + frameSize);
     }
-    if (commitEnds.size() < 2) return;
-    std::filesystem::resize_file(to + "/prefs.sqlite-wal", commitEnds[commitEnds.size() - 2]);
+    if (commitEnds.empty()) return;
+    std::filesystem::resize_file(to + "/prefs.sqlite-wal", commitEnds.size() >= 2 ? commitEnds[commitEnds.size() - 2] : 32);
 }
 
 int DifferingKeys(const eng::Json& a, const eng::Json& b) {

@@ -3,10 +3,12 @@
 // would read the store, and its saved game checked for consistency.
 #include "tests/support/loading_screen.h"
 #include "platform/json.h"
+#include "platform/prefs.h"
 #include "save/saved_json.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -128,6 +130,34 @@ inline void ExpectConsistentSavedGame(const eng::Json& prefs) {
     for (const DataPlacePiece& step : mode->dataPlacePieces) {
         for (int cell : step.blocksHideIndex) EXPECT_TRUE(cell >= 0 && cell < 100) << "undo cell " << cell;
     }
+}
+
+// A fresh install on `dataDir` played through the first-game tutorial by a script: a normal game on an
+// empty board follows. False when the run failed.
+inline bool PlayThroughTutorial(const std::string& dataDir, const std::string& scriptFile) {
+    if (FILE* f = std::fopen(scriptFile.c_str(), "wb")) {
+        std::fputs("place 1 84\nwait 70\nplace 1 36\nwait 70\nplace 1 42\nwait 90\n", f);
+        std::fclose(f);
+    }
+    GameLaunch run;
+    run.args = {"--headless", "--seed", "3", "--frames", std::to_string(kLoadingScreenFrames + 3000), "--data-dir", dataDir, "--script", scriptFile};
+    return RunGame(run) == 0;
+}
+
+// Rewrites the stored board that is played (TIME_10X10): its filled cells and its tray (slots 0..2 and the
+// hold slot). Returns the record's score, or -1 when the store or its saved game cannot be read.
+inline int StoreBoard(const std::string& dataDir, const std::vector<int>& filled, const std::array<int, 4>& tray) {
+    auto store = eng::OpenSqlitePrefStore(dataDir + "/prefs.sqlite", eng::Checkpoints::OnlyWhenAsked);
+    if (!store) return -1;
+    DataInGame game;
+    std::string error;
+    if (!ParseDataInGame(store->GetString("DataInGame", ""), game, error) || !game.Load(&error)) return -1;
+    DataMode* mode = game.FindDataMode(DataGameMode::TIME_10X10);
+    if (!mode) return -1;
+    mode->blocksModeIndex = filled;
+    mode->List_ChoosePieces = tray;
+    game.SaveDataMode(*mode);
+    return store->SetString("DataInGame", ToJson(game)) ? mode->currentScore : -1;
 }
 
 inline int Placements(const std::string& stateJson) {

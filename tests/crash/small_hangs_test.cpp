@@ -58,10 +58,10 @@ TEST(SmallHangs, AHeadlessRunEndedBySignalLeavesThroughItsExitSteps) {
         run.logFile = dir.File("game.log");
         const pid_t game = StartGame(run);
         ASSERT_GT(game, 0);
-        // Until it has played a little: the store holds a saved game.
+        // Until it has played a little (a sanitizer build plays far slower): the store holds a saved game.
         for (int i = 0; i < 1500 && !fs::exists(data + "/prefs.sqlite-wal"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         kill(game, signal);
         int raw = 0;
         const int status = WaitAtMost(game, 60, &raw);

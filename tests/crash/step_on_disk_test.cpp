@@ -2,7 +2,6 @@
 // clearing (0.02 s later) used to leave the landing on disk, a board with a full line that nothing would
 // clear after the next launch.
 #include "game_process.h"
-#include "platform/prefs.h"
 #include "tests/support/loading_screen.h"
 #include "tests/platform_store/temp_dir.h"
 
@@ -12,35 +11,13 @@
 
 namespace {
 
-// The tutorial's three steps bring a fresh install into a normal game on an empty board.
-const char* kTutorialScript = "place 1 84\nwait 70\nplace 1 36\nwait 70\nplace 1 42\nwait 90\n";
-
 TEST(StepOnDisk, AGameEndedBetweenLandingAndClearingKeepsTheClearedBoard) {
     TempDir dir;
     const std::string data = dir.File("data");
-    const std::string tutorial = dir.File("tutorial.txt");
-    std::ofstream(tutorial) << kTutorialScript;
-    GameLaunch first;
-    first.args = {"--headless", "--seed", "3", "--frames", std::to_string(kLoadingScreenFrames + 3000), "--data-dir", data, "--script", tutorial};
-    ASSERT_EQ(RunGame(first), 0);
-
+    ASSERT_TRUE(PlayThroughTutorial(data, dir.File("tutorial.txt")));
     // Row 9 full but for its last cell, and a single square (piece 0) first in the tray.
-    int scoreBefore = 0;
-    {
-        auto store = eng::OpenSqlitePrefStore(data + "/prefs.sqlite", eng::Checkpoints::OnlyWhenAsked);
-        ASSERT_NE(store, nullptr);
-        DataInGame game;
-        std::string error;
-        ASSERT_TRUE(ParseDataInGame(store->GetString("DataInGame", ""), game, error)) << error;
-        ASSERT_TRUE(game.Load(&error)) << error;
-        DataMode* mode = game.FindDataMode(DataGameMode::TIME_10X10);
-        ASSERT_NE(mode, nullptr);
-        mode->blocksModeIndex = {90, 91, 92, 93, 94, 95, 96, 97, 98};
-        mode->List_ChoosePieces = {0, 3, 17, -1};
-        scoreBefore = mode->currentScore;
-        game.SaveDataMode(*mode);
-        ASSERT_TRUE(store->SetString("DataInGame", ToJson(game)));
-    }
+    const int scoreBefore = StoreBoard(data, {90, 91, 92, 93, 94, 95, 96, 97, 98}, {0, 3, 17, -1});
+    ASSERT_GE(scoreBefore, 0);
 
     // Runs that end at every frame of the drag: one of them ends in the frame the piece lands, before its
     // clearing. Each starts from the same stored game.

@@ -37,13 +37,21 @@ public:  // the damage table reaches in
 };
 
 TEST_F(DamagedStoreTest, ADamagedHeaderIsSetAsideAndTheGameSavesAgain) {
-    const std::vector<std::pair<const char*, std::function<void(DamagedStoreTest&)>>> damages = {
-        {"the header's magic overwritten", [](DamagedStoreTest& t) { t.Damage(0, 16, 'x'); }},
-        {"the whole file text", [](DamagedStoreTest& t) { std::ofstream(t.path) << std::string(8192, 'z'); }},
-        {"a cut header", [](DamagedStoreTest& t) { std::ofstream(t.path) << "SQLite format 3" << std::string(200, '\x01'); }},
+    struct Case {
+        const char* name;
+        std::function<void(DamagedStoreTest&)> damage;
+        int goldRead;  // -1: nothing could be read
     };
-    for (const auto& [name, damage] : damages) {
-        SCOPED_TRACE(name);
+    const Case cases[] = {
+        // Everything behind the header's fixed fields still reads.
+        {"the header's magic overwritten", [](DamagedStoreTest& t) { t.Damage(0, 16, 'x'); }, 380},
+        {"the magic and the page size", [](DamagedStoreTest& t) { t.Damage(0, 18, '\x07'); }, 380},
+        {"the whole file text", [](DamagedStoreTest& t) { std::ofstream(t.path) << std::string(8192, 'z'); }, -1},
+        {"a cut header", [](DamagedStoreTest& t) { std::ofstream(t.path) << "SQLite format 3" << std::string(200, '\x01'); }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto& damage = c.damage;
         fs::remove_all(dir.Path());
         fs::create_directories(dir.Path());
         {
@@ -63,9 +71,12 @@ TEST_F(DamagedStoreTest, ADamagedHeaderIsSetAsideAndTheGameSavesAgain) {
             ASSERT_NE(s, nullptr) << "a damaged store must not leave the game without one";
             EXPECT_TRUE(s->Saves());
             EXPECT_EQ(log.Count("was damaged"), 1);
+            EXPECT_EQ(s->GetInt("Gold", -1), c.goldRead);
+            EXPECT_EQ(log.Count("nothing was lost"), c.goldRead >= 0 ? 1 : 0);
             ASSERT_TRUE(s->SetInt("Gold", 412));
         }
-        // The damaged file is kept, byte for byte, for whoever wants to look at it.
+        // The damaged file is kept, byte for byte, for whoever wants to look at it; the salvage copy is gone.
+        EXPECT_FALSE(fs::exists(path + ".salvage"));
         const auto aside = SetAside();
         ASSERT_FALSE(aside.empty());
         std::ifstream in(dir.File(aside.front()), std::ios::binary);
@@ -142,7 +153,7 @@ TEST_F(DamagedStoreTest, ASetAsideStoreTakesItsLogAlong) {
     const auto aside = SetAside();
     EXPECT_TRUE(std::find_if(aside.begin(), aside.end(), [](const std::string& n) { return n.ends_with("-wal"); }) != aside.end())
         << "the damaged store's log stayed behind, to be replayed into the fresh one";
-    EXPECT_EQ(s->GetInt("Gold", -1), -1);
+    EXPECT_EQ(s->GetInt("Gold", -1), 381) << "the latest save, still in the log, was not read from it";
 }
 
 }  // namespace
