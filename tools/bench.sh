@@ -163,12 +163,14 @@ SCRIPT
     xvfb-run -a -s "-screen 0 1280x1024x24" bash "$scratch/window.sh" >/dev/null 2>&1 || true
     row "window launch to first frame (Xvfb)" "$(median <"$scratch/wgame")" "SDL window frame" "$(median <"$scratch/wref")" ms "<= 1.5x"
 
-    # Idle in a window: the processor time of ten seconds without input, from /proc/PID/stat.
+    # Idle in a window: the processor time of ten seconds without input, from /proc/PID/stat. The player is
+    # past the first game's tutorial (whose hand moves all the time) and the loading screen has ended.
     cat >"$scratch/idle.sh" <<SCRIPT
 #!/usr/bin/env bash
+"$build/coral" --headless --autoplay --frames 600 --data-dir "$scratch/idata" >/dev/null 2>&1
 "$build/coral" --data-dir "$scratch/idata" >/dev/null 2>&1 &
 game=\$!
-sleep 3  # past the launch
+sleep 12  # past the launch and the loading screen
 read -r -a a </proc/\$game/stat
 sleep 10
 read -r -a b </proc/\$game/stat
