@@ -112,6 +112,7 @@ int RunBench(const CommandLine& o) {
     store.Checkpoint();
     const WrittenBytes writtenBefore = Written();
     const long long transactionsBefore = store.Transactions();
+    long long savingFrames = 0, mostInAFrame = 0;  // frames that wrote, and the most commits one frame made
     const double playStart = ThreadMs();
     for (long long f = 0; f < frames; ++f) {
         double t0 = ThreadMs();
@@ -119,10 +120,14 @@ int RunBench(const CommandLine& o) {
         bot.Step(driver);
         driver.Feed();
         if (driver.releasedThisFrame()) releases.push_back(f);
+        const long long committed = store.Transactions();
         {
             eng::PrefWriteGroup frameWrites(store);  // as the game's own loop: a frame's saves are one write
             eng::RunFrame(kStep);
         }
+        const long long frameTransactions = store.Transactions() - committed;
+        savingFrames += frameTransactions > 0;
+        mostInAFrame = std::max(mostInAFrame, frameTransactions);
         update.push_back(ThreadMs() - t0);
     }
     const double playMs = ThreadMs() - playStart;
@@ -161,6 +166,8 @@ int RunBench(const CommandLine& o) {
     std::printf("%-34s %lld\n", "frames over 16.7 ms", slow);
     const double placed = std::max(1, driver.placements());
     std::printf("%-34s %7.2f per placement\n", "store transactions", static_cast<double>(transactions) / placed);
+    std::printf("%-34s %7.2f per saving frame, at most %lld\n", "store transactions in a step",
+                savingFrames > 0 ? static_cast<double>(transactions) / static_cast<double>(savingFrames) : 0.0, mostInAFrame);
     std::printf("%-34s %7.0f bytes per placement\n", "written (wchar)", static_cast<double>(writtenAfter.handed - writtenBefore.handed) / placed);
     std::printf("%-34s %7.0f bytes per placement\n", "written to disk (write_bytes)", static_cast<double>(writtenAfter.toDisk - writtenBefore.toDisk) / placed);
     std::printf("%-34s %7.0f per processor second\n", "autoplay placements",

@@ -124,10 +124,17 @@ fi
 
 # Saving and drawing, from the game's own benchmark, with one frame's memset as the floor of a frame.
 "$build/coral" --headless --bench --frames "${BENCH_SAVE_FRAMES:-60000}" >"$scratch/bench.txt" 2>/dev/null || true
-figure() { awk -v label="$1" 'index($0, label) == 1 { for (i = NF; i > 0; i--) if ($i ~ /^[0-9.]+$/) { v = $i; break } } END { print v }' "$scratch/bench.txt"; }
+# The first number after a row's label in the game's table (the label ends where two spaces start).
+figure() {
+    awk -v label="$1" 'substr($0, 1, length(label) + 2) == label "  " {
+        n = split(substr($0, length(label) + 1), f, " ")
+        for (i = 1; i <= n; i++) if (f[i] ~ /^[0-9.]+$/) { print f[i]; exit }
+    }' "$scratch/bench.txt"
+}
 placements=$(awk 'NR == 1 { for (i = 1; i <= NF; i++) if ($i ~ /^placements/) print $(i - 1) }' "$scratch/bench.txt")
-row "store transactions ($placements placements)" "$(figure "store transactions")" "one per step" 1 "/pl" "<= 1"
-row "written to disk per placement" "$(figure "written to disk")" "20 KB" 20480 "B" "<= 20 KB"
+row "store transactions per saving frame" "$(figure "store transactions in a step")" "one per step" 1 "" "<= 1"
+row "store transactions per placement" "$(figure "store transactions")" "-" "" "" "-"
+row "written to disk per placement" "$(figure "written to disk (write_bytes)")" "20 KB" 20480 "B" "<= 20 KB"
 row "handed to write() per placement" "$(figure "written (wchar)")" "20 KB" 20480 "B" "-"
 memset_us=""
 [[ -x $build/bench/bench_frame_reference ]] && memset_us=$(gbench_us "$build/bench/bench_frame_reference" BM_MemsetFrameReference)
@@ -163,12 +170,14 @@ SCRIPT
     xvfb-run -a -s "-screen 0 1280x1024x24" bash "$scratch/window.sh" >/dev/null 2>&1 || true
     row "window launch to first frame (Xvfb)" "$(median <"$scratch/wgame")" "SDL window frame" "$(median <"$scratch/wref")" ms "<= 1.5x"
 
-    # Idle in a window: the processor time of ten seconds without input, from /proc/PID/stat.
+    # Idle in a window: the processor time of ten seconds without input, from /proc/PID/stat. The player is
+    # past the first game's tutorial (whose hand moves all the time) and the loading screen has ended.
     cat >"$scratch/idle.sh" <<SCRIPT
 #!/usr/bin/env bash
+"$build/coral" --headless --autoplay --frames 600 --data-dir "$scratch/idata" >/dev/null 2>&1
 "$build/coral" --data-dir "$scratch/idata" >/dev/null 2>&1 &
 game=\$!
-sleep 3  # past the launch
+sleep 12  # past the launch and the loading screen
 read -r -a a </proc/\$game/stat
 sleep 10
 read -r -a b </proc/\$game/stat
