@@ -11,11 +11,9 @@
 set -u
 
 coral=${1:?usage: wallet_typing.sh path/to/coral}
-test_name=wallet_typing
-. "$(dirname "$0")/window_session.sh"
-window_session "$@"
+# Runs this script again inside a virtual display, or skips; from here on we run inside it.
+source "$(dirname "$0")/window_lib.sh"
 
-# From here on we run inside the virtual display.
 account="max.muster@post.de"
 
 # A player in Germany past the first cash reward (so the payout card button shows) with a balance and a
@@ -38,7 +36,7 @@ seed "$WORK/probe" || fail "could not seed the probe's store"
 
 "$coral" --data-dir "$WORK/data" --host sim --host-scenario "$WORK/scenario.txt" >"$WORK/game.log" 2>&1 &
 game=$!
-find_window
+wait_for_window
 
 # The same screen headless gives the same layout: ask it where the controls are, once the cash layer is on
 # and the balance shows.
@@ -74,7 +72,7 @@ xdotool type --delay 40 "$account"
 xdotool key Return
 sleep 0.3
 click BtnBindConfirm 3  # two seconds of waiting, then the payout-method view again
-close_window_and_wait
+finish_game
 
 # What was typed never reaches the game's log.
 grep -qF "$account" "$WORK/game.log" && fail "the typed account appears in the game's log"
