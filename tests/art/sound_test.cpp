@@ -103,7 +103,7 @@ TEST_F(Sounds, ClipsAreCleanAndSensiblySized) {
     const std::map<std::string, std::pair<float, float>> seconds = {
         {"Button", {0.02f, 0.12f}},        {"block_selected", {0.06f, 0.3f}}, {"block_place", {0.08f, 0.4f}},
         {"block_miss", {0.15f, 0.7f}},     {"destroy_square", {0.4f, 1.5f}}, {"gameOver", {1.0f, 3.0f}},
-        {"explosion", {0.8f, 2.5f}},       {"music", {10.f, 20.f}},
+        {"explosion", {0.8f, 2.5f}},       {"line_praise", {0.8f, 2.0f}},    {"music", {10.f, 20.f}},
     };
     for (const std::string& id : art::SoundNames()) {
         SCOPED_TRACE(id);
