@@ -63,7 +63,7 @@ void GameOverPopup::ShowNewBest(bool newBest) {
         if (!g) return;
         const float s = t < 0.6f ? 1.25f * t / 0.6f : 1.25f - 0.25f * (t - 0.6f) / 0.4f;
         g->SetLocalScale({s, s, 1});
-    }).SetDelay(0.25f);
+    }).SetDelay(0.1f);
 }
 
 void GameOverPopup::OnEventReplay() {

@@ -16,7 +16,7 @@ public:
     // Shown, with a pop, only when the game's score passed the best of every earlier game.
     eng::Ref<eng::GameObject> newBestBadge;
     eng::Ref<eng::Text> lab_NewBest;
-    static constexpr float kBadgePopSeconds = 0.45f;
+    static constexpr float kBadgePopSeconds = 0.3f;
 
     // Fills the labels from the game manager's current and best score (the data passed in is not read).
     void OnShowing(const PopupData& inData) override;

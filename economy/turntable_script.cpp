@@ -12,6 +12,7 @@
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/tween.h"
+#include "presentation/sound_manager.h"
 #include "save/public.h"
 
 #include <algorithm>
@@ -40,6 +41,9 @@ void TurntableScript::OnCloned(const eng::CloneMap& map) {
     map.Remap(starList2);
     map.Remap(rewardLight);
     map.Remap(rewardBg);
+    map.Remap(winBanner);
+    map.Remap(winText);
+    map.Remap(winShadow);
 }
 
 void TurntableScript::OnEnable() {
@@ -140,6 +144,7 @@ void TurntableScript::SpinFrom(int drawnAngle) {
         .SetEase(eng::Ease::OutExpo)
         .OnComplete([this] {
             PaySteps(wonSteps_);
+            AnnounceWin(wonSteps_);
             InvokeRepeating(kStarFlicker, 0.f, kStarFlickerSeconds, [this] { starFlickerAction(); });
             InvokeRepeating(kRewardFlicker, 0.f, kRewardFlickerSeconds, [this] { rewardFlickerAction(); });
             Invoke(kCancelFlicker, kLightShowSeconds, [this] { cancleFlickerAction(); });
@@ -155,6 +160,42 @@ void TurntableScript::PaySteps(int steps) {
     // Without the stamina panel on screen the steps are still the player's.
     LocalStorage& storage = Public::Instance().localStorage;
     storage.SetPhysicalNumber(SaturatingAdd(storage.PhysicalNumber(), steps));
+}
+
+void TurntableScript::AnnounceWin(int steps) {
+    eng::GameObject* banner = winBanner.get();
+    if (!banner) return;
+    for (eng::Text* text : {winText.get(), winShadow.get()})
+        if (text) text->SetText("+" + std::to_string(steps));
+    eng::Tweens::Cancel(banner);
+    banner->SetActive(true);
+    SoundManager::Play("line_praise");
+    const eng::Vec3 home = banner->localPosition();
+    eng::Ref<eng::GameObject> ref(banner);
+    // Pops in over the wheel, holds, then shrinks away up and to the left, where the stamina counter is.
+    eng::Tweens::Value(banner, 0.f, 1.f, kWinShowSeconds, [ref, home](float t) {
+        eng::GameObject* g = ref.get();
+        if (!g) return;
+        float scale = 1.f;
+        eng::Vec3 at = home;
+        if (t < 0.15f) {
+            scale = 0.3f + 1.0f * t / 0.15f;
+        } else if (t < 0.25f) {
+            scale = 1.3f - 0.3f * (t - 0.15f) / 0.1f;
+        } else if (t > 0.65f) {
+            const float f = (t - 0.65f) / 0.35f;
+            scale = 1.f - 0.7f * f;
+            at = {home.x - 420.f * f * f, home.y + 1100.f * f * f, home.z};
+        }
+        g->SetLocalScale({scale, scale, 1});
+        g->SetLocalPosition(at);
+    }).OnComplete([ref, home] {
+        if (eng::GameObject* g = ref.get()) {
+            g->SetActive(false);
+            g->SetLocalPosition(home);
+            g->SetLocalScale({1, 1, 1});
+        }
+    });
 }
 
 void TurntableScript::starFlickerAction() {

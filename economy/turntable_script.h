@@ -25,6 +25,11 @@ public:
     std::vector<eng::Ref<eng::GameObject>> rewardLight;          // one light per sector, clockwise from the top
 
     eng::Ref<eng::GameObject> rewardBg;  // the light of the sector last won
+    // The win's announcement (optional): "+N" with a bolt over the wheel, which then flies off towards the
+    // stamina counter at the screen's top left.
+    eng::Ref<eng::GameObject> winBanner;
+    eng::Ref<eng::Text> winText, winShadow;
+    static constexpr float kWinShowSeconds = 1.6f;
     bool starIsLight = false;
     // From the spin button until the light show ends (or the video does not complete).
     bool isSpinning = false;
@@ -52,6 +57,7 @@ private:
     void DailyReset();
     void OnVideoResult(const std::string& result);
     void PaySteps(int steps);
+    void AnnounceWin(int steps);
     bool waitingForVideo_ = false;
     int wonSteps_ = 0;
 };

@@ -99,9 +99,9 @@ void BuildGameOverPopup(eng::GameObject* popupRoot) {
     eng::Text* bestText = AddText(Child("Value", best, {95, 0}, {240, 80}), 56, eng::TextAnchor::MiddleLeft, "0");
     popup->bestScoreLabel = bestText;
     // The new best's badge across the panel's top edge, over the score.
-    eng::GameObject* badge = Child("NewBest", panel, {0, kGameOverPanel.y / 2 - 20}, {560, 110});
+    eng::GameObject* badge = Child("NewBest", panel, {0, kGameOverPanel.y / 2 - 20}, {480, 110});
     AddImage(badge, "button_orange");
-    popup->lab_NewBest = AddText(Child("Label", badge, {0, 4}, {520, 90}), 58, eng::TextAnchor::MiddleCenter, "");
+    popup->lab_NewBest = AddText(Child("Label", badge, {0, 4}, {440, 90}), 58, eng::TextAnchor::MiddleCenter, "");
     popup->lab_NewBest->bestFit = true;
     popup->lab_NewBest->bestFitMinSize = 30;
     badge->SetActive(false);

@@ -24,7 +24,7 @@ constexpr float kScoreY = -165.f, kScoreSize = 124.f;
 constexpr float kStaminaY = -220.f, kStaminaHeight = 110.f;
 constexpr float kBalanceY = -245.f;  // under the score's digits, clear of the language button at the right
 constexpr float kPraiseY = 190.f;  // from the screen's middle: over the board's upper half
-constexpr float kHintY = -300.f;   // under the score
+constexpr float kHintY = -276.f;   // under the score, above the board on every shape
 constexpr float kButtonY = 150.f, kButtonSize = 150.f, kButtonGap = 250.f;
 static_assert(-kScoreY + kScoreSize / 2 < core_scene::kHudTopBand &&
                   -kStaminaY + kStaminaHeight / 2 < core_scene::kHudTopBand,
@@ -102,8 +102,8 @@ void BuildPraise(eng::GameObject* hud, PlayingManager* playing) {
 // glides from the tray to the board never reaches.
 void BuildTutorialHint(eng::GameObject* hud, TutorialManager* tutorial) {
     if (!tutorial) return;
-    eng::GameObject* holder = Element("TutorialHint", hud, kAnchorTop, {0, kHintY}, {980, 90});
-    auto [label, shadow] = ShadowedLabel(holder, {980, 90}, 46, eng::Color::White());
+    eng::GameObject* holder = Element("TutorialHint", hud, kAnchorTop, {0, kHintY}, {700, 70});
+    auto [label, shadow] = ShadowedLabel(holder, {700, 70}, 42, eng::Color::White());
     label->bestFit = shadow->bestFit = true;
     label->bestFitMinSize = shadow->bestFitMinSize = 28;
     holder->SetActive(false);

@@ -42,6 +42,19 @@ eng::GameObject* BuildWheel(eng::GameObject* panel, TurntableScript* wheel) {
         lamp->SetActive(false);
         (i % 2 == 0 ? wheel->starList1 : wheel->starList2).push_back(lamp);
     }
+    // Each sector's steps, upright, halfway out from the hub, with a bolt under the number.
+    const float amountRadius = kWheel / 2 * kSectorRadius * 0.6f;
+    for (int i = 0; i < TurntableRules::kSectors; ++i) {
+        const TurntableRules::Sector sector = TurntableRules::SectorAt(360 / TurntableRules::kSectors * i);
+        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(sector.highlight) / TurntableRules::kSectors;
+        eng::GameObject* amount = Child("Amount" + std::to_string(i), disc,
+                                        {amountRadius * std::sin(a), amountRadius * std::cos(a)}, {150, 130});
+        eng::Text* shadow = AddText(Child("Shadow", amount, {3, 17}, {150, 80}), 60, eng::TextAnchor::MiddleCenter,
+                                    std::to_string(sector.steps));
+        shadow->color = eng::Color(0.1f, 0.1f, 0.25f, 0.5f);
+        AddText(Child("Steps", amount, {0, 22}, {150, 80}), 60, eng::TextAnchor::MiddleCenter, std::to_string(sector.steps));
+        AddImage(Child("Bolt", amount, {0, -36}, {44, 44}), "icon_energy");
+    }
     eng::GameObject* pointer = Child("Pointer", disc, {0, 0}, {kWheel, kWheel});
     // Its tip reaches just inside the sectors.
     const float tipY = kWheel / 2 * kSectorRadius - 55;
@@ -59,7 +72,17 @@ eng::GameObject* BuildLuckyWheelView(eng::GameObject* popupRoot) {
 
     wheel->turntableTitle = AddText(Child("Title", panel, {0, 620}, {860, 110}), 76, eng::TextAnchor::MiddleCenter, "");
     wheel->turntableChanceText = AddText(Child("Chances", panel, {0, 520}, {860, 70}), 44, eng::TextAnchor::MiddleCenter, "");
-    BuildWheel(panel, wheel);
+    eng::GameObject* disc = BuildWheel(panel, wheel);
+    // The win's announcement over the hub.
+    eng::GameObject* banner = Child("Win", disc, {0, 0}, {420, 200});
+    AddImage(Child("Bolt", banner, {-110, 0}, {130, 130}), "icon_energy");
+    eng::Text* winShadow = AddText(Child("Shadow", banner, {65, -6}, {260, 160}), 130, eng::TextAnchor::MiddleCenter, "");
+    winShadow->color = eng::Color(0.05f, 0.08f, 0.2f, 0.55f);
+    wheel->winText = AddText(Child("Value", banner, {60, 0}, {260, 160}), 130, eng::TextAnchor::MiddleCenter, "");
+    wheel->winText->color = eng::Color(1.f, 0.88f, 0.3f);
+    wheel->winShadow = winShadow;
+    banner->SetActive(false);
+    wheel->winBanner = banner;
 
     LabelButton spin = AddLabelButton(panel, "BtnSpin", {0, -460}, {580, 140}, "button_green", "icon_video",
                                       [wheel] { wheel->reduceTurntableAction(); });

@@ -149,9 +149,14 @@ Piece* BuildTemplate(eng::GameObject* container, int id, const Cells& cells) {
         pivot->SetActive(false);
         piece->RotateCenter = pivot;
 
+        // The icon sits in the slot's top right corner, clear of every shape (none reaches past 1.5 pitches
+        // from its pivot on a diagonal), so it never hides the piece it turns.
         eng::GameObject* icon = eng::CreateObject("RotateIcon", object);
+        constexpr float kSlotHalf = core_scene::kSlotFrameSize / 2 / core_scene::kPieceScale;
+        constexpr float kIconSize = kSlotHalf - 1.5f * kCellPitch;
+        icon->SetLocalPosition({kSlotHalf - kIconSize / 2, kSlotHalf - kIconSize / 2, 0});
         auto* renderer = icon->AddComponent<eng::SpriteRenderer>();
-        renderer->sprite = CoreSprite("icon_rotate", 2.2f);
+        renderer->sprite = CoreSprite("icon_rotate", kIconSize);
         renderer->sortingOrder = kIconOrder;
         icon->SetActive(false);
         piece->Spr_Rotate = icon;

@@ -19,7 +19,8 @@ namespace {
 constexpr float kDesignUnitsPerWorld = 100.f / core_scene::kWorldScale;
 // The bar's height in the world: a little below the board's rim, clear of the tray's slots.
 constexpr float kBarY = -4.74f * core_scene::kWorldScale;
-constexpr float kBarWidth = 780, kBarHeight = 40, kLabelSize = 28;
+constexpr float kBarWidth = 780, kBarHeight = 40, kLabelSize = 34;
+constexpr float kChipWidth = 156, kChipHeight = 54;
 constexpr float kBoxSize = 104, kBoxRaise = 8, kEndIconSize = 116, kCoinSize = 60;
 
 // Keeps a root element on a world point, scaled from world units to the canvas.
@@ -71,9 +72,14 @@ TimeMode* BuildTimeModeContent(eng::GameObject* worldRoot, eng::GameObject* game
     mode->Icon = OnBar("EndIcon", bar, 1.f, kEndIconSize, "gift_closed");
     mode->SprRes_IconState = CurrencyNoteSprites();
 
-    // The label sits between the two boxes, where the bar is never covered.
-    mode->lab_gress = AddText(Element("Progress", bar, {0.475f, 0.5f}, {0, 0}, {200, kBarHeight}), kLabelSize,
+    // The label sits between the two boxes, where the bar is never covered, on a dark chip of its own: white
+    // on the bright fill would not read, white on the chip stands out well past 4.5:1 at any fill.
+    eng::GameObject* chip = Element("Progress", bar, {0.475f, 0.5f}, {0, 0}, {kChipWidth, kChipHeight});
+    AddImage(chip, "progress_track");
+    mode->lab_gress = AddText(Child("Label", chip, {0, 1}, {kChipWidth - 16, kChipHeight}), kLabelSize,
                               eng::TextAnchor::MiddleCenter, "0/100");
+    mode->lab_gress->bestFit = true;
+    mode->lab_gress->bestFitMinSize = 24;
 
     // Coins fly from a gift box over everything on the screen, so their template is the bar root's last child.
     eng::GameObject* coin = Element("GoldReward", root, kAnchorCentre, {0, 0}, {kCoinSize, kCoinSize});

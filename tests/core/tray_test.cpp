@@ -234,3 +234,32 @@ TEST_F(TrayTest, EverySquareOfATrayPieceShowsWhetherItFitsAfterEachCheck) {
         expectLook(fits, 0);
     }
 }
+
+// In rotation mode every turnable piece shows its icon: the icon stays inside the slot's frame and covers
+// none of the piece's squares, whatever the shape.
+TEST_F(TrayTest, TheRotateIconNeverCoversItsPiecesSquares) {
+    const float slotHalf = core_scene::kSlotFrameSize / 2 / core_scene::kPieceScale;
+    const float half = core_scene::kCellPitch / 2;
+    int icons = 0;
+    for (int id = 0; id < 31; ++id) {
+        SCOPED_TRACE("template " + std::to_string(id));
+        Piece* piece = Template(id);
+        ASSERT_NE(piece, nullptr);
+        eng::GameObject* icon = piece->Spr_Rotate.get();
+        if (!icon) continue;
+        ++icons;
+        const auto* renderer = icon->GetComponent<eng::SpriteRenderer>();
+        ASSERT_TRUE(renderer && renderer->sprite);
+        const float size = renderer->sprite->width() / renderer->sprite->pixelsPerUnit * icon->localScale().x;
+        const eng::Vec2 at = icon->localPosition().xy();
+        const eng::Rect iconRect{at.x - size / 2, at.y - size / 2, size, size};
+        EXPECT_LE(iconRect.xMax(), slotHalf + 1e-4f);
+        EXPECT_LE(iconRect.yMax(), slotHalf + 1e-4f);
+        for (const auto& square : piece->GetBlockObjs()) {
+            const eng::Vec2 c = square->gameObject()->localPosition().xy();
+            EXPECT_FALSE(iconRect.Overlaps(eng::Rect{c.x - half, c.y - half, 2 * half, 2 * half}))
+                << "square at " << c.x << ", " << c.y;
+        }
+    }
+    EXPECT_GT(icons, 20) << "most shapes turn";
+}

@@ -108,3 +108,25 @@ TEST_F(EndgameTest, AVideoThatCompletesAfterARestartContinuesNothing) {
 }
 
 }  // namespace
+
+// The badge claims a new best only when the score passed the best the game started against: a resumed game
+// whose stored best already holds its own points cannot tell, and claims nothing.
+TEST_F(EndgameTest, TheNewBestBadgeShowsOnlyForAScoreAboveTheBestBeforeTheGame) {
+    struct Case {
+        int score, best;
+        bool badge;
+    };
+    for (const Case c : {Case{1234, 2000, false}, Case{1234, 1234, false}, Case{1234, 1000, true}}) {
+        SCOPED_TRACE(::testing::Message() << "score " << c.score << ", best " << c.best);
+        TearDown();
+        SetUp();
+        GameOverPopup* popup = PlayToGameOver(c.score, c.best);
+        ASSERT_NE(popup, nullptr) << "the game-over popup never opened";
+        ASSERT_NE(popup->newBestBadge.get(), nullptr);
+        EXPECT_EQ(popup->newBestBadge->activeSelf(), c.badge);
+        if (!c.badge) continue;
+        EXPECT_EQ(popup->lab_NewBest->text(), "New best!");
+        EXPECT_NEAR(popup->newBestBadge->localScale().x, 1.f, 1e-3f) << "the pop has settled";
+    }
+    EXPECT_FALSE(GameOverPopup::IsNewBest(0, 0)) << "an empty game is no record";
+}

@@ -281,3 +281,41 @@ TEST_F(LuckyWheelTest, AHostThatNeverAnswersDoesNotKeepThePlayerOnTheWheel) {
 }
 
 }  // namespace
+
+// The number written on the sector the pointer stops over is the number of steps paid, and the win's
+// announcement says it too.
+TEST_F(LuckyWheelTest, TheSectorUnderThePointerShowsTheStepsPaidAndTheWinIsAnnounced) {
+    for (int drawn : {0, 65, 130, 185, 250, 300}) {
+        SCOPED_TRACE("drawn " + std::to_string(drawn));
+        SetUp();
+        LaunchOutOfSteps();
+        ShowWheel();
+        ASSERT_NE(wheel->winBanner.get(), nullptr);
+        EXPECT_FALSE(wheel->winBanner->activeSelf());
+        wheel->SpinFrom(drawn);
+        Seconds(TurntableScript::kSpinSeconds + 0.1f);
+        const int angle = TurntableRules::NudgedAngle(drawn);
+        const float a = static_cast<float>(angle) * 3.14159265f / 180.f;
+        const eng::Vec2 pointing{std::sin(a), std::cos(a)};
+        eng::GameObject* disc = wheel->turntablePoint->parent();
+        const eng::Text* under = nullptr;
+        float best = -2;
+        for (int i = 0; i < disc->childCount(); ++i) {
+            eng::GameObject* child = disc->GetChild(i);
+            if (child->name().rfind("Amount", 0) != 0) continue;
+            const eng::Vec2 at = child->localPosition().xy();
+            const float along = (at.x * pointing.x + at.y * pointing.y) / at.Length();
+            if (along > best) {
+                best = along;
+                under = child->GetChild(1)->GetComponent<eng::Text>();
+            }
+        }
+        ASSERT_NE(under, nullptr);
+        EXPECT_EQ(under->text(), std::to_string(Steps()));
+        EXPECT_TRUE(wheel->winBanner->activeSelf());
+        EXPECT_EQ(wheel->winText->text(), "+" + std::to_string(Steps()));
+        Seconds(TurntableScript::kWinShowSeconds + 0.1f);
+        EXPECT_FALSE(wheel->winBanner->activeSelf());
+        TearDown();
+    }
+}
