@@ -36,6 +36,8 @@ TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItWouldDifferFromTheShownOne) {
         // What was drawn is the whole frame, or nothing at all.
         EXPECT_EQ(drawn.frames, step.draws ? 1 : 0);
         EXPECT_EQ(drawn.clears.size(), step.draws ? 1u : 0u);
-        if (step.draws && g->activeSelf()) EXPECT_EQ(drawn.quads.size(), 1u);
+        if (step.draws && g->activeSelf()) {
+            EXPECT_EQ(drawn.quads.size(), 1u);
+        }
     }
 }
