@@ -24,7 +24,7 @@ constexpr float kScoreY = -165.f, kScoreSize = 124.f;
 constexpr float kStaminaY = -220.f, kStaminaHeight = 110.f;
 constexpr float kBalanceY = -245.f;  // under the score's digits, clear of the language button at the right
 constexpr float kPraiseY = 190.f;  // from the screen's middle: over the board's upper half
-constexpr float kHintY = -276.f;   // under the score, above the board on every shape
+constexpr float kHintY = -330.f;   // under the balance row, above the board on every shape
 constexpr float kButtonY = 150.f, kButtonSize = 150.f, kButtonGap = 250.f;
 static_assert(-kScoreY + kScoreSize / 2 < core_scene::kHudTopBand &&
                   -kStaminaY + kStaminaHeight / 2 < core_scene::kHudTopBand,
