@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -37,11 +38,21 @@ void RefillStamina(const std::string& dataDir) {
     }
 }
 
-// How long the game takes to start and play its first frame, in milliseconds.
+// The game as the README starts it: the simulated host answers at once, so the loading screen goes after a
+// second of play time and the bot starts placing.
+GameLaunch CrashLaunch(const std::string& dataDir, int seed, std::optional<long long> frames = std::nullopt) {
+    GameLaunch launch;
+    launch.args = {"--headless", "--autoplay", "--data-dir", dataDir, "--seed", std::to_string(seed),
+                   "--host", "sim", "--host-scenario", std::string(CORAL_SOURCE_DIR) + "/host/desktop_scenario.txt"};
+    if (frames) launch.args.insert(launch.args.end(), {"--frames", std::to_string(*frames)});
+    return launch;
+}
+
+// How long the game takes to start, see its loading screen go and play its first moves, in milliseconds.
 int LaunchMs(const std::string& dataDir) {
     using namespace std::chrono;
     const auto start = steady_clock::now();
-    EXPECT_EQ(RunGame(Autoplay(dataDir, 1, 1)), 0);
+    EXPECT_EQ(RunGame(CrashLaunch(dataDir, 1, 120)), 0);
     return static_cast<int>(duration_cast<milliseconds>(steady_clock::now() - start).count());
 }
 
@@ -126,14 +137,15 @@ TEST(CrashSafety, KilledAtRandomMomentsTheGameKeepsEveryFinishedWrite) {
     const int kills = Kills();
     std::mt19937 random(20261222);
     // From the first moments of a launch (the first writes of a fresh store) to well into a game; a launch
-    // takes much longer in a sanitizer build, so the window starts from the time this build takes.
-    std::uniform_int_distribution<int> aliveMs(5, LaunchMs(dir.File("launch")) + 600);
+    // takes much longer in a sanitizer build, so the window starts from the time this build takes. The
+    // loading screen's second comes before any placement, so the window reaches 1.5 s past it.
+    std::uniform_int_distribution<int> aliveMs(5, LaunchMs(dir.File("launch")) + 1500);
     int frozenReads = 0, savedGames = 0, progressed = 0;
     std::string lastSaved;
     for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round));
         RefillStamina(dataDir);
-        const pid_t game = StartGame(Autoplay(dataDir, round));
+        const pid_t game = StartGame(CrashLaunch(dataDir, round));
         ASSERT_GT(game, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(aliveMs(random)));
 
