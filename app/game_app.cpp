@@ -5,6 +5,7 @@
 #include "app/play_driver.h"
 #include "app/script_runner.h"
 #include "app/state_dump.h"
+#include "app/text_dump.h"
 #include "core/piece_dump.h"
 #include "core/playing_manager.h"
 #include "host/analytics_log.h"
@@ -181,6 +182,10 @@ std::optional<int> AnswerBeforePlay(const CommandLine& o, std::optional<ScriptRu
         return 0;
     }
     if (o.bench) return RunBench(o);
+    if (!o.dumpTextsKey.empty()) {
+        std::fputs(DumpTextsJsonLines(CollectTexts(o.dumpTextsKey, o.width, o.height)).c_str(), stdout);
+        return 0;
+    }
     if (o.dumpPieces) {
         std::puts(DumpPiecesJson().c_str());
         return 0;

@@ -1,0 +1,23 @@
+#pragma once
+// Every word the game shows in one country's language, read off the scene after each screen's and popup's
+// text method ran: for translators, and for checks that read the whole game's words without playing it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class LabelShown { No, Yes };
+
+struct DumpedLabel {
+    std::string screen;  // the screen, popup or view the label belongs to
+    std::string path;    // object names from that screen down to the label, joined by '/'
+    std::string text;    // as set on the label, right-to-left rows already in display form
+    LabelShown shown = LabelShown::No;  // whether the label shows while its screen is open
+};
+
+// Builds a scene of its own on a store kept in memory (the player's store is never opened), opens every
+// screen, popup and view in turn with `countryKey` as the player's country, and collects their labels.
+// The key must be one of the game's country keys.
+std::vector<DumpedLabel> CollectTexts(std::string_view countryKey, int width, int height);
+
+// One JSON object a line: {"screen":..,"label":..,"text":..,"shown":..}.
+std::string DumpTextsJsonLines(const std::vector<DumpedLabel>& labels);
