@@ -44,20 +44,30 @@ std::string PathBelow(const eng::GameObject* top, const eng::GameObject* object)
 }
 
 // The labels under `top`, except those of a view inside it that is read on its own (`apart`).
-void CollectLabels(const std::string& screen, eng::GameObject* top, std::vector<DumpedLabel>& out,
-                   const eng::GameObject* apart = nullptr) {
+// The labels are read here and handed to the visitor of the run, if any.
+struct Collector {
+    std::vector<DumpedLabel> labels;
+    LabelVisitor visit;
+    void Add(DumpedLabel label, const eng::Text& text) {
+        if (visit) visit(label, text);
+        labels.push_back(std::move(label));
+    }
+};
+
+void CollectLabels(const std::string& screen, eng::GameObject* top, Collector& out, const eng::GameObject* apart = nullptr) {
     if (!top) return;
     for (eng::Text* label : top->GetComponentsInChildren<eng::Text>(eng::IncludeInactive::Yes)) {
         const eng::GameObject* object = label->gameObject();
         if (apart && (object == apart || object->IsDescendantOf(apart))) continue;
-        out.push_back({screen, PathBelow(top, object), label->text(),
-                       object->activeInHierarchy() && label->enabled() ? LabelShown::Yes : LabelShown::No});
+        out.Add({screen, PathBelow(top, object), label->text(),
+                 object->activeInHierarchy() && label->enabled() ? LabelShown::Yes : LabelShown::No},
+                *label);
     }
 }
 
 // Opens a view that is shown by switching it on (its text method runs as it is enabled), reads it and
 // switches it back off.
-void CollectView(const std::string& screen, eng::GameObject* view, std::vector<DumpedLabel>& out) {
+void CollectView(const std::string& screen, eng::GameObject* view, Collector& out) {
     if (!view) return;
     const bool wasActive = view->activeSelf();
     view->SetActive(false);
@@ -68,14 +78,14 @@ void CollectView(const std::string& screen, eng::GameObject* view, std::vector<D
 }
 
 template <class View>
-void CollectViewOf(const std::string& screen, std::vector<DumpedLabel>& out) {
+void CollectViewOf(const std::string& screen, Collector& out) {
     if (View* view = eng::Scene::Current().FindFirstIncludingInactive<View>()) CollectView(screen, view->gameObject(), out);
 }
 
 }  // namespace
 
-std::vector<DumpedLabel> CollectTexts(std::string_view countryKey, int width, int height) {
-    std::vector<DumpedLabel> out;
+std::vector<DumpedLabel> CollectTexts(std::string_view countryKey, int width, int height, const LabelVisitor& visit) {
+    Collector out{{}, visit};
     eng::Scene::Current().Clear();
     eng::Random::Seed(1);
     eng::Clock::UseSource(eng::Clock::Source::GameTime);
@@ -112,7 +122,8 @@ std::vector<DumpedLabel> CollectTexts(std::string_view countryKey, int width, in
         const std::string path = PathBelow(top, tutorial->hintText->gameObject());
         for (std::size_t step = 0; step < TutorialHintTexts().slots().size(); ++step) {
             tutorial->ShowHint(static_cast<int>(step));
-            out.push_back({"tutorial", path + "[" + std::to_string(step) + "]", tutorial->hintText->text(), LabelShown::Yes});
+            out.Add({"tutorial", path + "[" + std::to_string(step) + "]", tutorial->hintText->text(), LabelShown::Yes},
+                    *tutorial->hintText.get());
         }
         tutorial->ShowHint(-1);
     }
@@ -134,7 +145,7 @@ std::vector<DumpedLabel> CollectTexts(std::string_view countryKey, int width, in
     CollectViewOf<BindingCard>("BindingCard", out);
 
     eng::Scene::Current().Clear();
-    return out;
+    return std::move(out.labels);
 }
 
 std::string DumpTextsJsonLines(const std::vector<DumpedLabel>& labels) {

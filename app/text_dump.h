@@ -1,9 +1,14 @@
 #pragma once
 // Every word the game shows in one country's language, read off the scene after each screen's and popup's
 // text method ran: for translators, and for checks that read the whole game's words without playing it.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace eng {
+class Text;
+}
 
 enum class LabelShown { No, Yes };
 
@@ -16,8 +21,10 @@ struct DumpedLabel {
 
 // Builds a scene of its own on a store kept in memory (the player's store is never opened), opens every
 // screen, popup and view in turn with `countryKey` as the player's country, and collects their labels.
-// The key must be one of the game's country keys.
-std::vector<DumpedLabel> CollectTexts(std::string_view countryKey, int width, int height);
+// The key must be one of the game's country keys. `visit`, when given, sees each label as it is collected,
+// while its screen is open and laid out, for checks of how its words sit in it.
+using LabelVisitor = std::function<void(const DumpedLabel&, const eng::Text&)>;
+std::vector<DumpedLabel> CollectTexts(std::string_view countryKey, int width, int height, const LabelVisitor& visit = nullptr);
 
 // One JSON object a line: {"screen":..,"label":..,"text":..,"shown":..}.
 std::string DumpTextsJsonLines(const std::vector<DumpedLabel>& labels);
