@@ -92,7 +92,7 @@ void BuildGameOverPopup(eng::GameObject* popupRoot) {
     popup->canAndroidBackClosePopup = false;
     eng::GameObject* panel = popup->animContainer->gameObject();
 
-    popup->lab_score = AddText(Child("Score", panel, {0, 230}, {700, 200}), 160, eng::TextAnchor::MiddleCenter, "0");
+    popup->lab_score = AddText(Child("Score", panel, {0, 230}, {700, 200}), 170, eng::TextAnchor::MiddleCenter, "0");
     // The star and the best score, about centred for three or four digits.
     eng::GameObject* best = Child("Best", panel, {0, 70}, {420, 90});
     AddImage(Child("Star", best, {-70, 0}, {76, 76}), "star");

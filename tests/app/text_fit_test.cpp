@@ -8,10 +8,15 @@
 #include "platform/utf8.h"
 #include "scene/ui_elements.h"
 
+#ifdef CORAL_HAVE_SDL
+#include "platform/sdl/sdl_frontend.h"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,13 +52,16 @@ std::vector<std::string> FitProblems(std::string_view key, const eng::Text& labe
     if (!rectTransform) return out;
     const eng::Rect box = rectTransform->rect();
     const auto& quads = label.CharacterQuads();
+    // Across, a character's whole advance must stay inside; up and down its em square, centred on the line,
+    // stands for its ink (a font's line height also holds the gap between lines, which may hang outside).
+    const float size = label.Runs().empty() ? label.fontSize : label.Runs().front().sizePx;
     constexpr float kSlack = 1.f;
     for (const auto& quad : quads) {
-        const bool inside = std::all_of(std::begin(quad.corners), std::end(quad.corners), [&](eng::Vec2 p) {
-            return p.x >= box.x - kSlack && p.x <= box.xMax() + kSlack && (label.verticalOverflow == eng::VerticalOverflow::Truncate ||
-                                                                          (p.y >= box.y - kSlack && p.y <= box.yMax() + kSlack));
-        });
-        if (!inside) {
+        const float middle = (quad.corners[0].y + quad.corners[3].y) / 2;
+        const bool across = quad.corners[0].x >= box.x - kSlack && quad.corners[1].x <= box.xMax() + kSlack;
+        const bool upDown = label.verticalOverflow == eng::VerticalOverflow::Truncate ||
+                            (middle - size / 2 >= box.y - kSlack && middle + size / 2 <= box.yMax() + kSlack);
+        if (!across || !upDown) {
             out.push_back("runs out of its " + std::to_string(int(box.width)) + "x" + std::to_string(int(box.height)) + " box");
             break;
         }
@@ -77,7 +85,6 @@ std::vector<std::string> FitProblems(std::string_view key, const eng::Text& labe
             }
         }
     }
-    const float size = label.Runs().empty() ? label.fontSize : label.Runs().front().sizePx;
     if (!label.text().empty() && size * ScaleOnCanvas(label) < kLegibleSize - 0.01f)
         out.push_back("shrinks to " + std::to_string(int(size * ScaleOnCanvas(label))) + ", below a legible size");
     return out;
@@ -120,6 +127,16 @@ TEST(TextFit, MisfitsAreReported) {
 }
 
 TEST(TextFit, EveryLabelFitsItsBoxInEveryLanguageAndShape) {
+    // Measured with the fonts the game draws with (an offscreen surface gives them), where the build has
+    // them: the fixed proportions of a plain headless run give every script the same widths.
+    std::unique_ptr<eng::Frontend> frontend;
+#ifdef CORAL_HAVE_SDL
+    eng::FrontendOptions options;
+    options.mode = eng::FrontendOptions::Mode::Offscreen;
+    options.audio = false;
+    frontend = eng::MakeSdlFrontend(options);
+    EXPECT_NE(frontend, nullptr) << "the offscreen surface that brings the game's fonts";
+#endif
     std::string report;
     int labels = 0;
     for (const Shape& shape : kShapes) {
