@@ -41,7 +41,7 @@ const char* CommandLineUsage() {
     return "usage: coral [--headless] [--frames N] [--data-dir DIR] [--seed N] [--size WxH] [--host none|sim]\n"
            "             [--autoplay] [--script FILE] [--screenshot FILE.png] [--bench] [--dump-state]\n"
            "             [--dump-pieces] [--dump-prefs] [--host-scenario FILE] [--safe-area L,T,R,B]\n"
-           "             [--dump-texts KEY]\n";
+           "             [--dump-texts KEY [--contact-sheet FILE.png]]\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -92,6 +92,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || v.empty()) return fail("--dump-texts needs a country key (for example America or Egypt)");
             if (!FindCountry(v)) return fail("--dump-texts needs one of the game's country keys (for example America or Egypt), not '" + v + "'");
             o.dumpTextsKey = v;
+        } else if (a == "--contact-sheet") {
+            if (!value(v) || v.size() < 4 || v.substr(v.size() - 4) != ".png") return fail("--contact-sheet needs a file ending in .png");
+            o.contactSheetFile = v;
         } else if (a == "--script") {
             if (!value(v) || v.empty()) return fail("--script needs a file");
             o.scriptFile = v;
@@ -103,6 +106,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option '" + a + "'");
         }
     }
+    if (!o.contactSheetFile.empty() && o.dumpTextsKey.empty()) return fail("--contact-sheet needs --dump-texts KEY");
     if (!o.hostScenario.empty() && o.host != CommandLine::HostKind::Simulator)
         return fail("--host-scenario needs --host sim");
     const CommandLine::SafeInsets& in = o.safeInsets;

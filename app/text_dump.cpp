@@ -48,6 +48,10 @@ std::string PathBelow(const eng::GameObject* top, const eng::GameObject* object)
 struct Collector {
     std::vector<DumpedLabel> labels;
     LabelVisitor visit;
+    ScreenVisitor opened;
+    void Opened(const std::string& screen) const {
+        if (opened) opened(screen);
+    }
     void Add(DumpedLabel label, const eng::Text& text) {
         if (visit) visit(label, text);
         labels.push_back(std::move(label));
@@ -73,6 +77,7 @@ void CollectView(const std::string& screen, eng::GameObject* view, Collector& ou
     view->SetActive(false);
     view->SetActive(true);
     RunSeconds(0.5f);
+    out.Opened(screen);
     CollectLabels(screen, view, out);
     view->SetActive(wasActive);
 }
@@ -84,8 +89,9 @@ void CollectViewOf(const std::string& screen, Collector& out) {
 
 }  // namespace
 
-std::vector<DumpedLabel> CollectTexts(std::string_view countryKey, int width, int height, const LabelVisitor& visit) {
-    Collector out{{}, visit};
+std::vector<DumpedLabel> CollectTexts(std::string_view countryKey, int width, int height, const LabelVisitor& visit,
+                                      const ScreenVisitor& opened) {
+    Collector out{{}, visit, opened};
     eng::Scene::Current().Clear();
     eng::Random::Seed(1);
     eng::Clock::UseSource(eng::Clock::Source::GameTime);
@@ -103,6 +109,7 @@ std::vector<DumpedLabel> CollectTexts(std::string_view countryKey, int width, in
     if (Loading* loading = eng::Scene::Current().FindFirstIncludingInactive<Loading>()) {
         eng::GameObject* top = loading->gameObject()->parent() ? loading->gameObject()->parent() : loading->gameObject();
         AgreementSelect* question = eng::Scene::Current().FindFirstIncludingInactive<AgreementSelect>();
+        out.Opened("loading");
         CollectLabels("loading", top, out, question ? question->gameObject() : nullptr);
         if (question) CollectView("Agreement", question->gameObject(), out);
         top->SetActive(false);
@@ -113,8 +120,10 @@ std::vector<DumpedLabel> CollectTexts(std::string_view countryKey, int width, in
     Public::Instance().Language = std::string(countryKey);
     RunSeconds(0.5f);
 
-    for (Screen* screen : eng::Scene::Current().GetRoot(0)->GetComponentsInChildren<Screen>(eng::IncludeInactive::Yes))
+    for (Screen* screen : eng::Scene::Current().GetRoot(0)->GetComponentsInChildren<Screen>(eng::IncludeInactive::Yes)) {
+        if (screen->gameObject()->activeInHierarchy()) out.Opened(screen->id);
         CollectLabels(screen->id, screen->gameObject(), out);
+    }
 
     // Each step of the first game's hints, as the tutorial shows them one after another.
     if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && tutorial->hintText) {
@@ -135,6 +144,7 @@ std::vector<DumpedLabel> CollectTexts(std::string_view countryKey, int width, in
             if (!popup) continue;
             popups->Show(info.popupId);
             RunSeconds(0.5f);
+            out.Opened(info.popupId);
             CollectLabels(info.popupId, popup->gameObject(), out);
             if (popup->isShowing) popup->Hide(Cancelled::Yes);
             RunSeconds(0.5f);

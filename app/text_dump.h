@@ -23,8 +23,12 @@ struct DumpedLabel {
 // screen, popup and view in turn with `countryKey` as the player's country, and collects their labels.
 // The key must be one of the game's country keys. `visit`, when given, sees each label as it is collected,
 // while its screen is open and laid out, for checks of how its words sit in it.
+// `opened`, when given, is called with each screen's name while it is open and laid out, before its
+// labels are read (for a picture of it).
 using LabelVisitor = std::function<void(const DumpedLabel&, const eng::Text&)>;
-std::vector<DumpedLabel> CollectTexts(std::string_view countryKey, int width, int height, const LabelVisitor& visit = nullptr);
+using ScreenVisitor = std::function<void(const std::string& screen)>;
+std::vector<DumpedLabel> CollectTexts(std::string_view countryKey, int width, int height, const LabelVisitor& visit = nullptr,
+                                      const ScreenVisitor& opened = nullptr);
 
 // One JSON object a line: {"screen":..,"label":..,"text":..,"shown":..}.
 std::string DumpTextsJsonLines(const std::vector<DumpedLabel>& labels);

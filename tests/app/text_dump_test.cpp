@@ -112,3 +112,39 @@ TEST(TextDump, LeavesTheDataFolderAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The contact sheet: the screens across, the three shapes down, each screen a quarter of its size.
+TEST(TextDump, ContactSheetHoldsEveryScreenAtEachShape) {
+#ifdef CORAL_HAVE_SDL
+    const auto file = std::filesystem::temp_directory_path() / ("coral-test-sheet-" + std::to_string(getpid()) + ".png");
+    ASSERT_EQ(Coral("--dump-texts Thailand --contact-sheet " + file.string()).status, 0);
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char head[24] = {};
+    ASSERT_EQ(std::fread(head, 1, sizeof head, f), sizeof head);
+    std::fclose(f);
+    std::filesystem::remove(file);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(head) + 1, 3), "PNG");
+    auto be32 = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+    const int width = be32(16), height = be32(20);
+    // 13 pictures or more, each in a cell as wide as the widest shape's quarter (1536 / 4), 16 apart.
+    EXPECT_GE(width, 16 + 13 * (384 + 16));
+    EXPECT_EQ((width - 16) % (384 + 16), 0);
+    EXPECT_EQ(height, 16 + 2340 / 4 + 16 + 1920 / 4 + 16 + 2048 / 4 + 16);
+#else
+    GTEST_SKIP() << "the contact sheet is drawn by the desktop front end, which this build lacks";
+#endif
+}
+
+TEST(TextDump, ContactSheetOptionsAreChecked) {
+    for (const char* args : {"--contact-sheet sheet.png", "--dump-texts Japan --contact-sheet sheet.jpg"}) {
+        SCOPED_TRACE(args);
+        const CoralRun run = Coral(args, Stderr::Keep);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.out.find("--contact-sheet"), std::string::npos) << run.out;
+    }
+}
+
+}  // namespace
