@@ -121,7 +121,9 @@ std::vector<DumpedLabel> CollectTexts(std::string_view countryKey, int width, in
     RunSeconds(0.5f);
 
     for (Screen* screen : eng::Scene::Current().GetRoot(0)->GetComponentsInChildren<Screen>(eng::IncludeInactive::Yes)) {
-        if (screen->gameObject()->activeInHierarchy()) out.Opened(screen->id);
+        // A screen without words (the menu, which hands over to the game at once) needs no picture.
+        const bool hasWords = !screen->gameObject()->GetComponentsInChildren<eng::Text>(eng::IncludeInactive::Yes).empty();
+        if (hasWords && screen->gameObject()->activeInHierarchy()) out.Opened(screen->id);
         CollectLabels(screen->id, screen->gameObject(), out);
     }
 
