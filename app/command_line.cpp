@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "i18n/countries.h"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -38,7 +40,8 @@ bool ParseInsets(const std::string& text, CommandLine::SafeInsets& out) {
 const char* CommandLineUsage() {
     return "usage: coral [--headless] [--frames N] [--data-dir DIR] [--seed N] [--size WxH] [--host none|sim]\n"
            "             [--autoplay] [--script FILE] [--screenshot FILE.png] [--bench] [--dump-state]\n"
-           "             [--dump-pieces] [--dump-prefs] [--host-scenario FILE] [--safe-area L,T,R,B]\n";
+           "             [--dump-pieces] [--dump-prefs] [--host-scenario FILE] [--safe-area L,T,R,B]\n"
+           "             [--dump-texts KEY [--contact-sheet FILE.png]]\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -85,6 +88,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--safe-area") {
             if (!value(v) || !ParseInsets(v, o.safeInsets))
                 return fail("--safe-area needs LEFT,TOP,RIGHT,BOTTOM in whole pixels, 0 or more (for example 0,90,0,40)");
+        } else if (a == "--dump-texts") {
+            if (!value(v) || v.empty()) return fail("--dump-texts needs a country key (for example America or Egypt)");
+            if (!FindCountry(v)) return fail("--dump-texts needs one of the game's country keys (for example America or Egypt), not '" + v + "'");
+            o.dumpTextsKey = v;
+        } else if (a == "--contact-sheet") {
+            if (!value(v) || v.size() < 4 || v.substr(v.size() - 4) != ".png") return fail("--contact-sheet needs a file ending in .png");
+            o.contactSheetFile = v;
         } else if (a == "--script") {
             if (!value(v) || v.empty()) return fail("--script needs a file");
             o.scriptFile = v;
@@ -96,6 +106,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option '" + a + "'");
         }
     }
+    if (!o.contactSheetFile.empty() && o.dumpTextsKey.empty()) return fail("--contact-sheet needs --dump-texts KEY");
     if (!o.hostScenario.empty() && o.host != CommandLine::HostKind::Simulator)
         return fail("--host-scenario needs --host sim");
     const CommandLine::SafeInsets& in = o.safeInsets;

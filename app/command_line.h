@@ -3,7 +3,7 @@
 //
 //   coral [--headless] [--frames N] [--data-dir DIR] [--seed N] [--size WxH] [--host none|sim]
 //         [--autoplay] [--script FILE] [--screenshot FILE.png] [--bench] [--dump-state] [--dump-pieces]
-//         [--dump-prefs] [--host-scenario FILE] [--safe-area L,T,R,B]
+//         [--dump-prefs] [--host-scenario FILE] [--safe-area L,T,R,B] [--dump-texts KEY [--contact-sheet FILE.png]]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,6 +32,8 @@ struct CommandLine {
     bool dumpState = false;
     bool dumpPieces = false;
     bool dumpPrefs = false;
+    std::string dumpTextsKey;  // a country key: print every label of the game in its language, then exit
+    std::string contactSheetFile;  // with dumpTextsKey: draw every screen at each phone shape into this .png instead
     bool help = false;
 };
 

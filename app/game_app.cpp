@@ -2,9 +2,11 @@
 
 #include "app/autoplay.h"
 #include "app/bench.h"
+#include "app/contact_sheet.h"
 #include "app/play_driver.h"
 #include "app/script_runner.h"
 #include "app/state_dump.h"
+#include "app/text_dump.h"
 #include "core/piece_dump.h"
 #include "core/playing_manager.h"
 #include "host/analytics_log.h"
@@ -173,6 +175,13 @@ std::uint64_t SeedFromClock() {
 
 namespace {
 
+// The words of every screen for one country; with --contact-sheet a picture of them all instead.
+int DumpTexts(const CommandLine& o) {
+    if (!o.contactSheetFile.empty()) return WriteContactSheet(o.dumpTextsKey, o.contactSheetFile);
+    std::fputs(DumpTextsJsonLines(CollectTexts(o.dumpTextsKey, o.width, o.height)).c_str(), stdout);
+    return 0;
+}
+
 // The options that answer without a game (help, the benchmark, the piece dump) and those that cannot be
 // used as given; an exit status for either, none when the game is to run. Loads the script when one is given.
 std::optional<int> AnswerBeforePlay(const CommandLine& o, std::optional<ScriptRunner>& script) {
@@ -181,6 +190,7 @@ std::optional<int> AnswerBeforePlay(const CommandLine& o, std::optional<ScriptRu
         return 0;
     }
     if (o.bench) return RunBench(o);
+    if (!o.dumpTextsKey.empty()) return DumpTexts(o);
     if (o.dumpPieces) {
         std::puts(DumpPiecesJson().c_str());
         return 0;

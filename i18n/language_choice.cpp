@@ -5,6 +5,8 @@
 #include "i18n/texts.h"
 #include "platform/log.h"
 
+#include <algorithm>
+
 namespace {
 // The layout has a button for each country of positions 0 ("Russia") to 21 ("UnitedArabEmirates").
 constexpr int kLanguageButtons = 22;
@@ -15,6 +17,17 @@ const std::vector<std::string_view>& LanguagePopupButtonKeys() {
         std::vector<std::string_view> out;
         for (const Country& c : Countries())
             if (c.key != "IndiaEnglish" && c.index < kLanguageButtons) out.push_back(c.key);
+        return out;
+    }();
+    return keys;
+}
+
+const std::vector<std::string_view>& MoreLanguageKeys() {
+    static const std::vector<std::string_view> keys = [] {
+        std::vector<std::string_view> out;
+        const auto& first = LanguagePopupButtonKeys();
+        for (const Country& c : Countries())
+            if (std::find(first.begin(), first.end(), c.key) == first.end()) out.push_back(c.key);
         return out;
     }();
     return keys;

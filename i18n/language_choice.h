@@ -12,6 +12,9 @@
 // their sprite for the current key; the rest keep the sprite of the layout.
 const std::vector<std::string_view>& LanguagePopupButtonKeys();
 inline constexpr int kRedrawnLanguageButtons = 16;
+// Every other country, in country-index order ("IndiaEnglish" last): the popup lists them on a second page
+// that its "more countries" button opens, so that every key can be picked.
+const std::vector<std::string_view>& MoreLanguageKeys();
 
 struct LanguagePopupLook {
     // The button (its country index, below kRedrawnLanguageButtons) drawn in the chosen look; none leaves

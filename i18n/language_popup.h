@@ -1,7 +1,9 @@
 #pragma once
 // The country and language popup (opened as "Language" from the settings popup): one button per country of
 // its layout, the current country's button highlighted and the title in the current language. A pick takes
-// effect at once and is stored for every later launch; the popup stays open until its close button.
+// effect at once and is stored for every later launch; the popup stays open until its close button. Under the
+// grid a "more countries" button turns to a second page with the other countries (and back), so that every
+// country can be picked; the popup opens on the page that holds the current country.
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "ui/popup.h"
@@ -24,11 +26,24 @@ public:
     eng::Ref<eng::UIImage> btn_SouthAfrica, btn_Nigeria, btn_Colombia, btn_Argentina, btn_SaudiArabia,
         btn_UnitedArabEmirates;
 
+    // The two pages, their turning buttons' labels, and the second page's buttons with their country keys
+    // (the current country's drawn in the chosen look).
+    eng::Ref<eng::GameObject> firstPage, morePage;
+    eng::Ref<eng::Text> lab_More, lab_Back;
+    struct MoreButton {
+        std::string key;
+        eng::Ref<eng::UIImage> image;
+    };
+    std::vector<MoreButton> moreButtons;
+    eng::SpritePtr moreNormal, moreChosen;
+
     void OnShowing(const PopupData& inData) override;
     using Popup::OnShowing;
     // A country button: `str` is its country key.
     void btn_language(const std::string& str);
     void btn_close();
+    void btn_more();  // to the second page
+    void btn_back();  // to the first page
     // Redraws the buttons and the title for the current country key.
     void i18n();
 
@@ -36,4 +51,6 @@ public:
 
 private:
     std::array<eng::Ref<eng::UIImage>*, 16> RedrawnButtons();
+    enum class Page { First, More };
+    void ShowPage(Page page);
 };

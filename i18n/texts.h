@@ -13,6 +13,13 @@ namespace LanguagePopupSlot {
 inline constexpr std::size_t Title = 0;
 }
 
+// The language popup's way to the countries without a button of their own on its first page, and back.
+const TextTable& LanguageMoreTexts();
+namespace LanguageMoreSlot {
+inline constexpr std::size_t More = 0;
+inline constexpr std::size_t Back = 1;
+}
+
 // The game-over popup: the video button (`lab_Receive`) and the restart button (`lab_replay`).
 const TextTable& GameOverTexts();
 namespace GameOverSlot {

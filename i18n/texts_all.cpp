@@ -5,5 +5,6 @@ std::vector<const TextTable*> AllTextTables() {
     return {&LanguagePopupTexts(), &GameOverTexts(),      &TurntableTexts(),    &StepCountTexts(),
             &RewardTotalTexts(),   &RewardConfirmTexts(), &DoubleRewardTexts(), &AddPropTexts(),
             &WithdrawTexts(),      &BindingCardTexts(),   &SettingTexts(),      &AgreementTexts(),
-            &StoreNoticeTexts(),   &ClearPraiseTexts(),   &TutorialHintTexts(), &NewBestTexts()};
+            &StoreNoticeTexts(),   &ClearPraiseTexts(),   &TutorialHintTexts(), &NewBestTexts(),
+            &LanguageMoreTexts()};
 }

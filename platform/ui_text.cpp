@@ -14,11 +14,15 @@ using detail::TextLine;
 struct Block {
     float maxWidth = 0;
     float height = 0;
+    bool cutsWord = false;  // a word too long for a line is broken between its letters
 };
 
 Block Measure(const std::vector<TextLine>& lines, float lineHeight, float lineSpacing) {
     Block b;
-    for (const TextLine& l : lines) b.maxWidth = std::max(b.maxWidth, l.width);
+    for (const TextLine& l : lines) {
+        b.maxWidth = std::max(b.maxWidth, l.width);
+        b.cutsWord = b.cutsWord || l.ending == detail::LineEnd::InsideWord;
+    }
     if (!lines.empty()) b.height = lineHeight + float(lines.size() - 1) * lineHeight * lineSpacing;
     return b;
 }
@@ -82,8 +86,10 @@ void Text::Layout() const {
         detail::BreakLines(chars, advances, width, lines);
         return Measure(lines, fonts.LineHeight(size, fontStyle), spacing);
     };
+    // A label that shrinks to fit also shrinks until no word is broken between its letters.
     auto fits = [&](const Block& b) {
-        return (rect.width <= 0 || b.maxWidth <= rect.width + 0.01f) && (rect.height <= 0 || b.height <= rect.height + 0.01f);
+        return (rect.width <= 0 || b.maxWidth <= rect.width + 0.01f) && (rect.height <= 0 || b.height <= rect.height + 0.01f) &&
+               !b.cutsWord;
     };
 
     preferredWidth_ = layoutAt(fontSize, 0).maxWidth;

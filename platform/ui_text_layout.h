@@ -25,9 +25,11 @@ void ParseRichText(std::string_view utf8, bool richText, FontStyle baseStyle, st
 void MeasureAdvances(FontProvider& fonts, const std::vector<StyledChar>& chars, float sizePx,
                      std::vector<float>& advances);
 
+enum class LineEnd { AtBreak, InsideWord };
 struct TextLine {
     std::size_t begin, end;  // the characters shown on the line
     float width;
+    LineEnd ending = LineEnd::AtBreak;  // InsideWord: a word too long for the line goes on past its end
 };
 // Splits at line breaks and, when maxWidth > 0, wraps at spaces (dropping the space at the break) or after
 // CJK characters; a word longer than the line is broken between characters.

@@ -7,9 +7,10 @@ namespace {
 bool IsLineBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
 // Spaces where a line may wrap (the no-break space is blank but holds its words together).
 bool IsBreakingSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
-// Scripts written without spaces between words may wrap after any character.
+// Scripts written without spaces between words may wrap after any character. Korean puts spaces between
+// its words, so Hangul wraps at them, as Latin does.
 bool BreaksAfter(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 }  // namespace
@@ -58,8 +59,8 @@ void BreakLines(const std::vector<StyledChar>& chars, const std::vector<float>& 
         while (to > from && IsBreakingSpace(chars[to - 1].codepoint)) --to;
         return to;
     };
-    auto endLine = [&](std::size_t end, std::size_t resume) {
-        lines.push_back({start, end, widthOf(start, end)});
+    auto endLine = [&](std::size_t end, std::size_t resume, LineEnd ending = LineEnd::AtBreak) {
+        lines.push_back({start, end, widthOf(start, end), ending});
         start = resume;
         width = widthOf(start, resume);
         hasBreak = false;
@@ -82,7 +83,7 @@ void BreakLines(const std::vector<StyledChar>& chars, const std::vector<float>& 
                 width = widthOf(start, i);
                 hasBreak = false;
             } else {
-                endLine(trimmedEnd(start, i), i);
+                endLine(trimmedEnd(start, i), i, LineEnd::InsideWord);
             }
         }
         if (IsBreakingSpace(c)) {

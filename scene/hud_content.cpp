@@ -41,7 +41,7 @@ PhysicalScript* BuildStaminaPanel(eng::GameObject* hud) {
     script->physicalNumberText = AddText(Child("Number", panel, {5, 0}, {120, 56}), 48, eng::TextAnchor::MiddleLeft, "");
     // Up to two lines beside the count, reaching towards the score but clear of a four-digit one; a long
     // title shrinks to fit them.
-    eng::Text* title = AddText(Child("Title", panel, {125, 0}, {150, 76}), 24, eng::TextAnchor::MiddleLeft, "");
+    eng::Text* title = AddText(Child("Title", panel, {130, -12}, {190, 76}), 24, eng::TextAnchor::MiddleLeft, "");
     title->bestFit = true;
     title->bestFitMinSize = 14;
     script->physicalTitleText = title;

@@ -17,9 +17,12 @@
 namespace {
 constexpr eng::Vec2 kPanel{960, 1560};
 constexpr eng::Vec2 kButton{410, 104};
-constexpr float kRowStep = 118, kColumnX = 215, kFirstRowY = 500;
+constexpr float kRowStep = 110, kColumnX = 215, kFirstRowY = 500;
+// The page-turning button under the grid, where both pages keep it.
+constexpr eng::Vec2 kTurnAt{0, -712}, kTurnSize{600, 96};
 constexpr const char* kNormal = "button_blue";
 constexpr const char* kChosen = "button_green";
+constexpr const char* kTurnFace = "button_orange";  // apart from the country buttons
 
 // How each country of the layout names itself.
 const std::map<std::string_view, std::string_view>& CountryNames() {
@@ -32,6 +35,11 @@ const std::map<std::string_view, std::string_view>& CountryNames() {
         {"Bengal", "বাংলাদেশ"},       {"SouthAfrica", "Suid-Afrika"}, {"Nigeria", "Nigeria"},
         {"Colombia", "Colombia"},     {"Argentina", "Argentina"},  {"SaudiArabia", "السعودية"},
         {"UnitedArabEmirates", "الإمارات"},
+        {"Ethiopia", "ኢትዮጵያ"},      {"Kenya", "Kenya"},          {"Ghana", "Ghana"},
+        {"Spain", "España"},          {"Italy", "Italia"},         {"Netherlands", "Nederland"},
+        {"Romania", "România"},       {"Greece", "Ελλάδα"},        {"Poland", "Polska"},
+        {"Sweden", "Sverige"},        {"Qatar", "قطر"},            {"Kuwait", "الكويت"},
+        {"Egypt", "مصر"},             {"IndiaEnglish", "India (English)"},
     };
     return names;
 }
@@ -68,17 +76,39 @@ void BuildLanguagePopup(eng::GameObject* popupRoot) {
     }
     popup->lab_Language = AddText(Child("Title", panel, {0, 660}, {800, 110}), 72, eng::TextAnchor::MiddleCenter, "Language");
 
+    // Both pages fill the panel below the title; only one shows at a time.
+    eng::GameObject* firstPage = Child("FirstPage", panel, {0, 0}, kPanel);
+    eng::GameObject* morePage = Child("MorePage", panel, {0, 0}, kPanel);
+    morePage->SetActive(false);
+    popup->firstPage = firstPage;
+    popup->morePage = morePage;
+    popup->moreNormal = CoreSprite(kNormal, 1.f);
+    popup->moreChosen = CoreSprite(kChosen, 1.f);
+    auto addCountryButton = [popup](eng::GameObject* page, std::size_t i, const std::string& key) {
+        const float x = i % 2 == 0 ? -kColumnX : kColumnX;
+        const float y = kFirstRowY - kRowStep * static_cast<float>(i / 2);
+        LabelButton button = AddLabelButton(page, "BtnLanguage" + key, {x, y}, kButton, kNormal, "",
+                                            [popup, key] { popup->btn_language(key); });
+        button.label->SetText(ButtonLabel(key));
+        return button.button->GetComponent<eng::UIImage>();
+    };
     const std::vector<std::string_view>& keys = LanguagePopupButtonKeys();
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::string key(keys[i]);
-        const float x = i % 2 == 0 ? -kColumnX : kColumnX;
-        const float y = kFirstRowY - kRowStep * static_cast<float>(i / 2);
-        LabelButton button = AddLabelButton(panel, "BtnLanguage" + key, {x, y}, kButton, kNormal, "",
-                                            [popup, key] { popup->btn_language(key); });
-        button.label->SetText(ButtonLabel(key));
-        if (eng::Ref<eng::UIImage>* field = ButtonField(*popup, CountryIndex(key).value_or(-1)))
-            *field = button.button->GetComponent<eng::UIImage>();
+        eng::UIImage* image = addCountryButton(firstPage, i, key);
+        if (eng::Ref<eng::UIImage>* field = ButtonField(*popup, CountryIndex(key).value_or(-1))) *field = image;
     }
+    const std::vector<std::string_view>& more = MoreLanguageKeys();
+    for (std::size_t i = 0; i < more.size(); ++i) {
+        const std::string key(more[i]);
+        popup->moreButtons.push_back({key, addCountryButton(morePage, i, key)});
+    }
+    LabelButton toMore = AddLabelButton(firstPage, "BtnLanguageMore", kTurnAt, kTurnSize, kTurnFace, "", [popup] { popup->btn_more(); });
+    toMore.label->SetText("More countries");
+    popup->lab_More = toMore.label;
+    LabelButton toFirst = AddLabelButton(morePage, "BtnLanguageBack", kTurnAt, kTurnSize, kTurnFace, "", [popup] { popup->btn_back(); });
+    toFirst.label->SetText("Back");
+    popup->lab_Back = toFirst.label;
     AddButton(panel, "BtnLanguageClose", kAnchorCentre, {kPanel.x / 2 - 45, kPanel.y / 2 - 45}, 100, "button_round_blue",
               "icon_close", [popup] { popup->btn_close(); });
 }

@@ -1,5 +1,6 @@
 // The window's focus pauses the game through the host's own pause, and the language popup is reached from
 // the game screen.
+#include "i18n/arabic_shaper.h"
 #include "i18n/language_popup.h"
 #include "platform/audio.h"
 #include "scene/scene.h"
@@ -50,6 +51,48 @@ TEST_F(EndgameTest, TheSettingsLanguageRowOpensTheLanguagePopupWhereAPickTakesEf
     Seconds(0.5f);
     EXPECT_FALSE(popup->isShowing);
     EXPECT_TRUE(playing->CanClickPiece);
+}
+
+}  // namespace
+
+namespace {
+
+// The countries without a button of the first page are one press away, on the second page; a pick there
+// works as on the first, and the popup opens again on the page of the current country.
+TEST_F(EndgameTest, TheLanguagePopupReachesEveryCountryThroughItsSecondPage) {
+    Launch();
+    Seconds(0.5f);
+    PopupManager::instance->Show("Language");
+    auto* popup = dynamic_cast<LanguagePopup*>(PopupManager::instance->GetPopupById("Language"));
+    ASSERT_NE(popup, nullptr);
+    Seconds(0.5f);
+    EXPECT_TRUE(popup->firstPage->activeSelf());
+    EXPECT_FALSE(popup->morePage->activeSelf());
+    EXPECT_EQ(popup->lab_More->text(), "More countries");
+
+    Press("BtnLanguageMore");
+    EXPECT_FALSE(popup->firstPage->activeSelf());
+    EXPECT_TRUE(popup->morePage->activeSelf());
+    Press("BtnLanguageEgypt");
+    EXPECT_EQ(Public::Instance().Language, "Egypt");
+    EXPECT_EQ(eng::Prefs::Get().GetString("Language", ""), "Egypt");
+    EXPECT_EQ(popup->lab_Back->text(), ShapeArabic("رجوع")) << "the page's words follow the pick at once";
+    for (const LanguagePopup::MoreButton& button : popup->moreButtons) {
+        SCOPED_TRACE(button.key);
+        EXPECT_EQ(button.image->sprite, button.key == "Egypt" ? popup->moreChosen : popup->moreNormal);
+    }
+    Press("BtnLanguageClose");
+    Seconds(0.5f);
+
+    PopupManager::instance->Show("Language");
+    Seconds(0.5f);
+    EXPECT_TRUE(popup->morePage->activeSelf()) << "Egypt's button is on the second page";
+    Press("BtnLanguageBack");
+    EXPECT_TRUE(popup->firstPage->activeSelf());
+    Press("BtnLanguageGermany");
+    EXPECT_EQ(Public::Instance().Language, "Germany");
+    EXPECT_EQ(popup->btn_Germany->sprite, popup->ResChoose[11]);
+    for (const LanguagePopup::MoreButton& button : popup->moreButtons) EXPECT_EQ(button.image->sprite, popup->moreNormal);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "i18n/arabic_shaper.h"
+#include "i18n/countries.h"
 #include "i18n/country_detection.h"
 #include "i18n/language_choice.h"
 #include "platform/log.h"
@@ -13,6 +14,15 @@ TEST(LanguageChoice, ButtonsInCountryOrder) {
         "Mexico",  "VietNam", "France", "Germany",     "Turkey",   "India",     "Pakistan",    "Bengal",
         "SouthAfrica", "Nigeria", "Colombia", "Argentina", "SaudiArabia", "UnitedArabEmirates"};
     EXPECT_EQ(LanguagePopupButtonKeys(), expected);
+}
+
+// The two pages together hold every country once.
+TEST(LanguageChoice, TheSecondPageHoldsEveryOtherCountry) {
+    const std::vector<std::string_view> expected = {"Egypt", "Ethiopia", "Kenya",  "Ghana",  "Spain",
+                                                    "Italy", "Netherlands", "Romania", "Greece", "Poland",
+                                                    "Sweden", "Qatar", "Kuwait", "IndiaEnglish"};
+    EXPECT_EQ(MoreLanguageKeys(), expected);
+    EXPECT_EQ(LanguagePopupButtonKeys().size() + MoreLanguageKeys().size(), Countries().size());
 }
 
 TEST(LanguageChoice, LookPerKey) {

@@ -115,6 +115,7 @@ TEST_F(TextTest, WrapsAtSpacesAndBreaksLongWords) {
         {"ab\ncd", 1000, {"ab", "cd"}},
         {"a\n\nb", 1000, {"a", "b"}},               // the empty line still takes its place
         {"日本語の文章", 50, {"日本", "語の", "文章"}},  // wide characters wrap anywhere
+        {"가 나다라", 70, {"가", "나다라"}},            // Korean keeps its words whole, wrapping at spaces
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -183,6 +184,18 @@ TEST_F(TextTest, PreferredSizesAndBestFit) {
     EXPECT_FLOAT_EQ(fit->Runs()[0].sizePx, 25);
     fit->fontSize = 20;
     EXPECT_FLOAT_EQ(fit->Runs()[0].sizePx, 20);
+
+    // A wrapping label with room for many lines still shrinks rather than break a word between letters.
+    Text* word = Label("aaaaaaaaaa", {55, 500});
+    word->fontSize = 40;
+    word->bestFit = true;
+    ASSERT_FALSE(word->Runs().empty());
+    EXPECT_FLOAT_EQ(word->Runs()[0].sizePx, 10);
+    EXPECT_EQ(LineTops(*word).size(), 1u);
+    // Words that wrap at their spaces keep the size.
+    word->SetText("aa aa aa");
+    EXPECT_FLOAT_EQ(word->Runs()[0].sizePx, 40);
+    EXPECT_EQ(LineTops(*word).size(), 3u);
 }
 
 TEST_F(TextTest, LayoutFollowsChangesOfItsSettings) {
