@@ -13,6 +13,7 @@
 #include "scene/reward_content.h"
 #include "scene/safe_area.h"
 #include "scene/ui_elements.h"
+#include "platform/screen.h"
 #include "platform/ui.h"
 
 #include <string>
@@ -98,11 +99,34 @@ void BuildPraise(eng::GameObject* hud, PlayingManager* playing) {
     playing->celebration = celebration;
 }
 
+// On a squat screen (a tablet) the board reaches up to the HUD's rows and leaves no room above it, so the
+// tutorial's line moves down between the tray and the booster buttons, where the hand never goes either.
+class TutorialHintPlace : public eng::ComponentOf<TutorialHintPlace> {
+public:
+    static constexpr float kSquatAspect = 1.6f;  // height over width below which the board meets the HUD
+    static constexpr float kLowY = 270.f;         // from the bottom: over the buttons, under the tray
+    void LateUpdate() override {
+        const eng::Rect area = eng::Screen::gameArea();
+        const bool squat = area.width > 0 && area.height / area.width < kSquatAspect;
+        if (squat == placedLow_ && placed_) return;
+        placed_ = true;
+        placedLow_ = squat;
+        auto* rect = gameObject()->GetComponent<eng::RectTransform>();
+        if (!rect) return;
+        rect->anchorMin = rect->anchorMax = squat ? kAnchorBottom : kAnchorTop;
+        rect->SetAnchoredPosition(squat ? eng::Vec2{0, kLowY} : eng::Vec2{0, kHintY});
+    }
+
+private:
+    bool placed_ = false, placedLow_ = false;
+};
+
 // The tutorial's line telling the player what to do, between the score and the board, where the hand that
 // glides from the tray to the board never reaches.
 void BuildTutorialHint(eng::GameObject* hud, TutorialManager* tutorial) {
     if (!tutorial) return;
     eng::GameObject* holder = Element("TutorialHint", hud, kAnchorTop, {0, kHintY}, {700, 70});
+    holder->AddComponent<TutorialHintPlace>();
     auto [label, shadow] = ShadowedLabel(holder, {700, 70}, 42, eng::Color::White());
     label->bestFit = shadow->bestFit = true;
     label->bestFitMinSize = shadow->bestFitMinSize = 28;

@@ -23,10 +23,12 @@ protected:
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     }
     // The board frame's top edge in screen pixels.
-    static float BoardTopPx() {
+    static float BoardTopPx() { return BoardEdgePx(+1); }
+    // The board frame's top (+1) or bottom (-1) edge in screen pixels.
+    static float BoardEdgePx(int side) {
         const eng::Canvas* canvas = eng::Scene::Current().FindFirst<eng::Canvas>();
-        const float top = core_scene::kBoardCentre.y + core_scene::BoardFrameSize(10) / 2;
-        return canvas->CanvasToScreen(canvas->WorldToCanvas({0, top})).y;
+        const float y = core_scene::kBoardCentre.y + side * core_scene::BoardFrameSize(10) / 2;
+        return canvas->CanvasToScreen(canvas->WorldToCanvas({0, y})).y;
     }
 };
 
@@ -66,6 +68,31 @@ TEST_F(SceneSafeAreaTest, TheHudKeepsClearOfANotchAndTheBoardOfTheHud) {
         EXPECT_GT(BoardTopPx(), lowestTop) << "the board starts below the HUD's top row";
         if (c.safe.y == 0) lowestTopWithoutNotch = lowestTop;
         else EXPECT_GT(lowestTop, lowestTopWithoutNotch) << "the HUD came down for the notch";
+    }
+}
+
+// The first game's line telling the player what to do stays clear of the board and of every HUD control on
+// tall phones and on squat tablets alike.
+TEST_F(SceneSafeAreaTest, TheTutorialHintKeepsClearOfTheBoardAndTheHud) {
+    const std::pair<int, int> shapes[] = {{1080, 2340}, {1080, 1920}, {720, 1280}, {1536, 2048}};
+    const char* controls[] = {"Score", "Physical", "Balance", "BtnSetting", "BtnRotate", "BtnBack", "BtnHammer"};
+    for (const auto& [w, h] : shapes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        TearDown();
+        SetUp();
+        eng::Log::SetConsoleEnabled(false);
+        eng::Screen::Set(w, h, eng::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
+        Launch();
+        Frames(2);
+        eng::GameObject* hint = eng::Scene::Current().Find("TutorialHint");
+        ASSERT_NE(hint, nullptr);
+        ASSERT_TRUE(hint->activeInHierarchy()) << "the tutorial shows its line";
+        const eng::Rect r = ScreenRect("TutorialHint");
+        EXPECT_TRUE(r.yMax() <= BoardTopPx() || r.y >= BoardEdgePx(-1)) << "the line lies on the board";
+        for (const char* name : controls) {
+            SCOPED_TRACE(name);
+            EXPECT_FALSE(r.Overlaps(ScreenRect(name)));
+        }
     }
 }
 
