@@ -54,6 +54,9 @@ TEST(SmallHangs, AHeadlessRunEndedBySignalLeavesThroughItsExitSteps) {
         TempDir dir;
         const std::string data = dir.File("data");
         GameLaunch run = Autoplay(data, 3, 100'000'000);
+        // A host that answers at once ends the loading screen after a second of play time, so the bot places
+        // well before the signal.
+        run.args.insert(run.args.end(), {"--host", "sim", "--host-scenario", std::string(CORAL_SOURCE_DIR) + "/host/desktop_scenario.txt"});
         run.outputFile = dir.File("state.json");
         run.logFile = dir.File("game.log");
         const pid_t game = StartGame(run);
@@ -67,7 +70,7 @@ TEST(SmallHangs, AHeadlessRunEndedBySignalLeavesThroughItsExitSteps) {
         const int status = WaitAtMost(game, 60, &raw);
         ASSERT_TRUE(WIFEXITED(raw)) << "ended by the signal itself, without its exit steps";
         EXPECT_EQ(status, 128 + signal);
-        EXPECT_GE(Placements(ReadText(run.outputFile)), 1) << "no --dump-state printed";
+        EXPECT_GE(Placements(ReadText(run.outputFile)), 1) << "no --dump-state printed, or no placement in it";
         EXPECT_FALSE(fs::exists(data + "/prefs.sqlite-wal")) << "the log was not folded into the file";
         auto prefs = DumpPrefs(data);
         ASSERT_TRUE(prefs.has_value());
