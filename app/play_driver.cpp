@@ -185,18 +185,22 @@ void PlayDriver::Feed() {
     }
 }
 
-void PlayDriver::Drag(eng::Vec2 fromWorld, eng::Vec2 toWorld, int frames, int leadFrames) {
+void PlayDriver::Drag(eng::Vec2 fromWorld, eng::Vec2 toWorld, int frames, int leadFrames, Release release) {
     steps_.push_back({Step::Down, ToScreen(fromWorld)});
     for (int i = 0; i < leadFrames; ++i) steps_.push_back({Step::Move, ToScreen(fromWorld)});
     for (int i = 1; i <= frames; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(frames);
         steps_.push_back({Step::Move, ToScreen(eng::Lerp(eng::Vec3(fromWorld), eng::Vec3(toWorld), t).xy())});
     }
-    steps_.push_back({Step::Up, ToScreen(toWorld)});
+    // A held finger rests on the target, so the piece catches up with it and shows its landing cells.
+    if (release == Release::No)
+        steps_.push_back({Step::Move, ToScreen(toWorld)});
+    else
+        steps_.push_back({Step::Up, ToScreen(toWorld)});
     next_ = 0;
 }
 
-bool PlayDriver::Place(int slot, int cellIndex, std::string& why) {
+bool PlayDriver::Place(int slot, int cellIndex, std::string& why, Release release) {
     Piece* piece = SlotPiece(slot);
     BoardContainer* board = CurrentBoard();
     if (!piece) {
@@ -225,7 +229,8 @@ bool PlayDriver::Place(int slot, int cellIndex, std::string& why) {
     }
     // A dragged piece's squares are 98 % of a cell apart, and the piece rides above the pointer.
     eng::Vec2 pivot = cell->gameObject()->position().xy() - offset * Piece::kSelectScale;
-    Drag(piece->gameObject()->position().xy(), pivot - eng::Vec2{0, Piece::kLift}, kDragFrames, LeadFrames(*piece));
+    Drag(piece->gameObject()->position().xy(), pivot - eng::Vec2{0, Piece::kLift}, kDragFrames, LeadFrames(*piece), release);
+    if (release == Release::No) return true;
     placing_ = piece;
     checkPlacement_ = true;
     return true;

@@ -39,7 +39,9 @@ public:
     int quietFrames() const { return quietFrames_; }
 
     // Each returns false with a reason when the gesture cannot be made now.
-    bool Place(int slot, int cellIndex, std::string& why);  // slot 0..2, 3 the held piece
+    // Whether a drag ends by lifting the finger, or leaves the piece held where it got to.
+    enum class Release { Yes, No };
+    bool Place(int slot, int cellIndex, std::string& why, Release release = Release::Yes);  // slot 0..2, 3 the held piece
     bool Hold(int slot, std::string& why);
     bool Tap(int slot, std::string& why);
     // A HUD control (rotate, getgold, undo, hammer, settings), a popup's button (language, sound, shock,
@@ -62,7 +64,7 @@ private:
         eng::Vec2 screen;
     };
     Piece* SlotPiece(int slot) const;
-    void Drag(eng::Vec2 fromWorld, eng::Vec2 toWorld, int frames, int leadFrames);
+    void Drag(eng::Vec2 fromWorld, eng::Vec2 toWorld, int frames, int leadFrames, Release release = Release::Yes);
     std::vector<Step> steps_;
     std::size_t next_ = 0;
     int idleFrames_ = 0;

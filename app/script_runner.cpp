@@ -123,10 +123,10 @@ ScriptRunner::Status ScriptRunner::Step(PlayDriver& driver) {
     if (cmd != "press" && s.gameOver) return Fail(line, "the game is over");
     std::string why;
     bool ok = false;
-    if (cmd == "place") {
+    if (cmd == "place" || cmd == "hover") {
         if (w.size() != 3 || !ParseInt(w[1], a) || !ParseInt(w[2], b) || a < 0 || a > 3)
-            return Fail(line, "place needs a slot 0..3 and a cell");
-        ok = driver.Place(a, b, why);
+            return Fail(line, cmd + " needs a slot 0..3 and a cell");
+        ok = driver.Place(a, b, why, cmd == "place" ? PlayDriver::Release::Yes : PlayDriver::Release::No);
     } else if (cmd == "hold") {
         if (w.size() != 2 || !ParseInt(w[1], a) || a < 0 || a > 2) return Fail(line, "hold needs a slot 0..2");
         ok = driver.Hold(a, why);

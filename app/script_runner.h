@@ -2,6 +2,8 @@
 // Replays a text file of gestures, one command a line ('#' starts a comment):
 //   place S I    drag the piece of tray slot S (3 = the held piece) so that its topmost-then-leftmost
 //                square lands on cell I, and release
+//   hover S I    the same drag as place, but the finger stays down over cell I: the piece stays lifted
+//                with its landing cells previewed (for pictures of a drag; end the run with --frames)
 //   hold S       drag tray slot S onto the hold slot
 //   tap S        press and release on slot S
 //   press NAME   press a named control (rotate, getgold, undo, hammer, settings, payout_card) or a dialog's

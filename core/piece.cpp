@@ -51,6 +51,31 @@ int Piece::Score() const {
     return static_cast<int>(blocksOnBoard.size()) * GameManager::Instance()->SCORE_ONE_BLOCK;
 }
 
+float Piece::SquaresSpan() const {
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool any = false;
+    for (const auto& square : blockObjs) {
+        if (!square || !square->block) continue;
+        const eng::SpriteRenderer& look = *square->block.get();
+        float size = 0;
+        if (look.useSize)
+            size = look.size.x;
+        else if (look.sprite && look.sprite->pixelsPerUnit > 0)
+            size = look.sprite->width() / look.sprite->pixelsPerUnit;
+        const eng::GameObject* object = square->gameObject();
+        size *= look.gameObject()->localScale().x * object->localScale().x;
+        const eng::Vec2 c = object->localPosition().xy();
+        const float half = size / 2;
+        if (!any) {
+            minX = c.x - half, maxX = c.x + half, minY = c.y - half, maxY = c.y + half;
+            any = true;
+        }
+        minX = std::min(minX, c.x - half), maxX = std::max(maxX, c.x + half);
+        minY = std::min(minY, c.y - half), maxY = std::max(maxY, c.y + half);
+    }
+    return std::max(maxX - minX, maxY - minY);
+}
+
 void Piece::Setup(bool blockVisible) {
     SetBlockImage(SpriteManager::ColourLook(colour));
     CanSeleted = true;

@@ -59,6 +59,8 @@ public:
     bool CanPlacePiece() const { return canPlacePiece_; }
     int Score() const;
     const std::vector<eng::Ref<BlockObj>>& GetBlockObjs() const { return blockObjs; }
+    // The larger side of the box around the piece's squares, in the piece's own units (0 without squares).
+    float SquaresSpan() const;
     int GetPieceID() const { return pieceID; }
 
     void Update() override;

@@ -119,13 +119,23 @@ Piece* PieceManager::RegisterPiece(Piece* templ, eng::GameObject* anchor, bool c
     }
     eng::GameObject* object = eng::Instantiate(templ->gameObject(), anchor);
     object->SetLocalPosition({0, 0, 0});
-    object->SetLocalScale(scaleDefault);
+    const float scale = SlotScale(*templ);
+    object->SetLocalScale(scale);
     Piece* piece = object->GetComponent<Piece>();
+    // A piece shown smaller keeps the touch area it would have at the default size: a long piece is no
+    // harder to pick up than the others.
+    if (piece->collider2D && scale > 0 && scale < scaleDefault) piece->collider2D->size = piece->collider2D->size * (scaleDefault / scale);
     piece->Setup(!clone);
     object->SetActive(true);
     std::erase_if(pieces, [](const eng::Ref<Piece>& p) { return !p; });
     pieces.push_back(piece);
     return piece;
+}
+
+float PieceManager::SlotScale(const Piece& piece) const {
+    const float span = piece.SquaresSpan();
+    if (slotSpan <= 0 || span <= 0 || span * scaleDefault <= slotSpan) return scaleDefault;
+    return slotSpan / span;
 }
 
 Piece* PieceManager::CreateSlotPiece(int templateID, eng::GameObject* anchor, int slot, int initID) {
@@ -202,7 +212,7 @@ void PieceManager::SlideTray(int freedSlot) {
         if (!piece) continue;
         eng::GameObject* object = piece->gameObject();
         object->SetParent(pointsPlaceBlock[slot - 1].get(), eng::WorldPositionStays::Yes);
-        object->SetLocalScale(scaleDefault);
+        object->SetLocalScale(SlotScale(*piece));
         eng::Tweens::LocalMove(object, {0, 0, 0}, kSlideSeconds);
         piece->PieceIndex = slot - 1;
         piecesInGame[slot - 1] = piece;
@@ -213,7 +223,7 @@ void PieceManager::SlideTray(int freedSlot) {
     if (!entering) return;
     eng::GameObject* object = entering->gameObject();
     object->SetParent(pointsPlaceBlock[2].get(), eng::WorldPositionStays::Yes);
-    object->SetLocalScale(scaleDefault);
+    object->SetLocalScale(SlotScale(*entering));
     eng::Tweens::LocalMove(object, {0, 0, 0}, Piece::kTweenSeconds);
     piecesInGame[2] = entering;
 }

@@ -30,6 +30,11 @@ public:
     int totalPieceOnBoard = 3;
     int countPieceOnBoard = 0;
     float scaleDefault = 22.f;
+    // The most tray units a piece may span in its slot: the slot's frame less a margin on each side. A piece
+    // that would span more at scaleDefault (the lines of five) sits smaller in the tray, so it never touches
+    // the frame; its drag size is the board's and does not depend on this. 0 leaves every piece at
+    // scaleDefault.
+    float slotSpan = 0.f;
     std::vector<eng::Ref<Piece>> piecesContainer;  // the template list, index = identifier
     std::map<std::string, eng::Ref<Piece>> piecesContainerPoidsDic;
     int poidsNumber = 1;
@@ -46,6 +51,8 @@ public:
     // entry for the hold slot when given), -1 leaving a slot empty.
     void CreateNewPieces(bool random, std::span<const int> piecesID = {});
     Piece* RegisterPiece(Piece* templ, eng::GameObject* anchor, bool clone);
+    // The local scale of this piece in a tray slot: scaleDefault, or less for a piece too long for slotSpan.
+    float SlotScale(const Piece& piece) const;
     void PlacePieceSuccess(Piece* piece, bool destroy);
     void SetTempPiece(Piece* piece, eng::GameObject* parent);
     eng::Routine CheckPieceCanPlaceBoard();

@@ -29,6 +29,8 @@ inline constexpr float kPieceScale = 22.f;
 inline constexpr eng::Vec2 kHoldZoneSize{180.f, 160.f};
 // The tray's slot frames and the hold slot's frame are this wide in tray units.
 inline constexpr float kSlotFrameSize = 110.f, kHoldFrameSize = 150.f;
+// A piece in a slot keeps this many tray units clear of its frame's edge on every side.
+inline constexpr float kSlotMargin = 8.f;
 // The palette colour of the blocks on the board and in the tray (block_3d_<colour>).
 inline constexpr const char* kBlockColour = "blue";
 // The camera's framing: world half-height per unit of the screen's aspect (height / width).

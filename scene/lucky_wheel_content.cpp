@@ -75,6 +75,9 @@ eng::GameObject* BuildLuckyWheelView(eng::GameObject* popupRoot) {
     eng::GameObject* disc = BuildWheel(panel, wheel);
     // The win's announcement over the hub.
     eng::GameObject* banner = Child("Win", disc, {0, 0}, {420, 200});
+    // A dark plate under the amount: the gold digits would otherwise sit on the gold hub and the sectors'
+    // own numbers, and the "+" was lost on the hub.
+    AddImage(Child("Plate", banner, {5, 0}, {400, 165}), "progress_track");
     AddImage(Child("Bolt", banner, {-110, 0}, {130, 130}), "icon_energy");
     eng::Text* winShadow = AddText(Child("Shadow", banner, {65, -6}, {260, 160}), 130, eng::TextAnchor::MiddleCenter, "");
     winShadow->color = eng::Color(0.05f, 0.08f, 0.2f, 0.55f);

@@ -87,6 +87,7 @@ eng::GameObject* BuildTrayContent(eng::GameObject* parent) {
         pieces->pointsPlaceNextBlock = next;
         pieces->ListDelayPiece = holders;
         pieces->scaleDefault = kPieceScale;
+        pieces->slotSpan = kSlotFrameSize - 2 * kSlotMargin;
     }
     if (PlayingManager* playing = ContentManager<PlayingManager>("PlayingManager")) {
         playing->tempPieceGO = hold;

@@ -1,6 +1,7 @@
 // The script reader and the pointer driver in this process: lines it refuses (with their number and
 // reason), files it cannot use, and the gestures it makes landing where they were asked to.
 #include "app/autoplay.h"
+#include "core/piece_manager.h"
 #include "in_process_fixture.h"
 #include "tests/platform_store/temp_dir.h"
 
@@ -145,6 +146,31 @@ TEST_F(ScriptRunnerTest, HoldingParksTheSlotsPieceAndPlacingFromTheHoldSlotEmpti
     ASSERT_EQ(RunScript(place, 600), ScriptRunner::Status::Done) << place.error();
     EXPECT_EQ(TakeSnapshot().hold, -1);
     for (int cell : CoveredCells(before.tray[2], 0)) EXPECT_TRUE(TakeSnapshot().filled[static_cast<std::size_t>(cell)]) << cell;
+}
+
+// A hover is the place gesture without the release: the piece stays lifted over the cells asked for, shows
+// them as its landing cells, and nothing is placed however long the finger rests there.
+TEST_F(ScriptRunnerTest, AHoverKeepsThePieceLiftedOverItsLandingCellsWithoutPlacingIt) {
+    LaunchReturningPlayer();
+    const PlaySnapshot before = TakeSnapshot();
+    const int piece = before.tray[0];
+    ASSERT_GE(piece, 0);
+    const int scoreBefore = GameManager::Instance()->currentScore;
+    ScriptRunner script;
+    ASSERT_TRUE(script.LoadText("hover 0 0"));
+    EXPECT_EQ(RunScript(script, 120), ScriptRunner::Status::Running) << "the finger never lifts";
+    Piece* lifted = PieceManager::Instance()->piecesInGame[0].get();
+    ASSERT_NE(lifted, nullptr);
+    EXPECT_TRUE(PlayingManager::Instance()->IsDrag);
+    std::vector<int> previewed;
+    for (const auto& cell : lifted->blocksOnBoard) previewed.push_back(cell->blockIndex);
+    std::sort(previewed.begin(), previewed.end());
+    std::vector<int> covered = CoveredCells(piece, 0);
+    std::sort(covered.begin(), covered.end());
+    EXPECT_EQ(previewed, covered);
+    EXPECT_EQ(driver.placements(), 0);
+    EXPECT_EQ(GameManager::Instance()->currentScore, scoreBefore);
+    EXPECT_EQ(TakeSnapshot().tray, before.tray);
 }
 
 TEST_F(ScriptRunnerTest, APieceDroppedWhereItDoesNotFitGoesBackAndIsNotCounted) {

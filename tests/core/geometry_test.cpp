@@ -115,20 +115,37 @@ TEST_F(GeometryTest, DraggedPiecePreviewsTheGridPlacementUnderItsPivot) {
     }
 }
 
+// Whatever size a piece shows in the tray (a line of five sits smaller there to clear its slot's frame),
+// picked up its squares are board-sized, and put back they return to their tray size.
 TEST_F(GeometryTest, DraggedSquaresAre98PercentOfACell) {
-    Deal({1, -1, -1});  // a domino
-    Piece* piece = tray->piecesInGame[0].get();
-    Press(piece->gameObject()->position().xy());
-    Frames(12);  // past the 0.1 s scale tween
-    const eng::Vec2 a = piece->blockObjs[0]->gameObject()->position().xy();
-    const eng::Vec2 b = piece->blockObjs[1]->gameObject()->position().xy();
+    struct Case {
+        const char* name;
+        int id;
+        bool trayDefault;  // shown at the default tray scale
+    };
+    const Case cases[] = {{"domino", 1, true}, {"line of five", 11, false}, {"upright line of five", 12, false}};
     const float pitch = core_scene::kCellPitch;
-    EXPECT_NEAR(eng::Distance(a, b), 0.98f * pitch, 0.01f * pitch);
-    EXPECT_NEAR(piece->blockObjs[0]->gameObject()->lossyScale().x * pitch, 0.98f * pitch, 0.01f * pitch);
-    // In the tray the same squares are a little over a third of a cell.
-    Lift(piece->gameObject()->position().xy());
-    Frames(12);
-    EXPECT_NEAR(piece->blockObjs[0]->gameObject()->lossyScale().x, core_scene::kPieceScale * core_scene::kTrayScale, 1e-4f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Deal({c.id, -1, -1});
+        Piece* piece = tray->piecesInGame[0].get();
+        ASSERT_NE(piece, nullptr);
+        const float trayScale = piece->blockObjs[0]->gameObject()->lossyScale().x;
+        if (c.trayDefault)
+            EXPECT_NEAR(trayScale, core_scene::kPieceScale * core_scene::kTrayScale, 1e-4f);
+        else
+            EXPECT_LT(trayScale, core_scene::kPieceScale * core_scene::kTrayScale * 0.99f);
+        Press(piece->gameObject()->position().xy());
+        Frames(12);  // past the 0.1 s scale tween
+        const eng::Vec2 a = piece->blockObjs[0]->gameObject()->position().xy();
+        const eng::Vec2 b = piece->blockObjs[1]->gameObject()->position().xy();
+        EXPECT_NEAR(eng::Distance(a, b), 0.98f * pitch, 0.01f * pitch);
+        EXPECT_NEAR(piece->blockObjs[0]->gameObject()->lossyScale().x * pitch, 0.98f * pitch, 0.01f * pitch);
+        // Released over the tray it goes back, at its tray size.
+        Lift(piece->gameObject()->position().xy());
+        Frames(12);
+        EXPECT_NEAR(piece->blockObjs[0]->gameObject()->lossyScale().x, trayScale, 1e-4f);
+    }
 }
 
 TEST_F(GeometryTest, ReleaseOverTheHoldZoneHoldsThePieceOnlyWhileTheHoldIsEmpty) {

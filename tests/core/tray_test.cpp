@@ -263,3 +263,39 @@ TEST_F(TrayTest, TheRotateIconNeverCoversItsPiecesSquares) {
     }
     EXPECT_GT(icons, 20) << "most shapes turn";
 }
+
+// Every shape sits inside its slot's frame with a margin on each side, in each of the three slots (the long
+// lines used to touch the frame), and none is shown much smaller than the default tray size to get there.
+TEST_F(TrayTest, EveryPieceSitsInsideItsSlotFrameWithAMargin) {
+    StartGame();
+    const float margin = 0.05f * core_scene::kSlotFrameSize * core_scene::kTrayScale;
+    const float defaultSquare = core_scene::kPieceScale * core_scene::kTrayScale * core_scene::kCellPitch;
+    auto worldRect = [](const eng::GameObject& object, eng::Vec2 size) {
+        const eng::Vec2 at = object.position().xy();
+        const eng::Vec2 s{size.x * std::abs(object.lossyScale().x), size.y * std::abs(object.lossyScale().y)};
+        return eng::Rect{at.x - s.x / 2, at.y - s.y / 2, s.x, s.y};
+    };
+    for (int id = 0; id < 31; ++id) {
+        Deal({id, id, id});
+        for (int slot = 0; slot < 3; ++slot) {
+            SCOPED_TRACE("template " + std::to_string(id) + ", slot " + std::to_string(slot));
+            Piece* piece = tray->piecesInGame[static_cast<std::size_t>(slot)].get();
+            ASSERT_NE(piece, nullptr);
+            const eng::GameObject* frame = piece->gameObject()->parent()->parent()->FindChild("Frame");
+            ASSERT_NE(frame, nullptr);
+            const auto* frameLook = frame->GetComponent<eng::SpriteRenderer>();
+            ASSERT_TRUE(frameLook && frameLook->useSize);
+            const eng::Rect box = worldRect(*frame, frameLook->size);
+            for (const auto& square : piece->GetBlockObjs()) {
+                const auto& look = *square->block.get();
+                const float side = look.sprite->width() / look.sprite->pixelsPerUnit;
+                const eng::Rect r = worldRect(*look.gameObject(), {side, side});
+                EXPECT_GE(r.x, box.x + margin);
+                EXPECT_LE(r.xMax(), box.xMax() - margin);
+                EXPECT_GE(r.y, box.y + margin);
+                EXPECT_LE(r.yMax(), box.yMax() - margin);
+                EXPECT_GE(r.width, 0.85f * defaultSquare) << "shrunk to a speck";
+            }
+        }
+    }
+}
