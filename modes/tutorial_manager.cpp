@@ -102,32 +102,6 @@ void TutorialManager::ShowHint(int stepIndex) {
     label->SetText(line);
     if (eng::Text* shadow = hintShadow.get()) shadow->SetText(line);
     holder->SetActive(true);
-    KeepHintOffTheBoardsRim(holder);
-}
-
-// The line stands between the score and the board where the screen leaves room for it. On a short screen
-// (a 4:3 tablet, or such a column in a desktop window) the board comes up to the scores and the line would
-// run across the board's rim; it goes down into the board's top row instead, which no step fills.
-void TutorialManager::KeepHintOffTheBoardsRim(eng::GameObject* holder) {
-    auto* rect = holder->GetComponent<eng::RectTransform>();
-    eng::Canvas* canvas = eng::Canvas::RootOf(holder);
-    BoardContainer* board = hintBoard.get();
-    if (!rect || !canvas || !board || board->allBlocksInBoard.size() < 11) return;
-    const BlockBoard* first = board->allBlocksInBoard[0].get();
-    const BlockBoard* below = board->allBlocksInBoard[10].get();
-    if (!first || !below) return;
-    if (!hintHomeKnown_) {
-        hintHome_ = rect->anchoredPosition();
-        hintHomeKnown_ = true;
-    }
-    rect->SetAnchoredPosition(hintHome_);
-    const eng::Vec2 rowCentre = first->gameObject()->position().xy();
-    const float pitch = std::abs(rowCentre.y - below->gameObject()->position().y);
-    const float boardTop = canvas->WorldToCanvas({rowCentre.x, rowCentre.y + pitch / 2}).y;
-    const eng::Rect line = rect->WorldRect();
-    if (line.y >= boardTop) return;
-    const float rowY = canvas->WorldToCanvas(rowCentre).y;
-    rect->SetAnchoredPosition({hintHome_.x, hintHome_.y + rowY - line.center().y});
 }
 
 void TutorialManager::ReturnHome() {

@@ -40,9 +40,6 @@ public:
     // The step's line telling the player what to do (optional), and its shadow.
     eng::Ref<eng::Text> hintText, hintShadow;
 
-    // The board the hint keeps clear of (the tutorial's; optional).
-    eng::Ref<BoardContainer> hintBoard;
-
     void ActiveTutorialClassic();
     // Shows the line of the step (0 the first), or hides it for any other number.
     void ShowHint(int stepIndex);
@@ -53,11 +50,6 @@ public:
         map.Remap(handObject);
         map.Remap(tutorialBoardDatasClassic);
     }
-
-private:
-    void KeepHintOffTheBoardsRim(eng::GameObject* holder);
-    eng::Vec2 hintHome_{};
-    bool hintHomeKnown_ = false;
 };
 
 // Critically damped smoothing towards a target (the hand's glide): moves current by one frame of dt, keeping

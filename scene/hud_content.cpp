@@ -123,7 +123,7 @@ private:
 
 // The tutorial's line telling the player what to do, between the score and the board, where the hand that
 // glides from the tray to the board never reaches.
-void BuildTutorialHint(eng::GameObject* hud, TutorialManager* tutorial, PlayingManager* playing) {
+void BuildTutorialHint(eng::GameObject* hud, TutorialManager* tutorial) {
     if (!tutorial) return;
     eng::GameObject* holder = Element("TutorialHint", hud, kAnchorTop, {0, kHintY}, {700, 70});
     holder->AddComponent<TutorialHintPlace>();
@@ -133,7 +133,6 @@ void BuildTutorialHint(eng::GameObject* hud, TutorialManager* tutorial, PlayingM
     holder->SetActive(false);
     tutorial->hintText = label;
     tutorial->hintShadow = shadow;
-    if (playing) tutorial->hintBoard = playing->boardClassic10x10;
 }
 }  // namespace
 
@@ -178,6 +177,6 @@ eng::GameObject* BuildHudContent(eng::GameObject* canvasParent) {
     PlayingManager* playing = ContentManager<PlayingManager>("PlayingManager");
     if (playing) playing->physical = stamina;
     BuildPraise(hud, playing);
-    BuildTutorialHint(hud, ContentManager<TutorialManager>("TutorialManager"), playing);
+    BuildTutorialHint(hud, ContentManager<TutorialManager>("TutorialManager"));
     return hud;
 }

@@ -162,40 +162,4 @@ TEST_F(TutorialTest, TheHandGlidesFromThePieceTowardsTheTargetAndStartsOverNearI
     EXPECT_EQ(to, tutorial->tutorialBoardDatasClassic[0]->targetHand->position());
 }
 
-// The step's line never runs across the board's rim: on the phone shapes it stands above the board, on the
-// 4:3 tablet (where the board comes up to the scores) it goes into the board's empty top row, whole.
-TEST_F(TutorialTest, TheHintLineStaysClearOfTheBoardsRimOnEveryShape) {
-    struct Case {
-        int width, height;
-        bool above;  // room for the line between the scores and the board
-    };
-    const Case cases[] = {{1080, 2340, true}, {1080, 1920, true}, {720, 1280, true}, {1536, 2048, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        ResetWorld();
-        eng::Screen::Set(c.width, c.height, {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)});
-        LaunchFreshInstall();
-        ASSERT_TRUE(tutorial->hintText);
-        eng::GameObject* holder = tutorial->hintText->gameObject()->parent();
-        ASSERT_TRUE(holder && holder->activeInHierarchy());
-        eng::Canvas* canvas = eng::Canvas::RootOf(holder);
-        ASSERT_NE(canvas, nullptr);
-        const BoardContainer* board = tutorial->hintBoard.get();
-        ASSERT_NE(board, nullptr);
-        const eng::Vec2 topLeft = board->allBlocksInBoard[0]->gameObject()->position().xy();
-        const float pitch = topLeft.y - board->allBlocksInBoard[10]->gameObject()->position().y;
-        const float boardTop = canvas->WorldToCanvas({topLeft.x, topLeft.y + pitch / 2}).y;
-        const float rowBottom = canvas->WorldToCanvas({topLeft.x, topLeft.y - pitch / 2}).y;
-        const eng::Rect line = holder->GetComponent<eng::RectTransform>()->WorldRect();
-        const float textHalf = 0.5f * tutorial->hintText->fontSize;  // the glyphs, inside the 70-unit box
-        const float mid = line.center().y;
-        if (c.above) {
-            EXPECT_GE(line.y, boardTop);
-        } else {
-            EXPECT_LE(mid + textHalf, boardTop);
-            EXPECT_GE(mid - textHalf, rowBottom);
-        }
-    }
-}
-
 }  // namespace
