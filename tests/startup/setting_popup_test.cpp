@@ -64,6 +64,13 @@ protected:
         auto* underline = button->GetComponent<UnderLineText>();
         return {underline->text.get(), underline->linkText.get()};
     }
+    // The width of one underscore at the document labels' size: an underline may be off by about that.
+    static float UnderscoreWidth(const SettingPopup& popup) {
+        eng::Text one;
+        one.fontSize = popup.privateText->fontSize;
+        one.SetText("_");
+        return one.preferredWidth();
+    }
 };
 
 TEST_F(SettingPopupTest, TheSoundSwitchFlipsBothChannelsSavesAndMutesAtOnce) {
@@ -132,11 +139,7 @@ TEST_F(SettingPopupTest, QatarLabelsAreShapedAndTheDocumentLinksUnderlinedToThei
     LaunchWith(false, true);
     SettingPopup* popup = Open();
     ASSERT_NE(popup, nullptr);
-    // The width of one underscore at the document labels' size.
-    eng::Text one;
-    one.fontSize = popup->privateText->fontSize;
-    one.SetText("_");
-    const float step = one.preferredWidth();
+    const float step = UnderscoreWidth(*popup);
     ASSERT_GT(step, 0);
     const auto [englishLabel, englishLine] = Underline(popup->privateBut.get());
     ASSERT_TRUE(englishLabel && englishLine);
@@ -178,10 +181,7 @@ TEST_F(SettingPopupTest, EveryKeysDocumentLinksAreUnderlinedToTheirWidth) {
     LaunchWith(false, true);
     SettingPopup* popup = Open();
     ASSERT_NE(popup, nullptr);
-    eng::Text one;
-    one.fontSize = popup->privateText->fontSize;
-    one.SetText("_");
-    const float step = one.preferredWidth();
+    const float step = UnderscoreWidth(*popup);
     ASSERT_GT(step, 0);
     for (const Country& country : Countries()) {
         SCOPED_TRACE(std::string(country.key));
