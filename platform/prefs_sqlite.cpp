@@ -1,9 +1,11 @@
-// The preference store on disk: one SQLite table in WAL mode. Every entry is read into memory at open, so
-// gets never touch the disk; every set is one committed transaction before it returns, or, inside a step,
-// every set of the step is one transaction when the step ends.
+// The preference store on disk: one SQLite table in WAL mode, and a second one for the rows of long texts,
+// kept packed (platform/prefs_packed.h). Every entry is read into memory at open, so gets never touch the disk; every set
+// is one committed transaction before it returns, or, inside a step, every set of the step is one
+// transaction when the step ends.
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/prefs_cache.h"
+#include "platform/prefs_packed.h"
 #include "platform/prefs_checkpointer.h"
 #include "platform/log_text.h"
 
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -79,6 +82,33 @@ std::optional<PrefEntry> ReadRow(sqlite3_stmt* row, const std::string& path) {
     return entry;
 }
 
+// A row whose value is the header of a packed text: its key and the header.
+std::optional<std::pair<std::string, prefs_packed::Header>> HeaderRow(sqlite3_stmt* row) {
+    if (sqlite3_column_type(row, 2) != SQLITE_BLOB) return std::nullopt;
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 2));
+    auto header = prefs_packed::DecodeHeader(std::string_view(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
+    if (!header) return std::nullopt;
+    return std::make_pair(ColumnText(row, 0), *header);
+}
+
+std::string ColumnBytes(sqlite3_stmt* row, int column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string();
+}
+
+// The text a header and its rows hold, as a string entry; none when the rows do not match the header.
+std::optional<PrefEntry> UnpackedEntry(const std::string& key, const prefs_packed::Header& header, const prefs_packed::Rows* rows) {
+    auto text = prefs_packed::Unpack(rows ? *rows : prefs_packed::Rows{}, header);
+    if (!text) return std::nullopt;
+    PrefEntry entry;
+    entry.key = key;
+    entry.type = PrefType::String;
+    entry.stringValue = std::move(*text);
+    return entry;
+}
+
+bool HasPartsTable(sqlite3* db);
+
 class SqlitePrefStore final : public CachedPrefStore {
 public:
     static std::unique_ptr<PrefStore> Open(const std::string& path, Checkpoints checkpoints, StoreAccess access);
@@ -128,12 +158,16 @@ private:
     SqlitePrefStore(std::string path, Database db, StoreAccess access)
         : path_(std::move(path)), db_(std::move(db)), access_(access) {}
     bool Prepare();
-    bool LoadAll();
+    enum class Load { Read, Damaged, Failed };
+    // Fills the view; a text whose parts do not match their header is damage, said in `damage`.
+    Load LoadAll(std::string& damage);
     // Writes what was saved from a damaged store into this fresh one.
     bool Adopt(std::map<std::string, PrefEntry> entries);
-    static std::unique_ptr<PrefStore> OpenFresh(const std::string& path, Checkpoints checkpoints, sqlite3* damaged);
+    static std::unique_ptr<PrefStore> OpenFresh(const std::string& path, Checkpoints checkpoints, sqlite3* damaged,
+                                                const std::string& damage = "");
     bool Run(const Statement& statement);
     bool WriteOne(const std::string& key);
+    bool Bind(const Statement& statement, const std::string& key, long long place, const std::string* bytes);
     bool WritePending();
     void ReportFailure();
     void ReportCheckpointFailure();
@@ -145,7 +179,9 @@ private:
     int holds_ = 0;  // open write groups
     // Declared after the connection so it stops before the connection closes.
     std::unique_ptr<PrefCheckpointer> checkpointer_;
-    Statement upsert_, remove_, begin_, commit_, rollback_;
+    Statement upsert_, remove_, begin_, commit_, rollback_, putPart_, removePart_, removeParts_;
+    // The rows on disk of every packed text, and what the transaction under way makes of them.
+    std::map<std::string, prefs_packed::Rows> parts_, staged_;
     // Keys whose last change is not on disk yet: a failed write is retried with the next one.
     std::set<std::string> pending_;
     bool failing_ = false;
@@ -183,12 +219,16 @@ bool Damaged(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// Every entry of a damaged store that still reads: a scan from the first key up to the damage, and one from the
-// last key down to it (the table is ordered by key, so the second finds what lies past the damage).
-std::map<std::string, PrefEntry> SalvageEntries(sqlite3* db, const std::string& path, bool& complete) {
-    std::map<std::string, PrefEntry> kept;
-    complete = true;
-    for (const char* sql : {"SELECT key, type, value FROM prefs ORDER BY key", "SELECT key, type, value FROM prefs ORDER BY key DESC"}) {
+bool HasPartsTable(sqlite3* db) {
+    return QueryText(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs_parts'") == "1";
+}
+
+// Every row of a damaged table that still reads, handed to `take`: a scan from the first key up to the damage,
+// and one from the last key down to it (the table is ordered by key, so the second finds what lies past the
+// damage). False when some rows could not be read.
+bool ScanFromBothEnds(sqlite3* db, const char* forward, const char* backward, const std::function<void(sqlite3_stmt*)>& take) {
+    bool complete = true;
+    for (const char* sql : {forward, backward}) {
         sqlite3_stmt* raw = nullptr;
         if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) {
             complete = false;
@@ -196,11 +236,41 @@ std::map<std::string, PrefEntry> SalvageEntries(sqlite3* db, const std::string& 
         }
         Statement scan(raw);
         int rc;
-        while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-            if (auto entry = ReadRow(raw, path)) kept.emplace(entry->key, std::move(*entry));
+        while ((rc = sqlite3_step(raw)) == SQLITE_ROW) take(raw);
+        complete = rc == SQLITE_DONE;
+        if (complete) break;  // this scan read everything
+    }
+    return complete;
+}
+
+// Every entry of a damaged store that still reads. A packed text is kept only when all of its rows read and
+// it matches its checksum: never half a saved game, nor one with a changed byte.
+std::map<std::string, PrefEntry> SalvageEntries(sqlite3* db, const std::string& path, bool& complete) {
+    std::map<std::string, PrefEntry> kept;
+    std::map<std::string, prefs_packed::Header> headers;
+    complete = ScanFromBothEnds(db, "SELECT key, type, value FROM prefs ORDER BY key", "SELECT key, type, value FROM prefs ORDER BY key DESC",
+                                [&](sqlite3_stmt* row) {
+                                    if (auto header = HeaderRow(row)) {
+                                        headers.insert(std::move(*header));
+                                    } else if (auto entry = ReadRow(row, path)) {
+                                        kept.emplace(entry->key, std::move(*entry));
+                                    }
+                                });
+    if (headers.empty()) return kept;
+    std::map<std::string, std::map<long long, std::string>> found;
+    if (HasPartsTable(db)) {
+        ScanFromBothEnds(db, "SELECT key, place, bytes FROM prefs_parts ORDER BY key, place",
+                         "SELECT key, place, bytes FROM prefs_parts ORDER BY key DESC, place DESC",
+                         [&](sqlite3_stmt* row) { found[ColumnText(row, 0)].emplace(sqlite3_column_int64(row, 1), ColumnBytes(row, 2)); });
+    }
+    for (const auto& [key, header] : headers) {
+        prefs_packed::Rows rows;
+        for (auto& [place, bytes] : found[key]) rows.push_back({place, std::move(bytes)});
+        if (auto entry = UnpackedEntry(key, header, &rows)) {
+            kept.emplace(key, std::move(*entry));
+        } else {
+            complete = false;
         }
-        if (rc != SQLITE_DONE) complete = false;
-        if (complete) break;  // the first scan read everything
     }
     return kept;
 }
@@ -322,6 +392,9 @@ bool SqlitePrefStore::Prepare() {
         {&begin_, "BEGIN IMMEDIATE"},
         {&commit_, "COMMIT"},
         {&rollback_, "ROLLBACK"},
+        {&putPart_, "INSERT OR REPLACE INTO prefs_parts(key, place, bytes) VALUES(?1, ?2, ?3)"},
+        {&removePart_, "DELETE FROM prefs_parts WHERE key = ?1 AND place = ?2"},
+        {&removeParts_, "DELETE FROM prefs_parts WHERE key = ?1"},
     };
     for (const auto& [statement, sql] : statements) {
         sqlite3_stmt* raw = nullptr;
@@ -333,21 +406,44 @@ bool SqlitePrefStore::Prepare() {
     return true;
 }
 
-bool SqlitePrefStore::LoadAll() {
+SqlitePrefStore::Load SqlitePrefStore::LoadAll(std::string& damage) {
+    auto failed = [&] { return Damaged(sqlite3_extended_errcode(db_.get())) ? Load::Damaged : Load::Failed; };
     sqlite3_stmt* raw = nullptr;
+    int rc = SQLITE_DONE;
+    // A file written before texts were packed has no table of packed rows; read-only, it is not made.
+    if (HasPartsTable(db_.get())) {
+        if (sqlite3_prepare_v2(db_.get(), "SELECT key, place, bytes FROM prefs_parts ORDER BY key, place", -1, &raw, nullptr) != SQLITE_OK) {
+            return failed();
+        }
+        Statement parts(raw);
+        while ((rc = sqlite3_step(raw)) == SQLITE_ROW) parts_[ColumnText(raw, 0)].push_back({sqlite3_column_int64(raw, 1), ColumnBytes(raw, 2)});
+        if (rc != SQLITE_DONE) return failed();
+    }
     if (sqlite3_prepare_v2(db_.get(), "SELECT key, type, value FROM prefs", -1, &raw, nullptr) != SQLITE_OK) {
-        return false;
+        return failed();
     }
     Statement select(raw);
-    int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        if (auto entry = ReadRow(raw, path_)) {
+        if (auto header = HeaderRow(raw)) {
+            const auto it = parts_.find(header->first);
+            if (auto entry = UnpackedEntry(header->first, header->second, it == parts_.end() ? nullptr : &it->second)) {
+                Preload(std::move(*entry));
+                continue;
+            }
+            const std::string what = "the packed rows of \"" + PrintableForLog(header->first, 80) + "\" do not match their checksum";
+            // A store that can be written is set aside and salvaged; one that cannot shows what still reads.
+            if (access_ == StoreAccess::ReadWrite) {
+                damage = what;
+                return Load::Damaged;
+            }
+            Log::Error("[Prefs] In " + path_ + ", " + what + "; the entry is not read");
+        } else if (auto entry = ReadRow(raw, path_)) {
             Preload(std::move(*entry));
         } else {
             Log::Warning("[Prefs] Skipping an entry without a value in " + path_);
         }
     }
-    return rc == SQLITE_DONE;
+    return rc == SQLITE_DONE ? Load::Read : failed();
 }
 
 bool SqlitePrefStore::Run(const Statement& statement) {
@@ -357,14 +453,50 @@ bool SqlitePrefStore::Run(const Statement& statement) {
     return rc == SQLITE_DONE;
 }
 
+bool SqlitePrefStore::Bind(const Statement& statement, const std::string& key, long long place, const std::string* bytes) {
+    sqlite3_stmt* s = statement.get();
+    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(s, 2, place);
+    if (bytes) sqlite3_bind_blob(s, 3, bytes->data(), static_cast<int>(bytes->size()), SQLITE_STATIC);
+    return Run(statement);
+}
+
 bool SqlitePrefStore::WriteOne(const std::string& key) {
     auto it = Entries().find(key);
+    const auto stored = parts_.find(key);
+    const bool hasParts = stored != parts_.end() && !stored->second.empty();
+    std::optional<prefs_packed::Plan> plan;
+    if (it != Entries().end() && it->second.type == PrefType::String && it->second.stringValue.size() > prefs_packed::kPackAbove) {
+        plan = prefs_packed::Pack(hasParts ? stored->second : prefs_packed::Rows{}, it->second.stringValue);
+    }
+    const bool inParts = plan.has_value();
+    // Packed rows a value no longer needs go with it.
+    if (hasParts && !inParts) {
+        sqlite3_bind_text(removeParts_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (!Run(removeParts_)) return false;
+        staged_[key] = {};
+    }
     if (it == Entries().end()) {
         sqlite3_bind_text(remove_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         return Run(remove_);
     }
     const PrefEntry& e = it->second;
     sqlite3_stmt* s = upsert_.get();
+    if (inParts) {
+        // The rows whose bytes changed are written; the value's own row gets the new header.
+        for (long long place : plan->removed) {
+            if (!Bind(removePart_, key, place, nullptr)) return false;
+        }
+        for (const prefs_packed::Row& row : plan->written) {
+            if (!Bind(putPart_, key, row.place, &row.bytes)) return false;
+        }
+        const std::string header = prefs_packed::EncodeHeader(plan->header);
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(s, 2, TypeName(e.type), -1, SQLITE_STATIC);
+        sqlite3_bind_blob(s, 3, header.data(), static_cast<int>(header.size()), SQLITE_TRANSIENT);
+        staged_[key] = std::move(plan->after);
+        return Run(upsert_);
+    }
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_text(s, 2, TypeName(e.type), -1, SQLITE_STATIC);
     switch (e.type) {
@@ -382,12 +514,21 @@ bool SqlitePrefStore::WritePending() {
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) ok = WriteOne(*it);
     ok = ok && Run(commit_);
     if (!ok) {
+        staged_.clear();  // the parts on disk are as they were
         ReportFailure();
         // A failed commit may already have rolled back; only an open transaction needs it.
         if (!sqlite3_get_autocommit(db_.get())) Run(rollback_);
         return false;
     }
     pending_.clear();
+    for (auto& [key, parts] : staged_) {
+        if (parts.empty()) {
+            parts_.erase(key);
+        } else {
+            parts_[key] = std::move(parts);
+        }
+    }
+    staged_.clear();
     BoundLog();
     ++transactions_;
     if (failing_) {
@@ -448,13 +589,14 @@ bool SqlitePrefStore::Adopt(std::map<std::string, PrefEntry> entries) {
 
 // A store whose file is damaged is set aside, not kept in the way: every entry that still reads goes into a
 // fresh store at the same path, the log says what was kept and what may be lost, and saving goes on.
-std::unique_ptr<PrefStore> SqlitePrefStore::OpenFresh(const std::string& path, Checkpoints checkpoints, sqlite3* damaged) {
+std::unique_ptr<PrefStore> SqlitePrefStore::OpenFresh(const std::string& path, Checkpoints checkpoints, sqlite3* damaged,
+                                                      const std::string& damage) {
     // Closing the last connection would fold the log into the damaged file and delete it: both are kept as
     // they are, for the copy set aside.
     sqlite3_db_config(damaged, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     bool complete = false;
     std::map<std::string, PrefEntry> kept = SalvageEntries(damaged, path, complete);
-    const std::string why = sqlite3_errmsg(damaged);
+    const std::string why = damage.empty() ? sqlite3_errmsg(damaged) : damage;
     if (kept.empty() && !complete) kept = SalvageWithHeaderRepaired(path, complete);
     sqlite3_close(damaged);
     std::string aside;
@@ -531,14 +673,15 @@ std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkp
     if (readOnly) {
         std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(path, std::move(db), access));
         // A fresh file has no table yet: nothing is stored.
-        if (QueryText(store->db_.get(), "SELECT count(*) FROM sqlite_master") != "0" && !store->LoadAll()) {
+        std::string damage;
+        if (QueryText(store->db_.get(), "SELECT count(*) FROM sqlite_master") != "0" && store->LoadAll(damage) != Load::Read) {
             return refuse(sqlite3_errmsg(store->db_.get()));
         }
         return store;
     }
     // The default 4 KB pages stay: the table has no row ids, and on 1 KB pages a row of more than about 230
-    // bytes (every saved game) spills onto overflow pages, where a damaged page changes a value without any
-    // read failing, instead of losing the row where the damage check sees it.
+    // bytes spills onto overflow pages, where a damaged page changes a plain value without any read failing,
+    // instead of losing the row where the damage check sees it. A packed text is checked by its checksum.
     // WAL keeps a crash from tearing a write; NORMAL syncs at checkpoints only (see docs/storage.md).
     if (QueryText(raw, "PRAGMA journal_mode=WAL") != "wal") {
         if (Damaged(sqlite3_extended_errcode(raw))) return OpenFresh(path, checkpoints, db.release());
@@ -547,7 +690,9 @@ std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkp
     // A log that has grown in a burst is cut back to this when it starts over.
     if (!Exec(raw, "PRAGMA synchronous=NORMAL") || !Exec(raw, "PRAGMA journal_size_limit=1048576") ||
         !Exec(raw, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)"
-                   " WITHOUT ROWID")) {
+                   " WITHOUT ROWID") ||
+        !Exec(raw, "CREATE TABLE IF NOT EXISTS prefs_parts(key TEXT NOT NULL, place INTEGER NOT NULL, bytes BLOB NOT NULL,"
+                   " PRIMARY KEY(key, place)) WITHOUT ROWID")) {
         if (Damaged(sqlite3_extended_errcode(raw))) return OpenFresh(path, checkpoints, db.release());
         return refuse(sqlite3_errmsg(raw));
     }
@@ -558,9 +703,11 @@ std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkp
         return OpenFresh(path, checkpoints, db.release());
     }
     std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(path, std::move(db), access));
-    if (!store->LoadAll()) {
-        if (Damaged(sqlite3_extended_errcode(store->db_.get()))) return OpenFresh(path, checkpoints, store->db_.release());
-        return refuse(sqlite3_errmsg(store->db_.get()));
+    std::string damage;
+    switch (store->LoadAll(damage)) {
+        case Load::Read: break;
+        case Load::Damaged: return OpenFresh(path, checkpoints, store->db_.release(), damage);
+        case Load::Failed: return refuse(sqlite3_errmsg(store->db_.get()));
     }
     if (!store->Prepare()) return refuse(sqlite3_errmsg(store->db_.get()));
     store->StartCheckpoints(checkpoints);

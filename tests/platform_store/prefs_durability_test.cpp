@@ -16,6 +16,16 @@ namespace {
 // Long enough that a torn write would show, and different for every key.
 std::string ValueFor(int i) { return std::to_string(i) + ":" + std::string(700 + i % 300, static_cast<char>('a' + i % 26)); }
 std::string KeyFor(int i) { return "key" + std::to_string(i); }
+// Letters without a pattern: a long text is stored packed, and this one stays about as large packed.
+std::string Unpackable(std::size_t length) {
+    std::string text(length, 'a');
+    std::uint32_t state = 12345;
+    for (char& c : text) {
+        state = state * 1664525u + 1013904223u;
+        c = static_cast<char>('a' + (state >> 24) % 26);
+    }
+    return text;
+}
 
 TEST(PrefsDurability, KilledWriterLosesNoCompletedWrite) {
     TempDir dir;
@@ -62,7 +72,7 @@ TEST(PrefsDurability, KilledWriterLosesNoCompletedWrite) {
 TEST(PrefsDurability, FailedWritesAreLoggedOnceKeptInMemoryAndRetried) {
     TempDir dir;
     const std::string path = dir.File("prefs.db");
-    const std::string big(1 << 20, 'q');
+    const std::string big = Unpackable(1 << 20);
     auto store = eng::OpenSqlitePrefStore(path);
     ASSERT_NE(store, nullptr);
     ASSERT_TRUE(store->SetInt("Gold", 500));
