@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <optional>
 
 namespace eng::prefs_packed {
 namespace {
@@ -20,6 +21,35 @@ std::uint64_t GetLittle(std::string_view in, std::size_t at, int bytes) {
     for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
     return value;
 }
+
+// zlib's fastest level: a save of the saved game stays well under a tenth of a millisecond, and the packed text
+// fits one page either way. The stream is made once per thread and reset for each text: setting up its
+// tables cost more than deflating a few kilobytes.
+class Deflater {
+public:
+    Deflater() { ready_ = deflateInit(&stream_, Z_BEST_SPEED) == Z_OK; }
+    ~Deflater() {
+        if (ready_) deflateEnd(&stream_);
+    }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+
+    std::optional<std::string> Deflate(std::string_view text) {
+        if (!ready_ || deflateReset(&stream_) != Z_OK) return std::nullopt;
+        std::string packed(deflateBound(&stream_, static_cast<uLong>(text.size())), '\0');
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+        stream_.avail_in = static_cast<uInt>(text.size());
+        stream_.next_out = reinterpret_cast<Bytef*>(packed.data());
+        stream_.avail_out = static_cast<uInt>(packed.size());
+        if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) return std::nullopt;
+        packed.resize(stream_.total_out);
+        return packed;
+    }
+
+private:
+    z_stream stream_{};
+    bool ready_ = false;
+};
 
 }  // namespace
 
@@ -63,15 +93,10 @@ std::optional<std::string> Unpack(const Rows& rows, const Header& header) {
 }
 
 std::optional<Plan> Pack(const Rows& stored, std::string_view text) {
-    std::string packed(compressBound(static_cast<uLong>(text.size())), '\0');
-    uLongf size = static_cast<uLongf>(packed.size());
-    // The fastest level: a save stays well under a tenth of a millisecond, and the packed text fits one page
-    // either way.
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
-                  static_cast<uLong>(text.size()), Z_BEST_SPEED) != Z_OK) {
-        return std::nullopt;
-    }
-    packed.resize(size);
+    thread_local Deflater deflater;
+    const std::optional<std::string> deflated = deflater.Deflate(text);
+    if (!deflated) return std::nullopt;
+    const std::string& packed = *deflated;
     Plan plan;
     for (std::size_t at = 0; at < packed.size(); at += kRowBytes) {
         Row row{static_cast<long long>(at / kRowBytes), packed.substr(at, kRowBytes)};
