@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include "platform/log.h"
+#include "platform/sdl/sdl_library.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -14,18 +15,53 @@ namespace eng::sdl {
 namespace {
 constexpr int kChannels = 24;
 
+// SDL_mixer's functions, from the library opened when the first sound device is: a run without sound
+// never loads it.
+struct MixerFunctions {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_Pause) Pause = nullptr;
+    decltype(&Mix_Resume) Resume = nullptr;
+    bool complete = false;
+};
+
+// The mixer's functions, or none when its library is missing (the game then plays silently).
+const MixerFunctions* Mixer() {
+    static const MixerFunctions functions = [] {
+        static LazyLibrary library("libSDL2_mixer-2.0.so.0", "the game plays without sound");
+        MixerFunctions f;
+        f.complete = library.Bind(f.OpenAudio, "Mix_OpenAudio") && library.Bind(f.QuerySpec, "Mix_QuerySpec") &&
+                     library.Bind(f.CloseAudio, "Mix_CloseAudio") && library.Bind(f.AllocateChannels, "Mix_AllocateChannels") &&
+                     library.Bind(f.QuickLoad_RAW, "Mix_QuickLoad_RAW") && library.Bind(f.FreeChunk, "Mix_FreeChunk") &&
+                     library.Bind(f.PlayChannel, "Mix_PlayChannel") && library.Bind(f.HaltChannel, "Mix_HaltChannel") &&
+                     library.Bind(f.Volume, "Mix_Volume") && library.Bind(f.Playing, "Mix_Playing") &&
+                     library.Bind(f.Pause, "Mix_Pause") && library.Bind(f.Resume, "Mix_Resume");
+        return f;
+    }();
+    return functions.complete ? &functions : nullptr;
+}
+
 int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
 
 class MixerAudio final : public AudioDevice {
 public:
-    MixerAudio(int frequency, Uint16 format, int channels) : frequency_(frequency), format_(format), channels_(channels) {
-        Mix_AllocateChannels(kChannels);
+    MixerAudio(const MixerFunctions& mix, int frequency, Uint16 format, int channels)
+        : mix_(mix), frequency_(frequency), format_(format), channels_(channels) {
+        mix_.AllocateChannels(kChannels);
         voiceOnChannel_.assign(kChannels, 0);
     }
     ~MixerAudio() override {
-        Mix_HaltChannel(-1);
-        for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk.chunk);
-        Mix_CloseAudio();
+        mix_.HaltChannel(-1);
+        for (auto& [clip, chunk] : chunks_) mix_.FreeChunk(chunk.chunk);
+        mix_.CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -42,7 +78,7 @@ public:
                        pending_.end());
         int channel = ChannelOf(voice);
         if (channel >= 0) {
-            Mix_HaltChannel(channel);
+            mix_.HaltChannel(channel);
             voiceOnChannel_[static_cast<std::size_t>(channel)] = 0;
         }
     }
@@ -50,22 +86,22 @@ public:
         for (Pending& p : pending_)
             if (p.id == voice) p.volume = volume;
         int channel = ChannelOf(voice);
-        if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+        if (channel >= 0) mix_.Volume(channel, MixVolume(volume));
     }
     bool IsPlaying(int voice) const override {
         for (const Pending& p : pending_)
             if (p.id == voice) return true;
         int channel = ChannelOf(voice);
-        return channel >= 0 && Mix_Playing(channel) != 0;  // a paused channel still counts
+        return channel >= 0 && mix_.Playing(channel) != 0;  // a paused channel still counts
     }
     void SetPaused(bool paused) override {
         if (paused == paused_) return;
         paused_ = paused;
         if (paused) {
-            Mix_Pause(-1);
+            mix_.Pause(-1);
             return;
         }
-        Mix_Resume(-1);
+        mix_.Resume(-1);
         std::vector<Pending> waiting;
         waiting.swap(pending_);
         for (const Pending& p : waiting) Start(p.id, p.clip, p.volume, p.loop);
@@ -93,13 +129,13 @@ private:
     void Start(int id, const AudioClipPtr& clip, float volume, bool loop) {
         Mix_Chunk* chunk = ChunkFor(clip);
         if (!chunk) return;
-        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        int channel = mix_.PlayChannel(-1, chunk, loop ? -1 : 0);
         if (channel < 0) {
             if (!warnedBusy_) Log::Warning("audio: every channel is busy; a sound was dropped");
             warnedBusy_ = true;
             return;
         }
-        Mix_Volume(channel, MixVolume(volume));
+        mix_.Volume(channel, MixVolume(volume));
         voiceOnChannel_[static_cast<std::size_t>(channel)] = id;
     }
 
@@ -130,13 +166,14 @@ private:
             }
             entry.samples.resize(static_cast<std::size_t>(cvt.len_cvt));
         }
-        entry.chunk = Mix_QuickLoad_RAW(entry.samples.data(), static_cast<Uint32>(entry.samples.size()));
+        entry.chunk = mix_.QuickLoad_RAW(entry.samples.data(), static_cast<Uint32>(entry.samples.size()));
         if (!entry.chunk) return nullptr;
         Mix_Chunk* chunk = entry.chunk;
         chunks_.emplace(clip.get(), std::move(entry));
         return chunk;
     }
 
+    const MixerFunctions& mix_;
     int frequency_;
     Uint16 format_;
     int channels_;
@@ -150,19 +187,22 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenMixerAudio() {
+    const MixerFunctions* mixer = Mixer();
+    if (!mixer) return nullptr;
+    const MixerFunctions& mix = *mixer;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("audio: no sound device (") + SDL_GetError() + "), playing silently");
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (mix.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Info(std::string("audio: no sound device (") + Mix_GetError() + "), playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    return std::make_unique<MixerAudio>(frequency, format, channels);
+    mix.QuerySpec(&frequency, &format, &channels);
+    return std::make_unique<MixerAudio>(mix, frequency, format, channels);
 }
 
 }  // namespace eng::sdl
