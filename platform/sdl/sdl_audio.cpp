@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -31,10 +33,11 @@ struct MixerFunctions {
     decltype(&Mix_Pause) Pause = nullptr;
     decltype(&Mix_Resume) Resume = nullptr;
     bool complete = false;
+    std::string error;  // why they are not complete
 };
 
-// The mixer's functions, or none when its library is missing (the game then plays silently).
-const MixerFunctions* Mixer() {
+// The mixer's functions; not complete when its library is missing (the game then plays silently).
+const MixerFunctions& Mixer() {
     static const MixerFunctions functions = [] {
         static LazyLibrary library("libSDL2_mixer-2.0.so.0", "the game plays without sound");
         MixerFunctions f;
@@ -44,9 +47,10 @@ const MixerFunctions* Mixer() {
                      library.Bind(f.PlayChannel, "Mix_PlayChannel") && library.Bind(f.HaltChannel, "Mix_HaltChannel") &&
                      library.Bind(f.Volume, "Mix_Volume") && library.Bind(f.Playing, "Mix_Playing") &&
                      library.Bind(f.Pause, "Mix_Pause") && library.Bind(f.Resume, "Mix_Resume");
+        if (!f.complete) f.error = "audio: " + library.Error();
         return f;
     }();
-    return functions.complete ? &functions : nullptr;
+    return functions;
 }
 
 int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
@@ -184,25 +188,66 @@ private:
     std::vector<Pending> pending_;
     std::unordered_map<const AudioClip*, Chunk> chunks_;
 };
-}  // namespace
 
-std::unique_ptr<AudioDevice> OpenMixerAudio() {
-    const MixerFunctions* mixer = Mixer();
-    if (!mixer) return nullptr;
-    const MixerFunctions& mix = *mixer;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("audio: no sound device (") + SDL_GetError() + "), playing silently");
-        return nullptr;
-    }
+// The mixer device, or none and the line to log. Writes no log line itself, so it may run on a worker.
+struct MixerOpening {
+    std::unique_ptr<AudioDevice> device;
+    std::string note;
+};
+MixerOpening OpenMixer() {
+    const MixerFunctions& mix = Mixer();
+    if (!mix.complete) return {nullptr, mix.error};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {nullptr, std::string("audio: no sound device (") + SDL_GetError() + "), playing silently"};
     if (mix.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Info(std::string("audio: no sound device (") + Mix_GetError() + "), playing silently");
+        MixerOpening none{nullptr, std::string("audio: no sound device (") + Mix_GetError() + "), playing silently"};
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return none;
     }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     mix.QuerySpec(&frequency, &format, &channels);
-    return std::make_unique<MixerAudio>(mix, frequency, format, channels);
+    return {std::make_unique<MixerAudio>(mix, frequency, format, channels), {}};
 }
+
+// The mixer opened on a worker thread while the window and its renderer are made: opening a sound device
+// can take a tenth of a second (a sound server that never answers), and the window need not wait for it.
+// The first question asked of the device waits for the opening; a pause set before it is kept until then.
+class AudioOpenedMeanwhile final : public AudioDevice {
+public:
+    AudioOpenedMeanwhile() : opening_(std::async(std::launch::async, OpenMixer)) {}
+
+    int Play(const AudioClipPtr& clip, float volume, bool loop) override { return Device().Play(clip, volume, loop); }
+    void Stop(int voice) override { Device().Stop(voice); }
+    void SetVoiceVolume(int voice, float volume) override { Device().SetVoiceVolume(voice, volume); }
+    bool IsPlaying(int voice) const override { return Device().IsPlaying(voice); }
+    void SetPaused(bool paused) override {
+        if (device_) device_->SetPaused(paused);
+        else paused_ = paused;
+    }
+    bool Audible() const override { return Device().Audible(); }
+
+private:
+    AudioDevice& Device() const {
+        if (!device_) {
+            MixerOpening opened = opening_.get();
+            if (!opened.note.empty()) Log::Info(opened.note);
+            device_ = opened.device ? std::move(opened.device) : std::make_unique<NullAudioDevice>();
+            device_->SetPaused(paused_);
+        }
+        return *device_;
+    }
+    mutable std::future<MixerOpening> opening_;  // destroyed after the device: a worker still opening is waited for
+    mutable std::unique_ptr<AudioDevice> device_;
+    bool paused_ = false;
+};
+}  // namespace
+
+std::unique_ptr<AudioDevice> OpenMixerAudio() {
+    MixerOpening opened = OpenMixer();
+    if (!opened.note.empty()) Log::Info(opened.note);
+    return std::move(opened.device);
+}
+
+std::unique_ptr<AudioDevice> OpenMixerAudioMeanwhile() { return std::make_unique<AudioOpenedMeanwhile>(); }
 
 }  // namespace eng::sdl

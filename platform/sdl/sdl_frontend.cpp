@@ -30,6 +30,7 @@ public:
         if (Draw::Renderer() == renderer_) Draw::InstallRenderer(nullptr);
         if (Draw::InstalledPngWriter() == &sdl::SavePng) Draw::InstallPngWriter(nullptr);
         if (audio_ && &Audio::Device() == audio_) Audio::InstallDevice(nullptr);
+        audioMeanwhile_.reset();  // a device never installed closes before SDL does
         if (window_) SDL_DestroyWindow(window_);
         if (surface_) SDL_FreeSurface(surface_);
         if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -52,7 +53,7 @@ public:
         Draw::InstallPngWriter(&sdl::SavePng);
         UpdateScreen();
         if (options.audio) {
-            if (auto device = sdl::OpenMixerAudio()) {
+            if (auto device = audioMeanwhile_ ? std::move(audioMeanwhile_) : sdl::OpenMixerAudio()) {
                 audio_ = device.get();
                 Audio::InstallDevice(std::move(device));
             }
@@ -111,6 +112,10 @@ private:
                        (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") + "\"); try --headless");
             return nullptr;
         }
+        // Compositions longer than an event's fixed buffer come whole. Set before the sound device starts
+        // opening on its worker, so no hint changes while it reads them.
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        if (options.audio) audioMeanwhile_ = sdl::OpenMixerAudioMeanwhile();
         // The phone's portrait shape, as large as fits in most of the display's height.
         SDL_Rect usable{0, 0, options.width, options.height};
         SDL_GetDisplayUsableBounds(0, &usable);
@@ -134,9 +139,7 @@ private:
             return nullptr;
         }
         // Text input (and with it an input method or an on-screen keyboard) is open only while a field has the
-        // keyboard; FollowTextInput opens and closes it. Compositions longer than an event's fixed buffer
-        // come whole.
-        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        // keyboard; FollowTextInput opens and closes it.
         SDL_StopTextInput();
         return renderer;
     }
@@ -305,6 +308,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<AudioDevice> audioMeanwhile_;  // opening while the window is made, until Open installs it
     sdl::SdlRenderer* renderer_ = nullptr;
     AudioDevice* audio_ = nullptr;
     bool videoStarted_ = false;

@@ -1,7 +1,5 @@
 #include "platform/sdl/sdl_library.h"
 
-#include "platform/log.h"
-
 #include <SDL.h>
 
 namespace eng::sdl {
@@ -12,11 +10,11 @@ void* LazyLibrary::Find(const char* name) {
     if (!tried_) {
         tried_ = true;
         handle_ = SDL_LoadObject(file_.c_str());
-        if (!handle_) Log::Error(file_ + " cannot be loaded (" + SDL_GetError() + "): " + purpose_);
+        if (!handle_) error_ = file_ + " cannot be loaded (" + SDL_GetError() + "): " + purpose_;
     }
     if (!handle_) return nullptr;
     void* function = SDL_LoadFunction(handle_, name);
-    if (!function) Log::Error(file_ + " has no " + name + ": " + purpose_);
+    if (!function) error_ = file_ + " has no " + name + ": " + purpose_;
     return function;
 }
 

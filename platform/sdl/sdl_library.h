@@ -15,17 +15,20 @@ public:
     LazyLibrary(const LazyLibrary&) = delete;
     LazyLibrary& operator=(const LazyLibrary&) = delete;
 
-    // Sets `function` to the library's function `name`: false, with one log line, when the library or the
-    // function is missing.
+    // Sets `function` to the library's function `name`: false when the library or the function is missing,
+    // and Error() says which. It writes no log line, so it may run on a worker thread.
     template <class F>
     bool Bind(F*& function, const char* name) {
         function = reinterpret_cast<F*>(Find(name));
         return function != nullptr;
     }
 
+    // Why the last Bind failed, and what the game loses; empty while nothing failed.
+    const std::string& Error() const { return error_; }
+
 private:
     void* Find(const char* name);
-    std::string file_, purpose_;
+    std::string file_, purpose_, error_;
     void* handle_ = nullptr;
     bool tried_ = false;
 };

@@ -14,7 +14,7 @@ decltype(&IMG_SavePNG) PngWriter() {
     static const auto writer = [] {
         static LazyLibrary library("libSDL2_image-2.0.so.0", "no screenshot can be written");
         decltype(&IMG_SavePNG) function = nullptr;
-        library.Bind(function, "IMG_SavePNG");
+        if (!library.Bind(function, "IMG_SavePNG")) Log::Error("screenshot: " + library.Error());
         return function;
     }();
     return writer;
