@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
 
 namespace eng {
 namespace {
@@ -47,7 +48,12 @@ public:
         if (!renderer) return false;
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info(std::string("frontend: drawing with SDL's ") + info.name + " renderer");
-        auto owned = std::make_unique<sdl::SdlRenderer>(renderer, surface_);
+        std::unique_ptr<sdl::FontChain> fonts;
+        if (fontsMeanwhile_.valid()) {
+            fonts = fontsMeanwhile_.get();
+            fonts->LogStartLines();
+        }
+        auto owned = std::make_unique<sdl::SdlRenderer>(renderer, surface_, std::move(fonts));
         renderer_ = owned.get();
         Draw::InstallRenderer(std::move(owned));
         Draw::InstallPngWriter(&sdl::SavePng);
@@ -99,6 +105,9 @@ private:
     }
 
     SDL_Renderer* OpenWindow(const FrontendOptions& options) {
+        // The fonts are looked for (fontconfig's start and a dozen matches, a tenth of the launch) on a worker
+        // while SDL opens the window; they touch nothing of SDL's video.
+        fontsMeanwhile_ = std::async(std::launch::async, [] { return std::make_unique<sdl::FontChain>(sdl::FontChain::StartLines::Kept); });
         SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -309,6 +318,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     std::unique_ptr<AudioDevice> audioMeanwhile_;  // opening while the window is made, until Open installs it
+    std::future<std::unique_ptr<sdl::FontChain>> fontsMeanwhile_;  // found while the window opens
     sdl::SdlRenderer* renderer_ = nullptr;
     AudioDevice* audio_ = nullptr;
     bool videoStarted_ = false;
