@@ -8,7 +8,7 @@ namespace eng::detail {
 namespace {
 const std::shared_ptr<const Image>& ImageOf(const Sprite* sprite) {
     static const std::shared_ptr<const Image> none;
-    return sprite ? sprite->image : none;
+    return sprite ? sprite->image.Pixels() : none;
 }
 
 // Border lengths that fit into the span: both shrink in proportion when they would overlap.
@@ -64,7 +64,7 @@ void EmitSprite(Renderer2D& r, const Affine2& toScreen, const Sprite* sprite, Re
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             EmitRect(r, toScreen, Rect{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]},
-                     UvRect{us[col], vs[row + 1], us[col + 1], vs[row]}, sprite->image, tint);
+                     UvRect{us[col], vs[row + 1], us[col + 1], vs[row]}, sprite->image.Pixels(), tint);
 }
 
 Rect FilledPart(Rect local, FillKind kind, int origin, float amount) {

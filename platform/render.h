@@ -5,6 +5,7 @@
 #include "platform/image.h"
 #include "platform/math.h"
 #include "platform/scene.h"
+#include "platform/sprite_image.h"
 #include "platform/tween.h"
 
 #include <map>
@@ -15,15 +16,16 @@
 namespace eng {
 
 // A picture to draw. Its size in world units is pixels / pixelsPerUnit; the pivot is in 0..1 of its size
-// (0.5, 0.5 the centre); border gives 9-slice margins in pixels (left, bottom, right, top).
+// (0.5, 0.5 the centre); border gives 9-slice margins in pixels (left, bottom, right, top). Its picture may
+// be painted only when it is first drawn; the size is known before.
 struct Sprite {
     std::string name;
-    std::shared_ptr<const Image> image;
+    SpriteImage image;
     float pixelsPerUnit = 100.f;
     Vec2 pivot{0.5f, 0.5f};
     float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
-    int width() const { return image ? image->width : 0; }
-    int height() const { return image ? image->height : 0; }
+    int width() const { return image.width(); }
+    int height() const { return image.height(); }
     bool HasBorder() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
 };
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -149,7 +149,8 @@ void PlaceOver(eng::Image& canvas, const eng::Image& picture, int left, int top)
 
 namespace {
 bool CanMake(const eng::Sprite& frame, const eng::Sprite& emptyCell, const BoardUnderlayLayout& layout) {
-    return frame.image && emptyCell.image && !frame.image->Empty() && !emptyCell.image->Empty() && layout.frameSize > 0 &&
+    // Sizes only: a run that never draws must not paint the pictures to learn whether it could.
+    return frame.width() > 0 && frame.height() > 0 && emptyCell.width() > 0 && emptyCell.height() > 0 && layout.frameSize > 0 &&
            layout.pixelsPerUnit > 0 && emptyCell.pixelsPerUnit > 0;
 }
 }  // namespace

@@ -1,12 +1,15 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include "platform/log.h"
+#include "platform/sdl/sdl_library.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstring>
+#include <future>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -14,18 +17,55 @@ namespace eng::sdl {
 namespace {
 constexpr int kChannels = 24;
 
+// SDL_mixer's functions, from the library opened when the first sound device is: a run without sound
+// never loads it.
+struct MixerFunctions {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_Pause) Pause = nullptr;
+    decltype(&Mix_Resume) Resume = nullptr;
+    bool complete = false;
+    std::string error;  // why they are not complete
+};
+
+// The mixer's functions; not complete when its library is missing (the game then plays silently).
+const MixerFunctions& Mixer() {
+    static const MixerFunctions functions = [] {
+        static LazyLibrary library("libSDL2_mixer-2.0.so.0", "the game plays without sound");
+        MixerFunctions f;
+        f.complete = library.Bind(f.OpenAudio, "Mix_OpenAudio") && library.Bind(f.QuerySpec, "Mix_QuerySpec") &&
+                     library.Bind(f.CloseAudio, "Mix_CloseAudio") && library.Bind(f.AllocateChannels, "Mix_AllocateChannels") &&
+                     library.Bind(f.QuickLoad_RAW, "Mix_QuickLoad_RAW") && library.Bind(f.FreeChunk, "Mix_FreeChunk") &&
+                     library.Bind(f.PlayChannel, "Mix_PlayChannel") && library.Bind(f.HaltChannel, "Mix_HaltChannel") &&
+                     library.Bind(f.Volume, "Mix_Volume") && library.Bind(f.Playing, "Mix_Playing") &&
+                     library.Bind(f.Pause, "Mix_Pause") && library.Bind(f.Resume, "Mix_Resume");
+        if (!f.complete) f.error = "audio: " + library.Error();
+        return f;
+    }();
+    return functions;
+}
+
 int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
 
 class MixerAudio final : public AudioDevice {
 public:
-    MixerAudio(int frequency, Uint16 format, int channels) : frequency_(frequency), format_(format), channels_(channels) {
-        Mix_AllocateChannels(kChannels);
+    MixerAudio(const MixerFunctions& mix, int frequency, Uint16 format, int channels)
+        : mix_(mix), frequency_(frequency), format_(format), channels_(channels) {
+        mix_.AllocateChannels(kChannels);
         voiceOnChannel_.assign(kChannels, 0);
     }
     ~MixerAudio() override {
-        Mix_HaltChannel(-1);
-        for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk.chunk);
-        Mix_CloseAudio();
+        mix_.HaltChannel(-1);
+        for (auto& [clip, chunk] : chunks_) mix_.FreeChunk(chunk.chunk);
+        mix_.CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -42,7 +82,7 @@ public:
                        pending_.end());
         int channel = ChannelOf(voice);
         if (channel >= 0) {
-            Mix_HaltChannel(channel);
+            mix_.HaltChannel(channel);
             voiceOnChannel_[static_cast<std::size_t>(channel)] = 0;
         }
     }
@@ -50,22 +90,22 @@ public:
         for (Pending& p : pending_)
             if (p.id == voice) p.volume = volume;
         int channel = ChannelOf(voice);
-        if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+        if (channel >= 0) mix_.Volume(channel, MixVolume(volume));
     }
     bool IsPlaying(int voice) const override {
         for (const Pending& p : pending_)
             if (p.id == voice) return true;
         int channel = ChannelOf(voice);
-        return channel >= 0 && Mix_Playing(channel) != 0;  // a paused channel still counts
+        return channel >= 0 && mix_.Playing(channel) != 0;  // a paused channel still counts
     }
     void SetPaused(bool paused) override {
         if (paused == paused_) return;
         paused_ = paused;
         if (paused) {
-            Mix_Pause(-1);
+            mix_.Pause(-1);
             return;
         }
-        Mix_Resume(-1);
+        mix_.Resume(-1);
         std::vector<Pending> waiting;
         waiting.swap(pending_);
         for (const Pending& p : waiting) Start(p.id, p.clip, p.volume, p.loop);
@@ -93,13 +133,13 @@ private:
     void Start(int id, const AudioClipPtr& clip, float volume, bool loop) {
         Mix_Chunk* chunk = ChunkFor(clip);
         if (!chunk) return;
-        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        int channel = mix_.PlayChannel(-1, chunk, loop ? -1 : 0);
         if (channel < 0) {
             if (!warnedBusy_) Log::Warning("audio: every channel is busy; a sound was dropped");
             warnedBusy_ = true;
             return;
         }
-        Mix_Volume(channel, MixVolume(volume));
+        mix_.Volume(channel, MixVolume(volume));
         voiceOnChannel_[static_cast<std::size_t>(channel)] = id;
     }
 
@@ -130,13 +170,14 @@ private:
             }
             entry.samples.resize(static_cast<std::size_t>(cvt.len_cvt));
         }
-        entry.chunk = Mix_QuickLoad_RAW(entry.samples.data(), static_cast<Uint32>(entry.samples.size()));
+        entry.chunk = mix_.QuickLoad_RAW(entry.samples.data(), static_cast<Uint32>(entry.samples.size()));
         if (!entry.chunk) return nullptr;
         Mix_Chunk* chunk = entry.chunk;
         chunks_.emplace(clip.get(), std::move(entry));
         return chunk;
     }
 
+    const MixerFunctions& mix_;
     int frequency_;
     Uint16 format_;
     int channels_;
@@ -147,22 +188,66 @@ private:
     std::vector<Pending> pending_;
     std::unordered_map<const AudioClip*, Chunk> chunks_;
 };
-}  // namespace
 
-std::unique_ptr<AudioDevice> OpenMixerAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("audio: no sound device (") + SDL_GetError() + "), playing silently");
-        return nullptr;
-    }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Info(std::string("audio: no sound device (") + Mix_GetError() + "), playing silently");
+// The mixer device, or none and the line to log. Writes no log line itself, so it may run on a worker.
+struct MixerOpening {
+    std::unique_ptr<AudioDevice> device;
+    std::string note;
+};
+MixerOpening OpenMixer() {
+    const MixerFunctions& mix = Mixer();
+    if (!mix.complete) return {nullptr, mix.error};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {nullptr, std::string("audio: no sound device (") + SDL_GetError() + "), playing silently"};
+    if (mix.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        MixerOpening none{nullptr, std::string("audio: no sound device (") + Mix_GetError() + "), playing silently"};
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return none;
     }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    return std::make_unique<MixerAudio>(frequency, format, channels);
+    mix.QuerySpec(&frequency, &format, &channels);
+    return {std::make_unique<MixerAudio>(mix, frequency, format, channels), {}};
 }
+
+// The mixer opened on a worker thread while the window and its renderer are made: opening a sound device
+// can take a tenth of a second (a sound server that never answers), and the window need not wait for it.
+// The first question asked of the device waits for the opening; a pause set before it is kept until then.
+class AudioOpenedMeanwhile final : public AudioDevice {
+public:
+    AudioOpenedMeanwhile() : opening_(std::async(std::launch::async, OpenMixer)) {}
+
+    int Play(const AudioClipPtr& clip, float volume, bool loop) override { return Device().Play(clip, volume, loop); }
+    void Stop(int voice) override { Device().Stop(voice); }
+    void SetVoiceVolume(int voice, float volume) override { Device().SetVoiceVolume(voice, volume); }
+    bool IsPlaying(int voice) const override { return Device().IsPlaying(voice); }
+    void SetPaused(bool paused) override {
+        if (device_) device_->SetPaused(paused);
+        else paused_ = paused;
+    }
+    bool Audible() const override { return Device().Audible(); }
+
+private:
+    AudioDevice& Device() const {
+        if (!device_) {
+            MixerOpening opened = opening_.get();
+            if (!opened.note.empty()) Log::Info(opened.note);
+            device_ = opened.device ? std::move(opened.device) : std::make_unique<NullAudioDevice>();
+            device_->SetPaused(paused_);
+        }
+        return *device_;
+    }
+    mutable std::future<MixerOpening> opening_;  // destroyed after the device: a worker still opening is waited for
+    mutable std::unique_ptr<AudioDevice> device_;
+    bool paused_ = false;
+};
+}  // namespace
+
+std::unique_ptr<AudioDevice> OpenMixerAudio() {
+    MixerOpening opened = OpenMixer();
+    if (!opened.note.empty()) Log::Info(opened.note);
+    return std::move(opened.device);
+}
+
+std::unique_ptr<AudioDevice> OpenMixerAudioMeanwhile() { return std::make_unique<AudioOpenedMeanwhile>(); }
 
 }  // namespace eng::sdl

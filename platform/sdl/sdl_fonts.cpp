@@ -66,12 +66,23 @@ bool FindFamily(const char* family, int weight, Match& out) {
 }
 }  // namespace
 
-FontChain::FontChain() {
-    if (TTF_Init() != 0) Log::Error(std::string("fonts: SDL_ttf could not start: ") + TTF_GetError());
-    if (!FcInit()) Log::Error("fonts: fontconfig could not start");
+FontChain::FontChain(StartLines lines) : keepLines_(lines == StartLines::Kept) {
+    if (TTF_Init() != 0) Tell(LogLevel::Error, std::string("fonts: SDL_ttf could not start: ") + TTF_GetError());
+    if (!FcInit()) Tell(LogLevel::Error, "fonts: fontconfig could not start");
     for (const WantedFace& w : kWanted) AddFace(w.family, w.script);
-    if (faces_.empty()) Log::Error("fonts: none of the Noto faces is installed (fonts-noto-core, fonts-noto-cjk); text will not show");
-    else if (faces_.front().family != "Noto Sans") Log::Warning("fonts: Noto Sans is not installed; Latin text falls back");
+    if (faces_.empty()) Tell(LogLevel::Error, "fonts: none of the Noto faces is installed (fonts-noto-core, fonts-noto-cjk); text will not show");
+    else if (faces_.front().family != "Noto Sans") Tell(LogLevel::Warning, "fonts: Noto Sans is not installed; Latin text falls back");
+}
+
+void FontChain::Tell(LogLevel level, std::string line) {
+    if (keepLines_) keptLines_.emplace_back(level, std::move(line));
+    else Log::Write(level, line);
+}
+
+void FontChain::LogStartLines() {
+    keepLines_ = false;
+    for (auto& [level, line] : keptLines_) Tell(level, std::move(line));
+    keptLines_.clear();
 }
 
 FontChain::~FontChain() {
@@ -93,7 +104,7 @@ void FontChain::AddFace(const char* family, const char* script) {
     face.regularIndex = regular.index;
     face.probe = TTF_OpenFontIndex(regular.path.c_str(), 16, regular.index);
     if (!face.probe) {
-        Log::Warning("fonts: cannot open " + regular.path + ": " + TTF_GetError());
+        Tell(LogLevel::Warning, "fonts: cannot open " + regular.path + ": " + TTF_GetError());
         return;
     }
     if (FindFamily(family, FC_WEIGHT_BOLD, bold) && bold.weight >= FC_WEIGHT_DEMIBOLD) {

@@ -3,6 +3,7 @@
 // first face that has it (staying with the face in use while it can, so that a script's run is shaped as
 // one piece), measured exactly as SDL_ttf draws it.
 #include "platform/draw.h"
+#include "platform/log.h"
 
 #include <SDL_ttf.h>
 
@@ -21,8 +22,12 @@ struct FacePiece {
 
 class FontChain final : public FontProvider {
 public:
-    FontChain();
+    // How the lines about finding the faces are logged: at once, or kept until LogStartLines (for a chain
+    // made on a worker thread while the window opens; the log is the main thread's).
+    enum class StartLines { Logged, Kept };
+    explicit FontChain(StartLines lines = StartLines::Logged);
     ~FontChain() override;
+    void LogStartLines();
     FontChain(const FontChain&) = delete;
     FontChain& operator=(const FontChain&) = delete;
 
@@ -65,7 +70,11 @@ private:
     bool Provides(int face, char32_t codepoint);
     int FirstFaceWith(char32_t codepoint);
 
+    void Tell(LogLevel level, std::string line);
+
     std::vector<Face> faces_;
+    bool keepLines_ = false;
+    std::vector<std::pair<LogLevel, std::string>> keptLines_;
     std::list<OpenFont> open_;  // most recently used first
     std::unordered_map<char32_t, int> firstFace_;  // -1: no face has it
     std::vector<char32_t> searched_;               // code points already looked for beyond the chain

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
 
 namespace eng {
 namespace {
@@ -30,6 +31,7 @@ public:
         if (Draw::Renderer() == renderer_) Draw::InstallRenderer(nullptr);
         if (Draw::InstalledPngWriter() == &sdl::SavePng) Draw::InstallPngWriter(nullptr);
         if (audio_ && &Audio::Device() == audio_) Audio::InstallDevice(nullptr);
+        audioMeanwhile_.reset();  // a device never installed closes before SDL does
         if (window_) SDL_DestroyWindow(window_);
         if (surface_) SDL_FreeSurface(surface_);
         if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -46,13 +48,18 @@ public:
         if (!renderer) return false;
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info(std::string("frontend: drawing with SDL's ") + info.name + " renderer");
-        auto owned = std::make_unique<sdl::SdlRenderer>(renderer, surface_);
+        std::unique_ptr<sdl::FontChain> fonts;
+        if (fontsMeanwhile_.valid()) {
+            fonts = fontsMeanwhile_.get();
+            fonts->LogStartLines();
+        }
+        auto owned = std::make_unique<sdl::SdlRenderer>(renderer, surface_, std::move(fonts));
         renderer_ = owned.get();
         Draw::InstallRenderer(std::move(owned));
         Draw::InstallPngWriter(&sdl::SavePng);
         UpdateScreen();
         if (options.audio) {
-            if (auto device = sdl::OpenMixerAudio()) {
+            if (auto device = audioMeanwhile_ ? std::move(audioMeanwhile_) : sdl::OpenMixerAudio()) {
                 audio_ = device.get();
                 Audio::InstallDevice(std::move(device));
             }
@@ -98,6 +105,9 @@ private:
     }
 
     SDL_Renderer* OpenWindow(const FrontendOptions& options) {
+        // The fonts are looked for (fontconfig's start and a dozen matches, a tenth of the launch) on a worker
+        // while SDL opens the window; they touch nothing of SDL's video.
+        fontsMeanwhile_ = std::async(std::launch::async, [] { return std::make_unique<sdl::FontChain>(sdl::FontChain::StartLines::Kept); });
         SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -111,6 +121,10 @@ private:
                        (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") + "\"); try --headless");
             return nullptr;
         }
+        // Compositions longer than an event's fixed buffer come whole. Set before the sound device starts
+        // opening on its worker, so no hint changes while it reads them.
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        if (options.audio) audioMeanwhile_ = sdl::OpenMixerAudioMeanwhile();
         // The phone's portrait shape, as large as fits in most of the display's height.
         SDL_Rect usable{0, 0, options.width, options.height};
         SDL_GetDisplayUsableBounds(0, &usable);
@@ -134,9 +148,7 @@ private:
             return nullptr;
         }
         // Text input (and with it an input method or an on-screen keyboard) is open only while a field has the
-        // keyboard; FollowTextInput opens and closes it. Compositions longer than an event's fixed buffer
-        // come whole.
-        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        // keyboard; FollowTextInput opens and closes it.
         SDL_StopTextInput();
         return renderer;
     }
@@ -305,6 +317,8 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<AudioDevice> audioMeanwhile_;  // opening while the window is made, until Open installs it
+    std::future<std::unique_ptr<sdl::FontChain>> fontsMeanwhile_;  // found while the window opens
     sdl::SdlRenderer* renderer_ = nullptr;
     AudioDevice* audio_ = nullptr;
     bool videoStarted_ = false;

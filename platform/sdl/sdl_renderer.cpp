@@ -54,7 +54,8 @@ bool IsUpright(const Vec2 c[4], const Vec2 uv[4]) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::unique_ptr<FontChain> fonts)
+    : renderer_(renderer), target_(target), fonts_(fonts ? std::move(fonts) : std::make_unique<FontChain>()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -320,13 +321,13 @@ SdlRenderer::RunTexture SdlRenderer::BuildRun(const std::string& key, const Text
     run.key = key;
     std::u32string codepoints = Utf8::Decode(text.utf8);
     std::vector<FacePiece> pieces;
-    fonts_.Split(codepoints, pieces);
+    fonts_->Split(codepoints, pieces);
     float x = 0;
     for (const FacePiece& piece : pieces) {
-        std::string pieceText = fonts_.PieceText(codepoints, piece);
+        std::string pieceText = fonts_->PieceText(codepoints, piece);
         if (pieceText.empty()) continue;
-        float width = fonts_.PieceWidth(pieceText, piece.face, text.sizePx, text.style);
-        TTF_Font* font = fonts_.Font(piece.face, text.style, rasterPx);
+        float width = fonts_->PieceWidth(pieceText, piece.face, text.sizePx, text.style);
+        TTF_Font* font = fonts_->Font(piece.face, text.style, rasterPx);
         SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, pieceText.c_str(), GlyphColour(text)) : nullptr;
         SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
         if (texture) {

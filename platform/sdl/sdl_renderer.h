@@ -19,7 +19,8 @@ class SdlRenderer final : public Renderer2D {
 public:
     // Takes ownership of the renderer. With a target surface (offscreen), frames are read from it; in a
     // window, frames are drawn into a texture that Present shows, so the last one can always be read.
-    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target);
+    // Fonts already found may be handed over (the front end looks for them while the window opens).
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::unique_ptr<FontChain> fonts = nullptr);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -30,7 +31,7 @@ public:
     void SetClip(const Rect* screenRect) override;
     void EndFrame() override;
     bool ReadFrame(Image& out) override;
-    FontProvider& Fonts() override { return fonts_; }
+    FontProvider& Fonts() override { return *fonts_; }
     void Present();
     // The size of what is shown: the window's drawable pixels, or the offscreen surface.
     void OutputSize(int& w, int& h) const;
@@ -101,7 +102,7 @@ private:
     Color clear_;
     int targetW_ = 0, targetH_ = 0;
     std::size_t scaledBytes_ = 0;
-    FontChain fonts_;
+    std::unique_ptr<FontChain> fonts_;
     std::unordered_map<const Image*, ImageTexture> images_;
     std::list<RunTexture> runs_;  // most recently used first
     std::unordered_map<std::string, std::list<RunTexture>::iterator> runIndex_;

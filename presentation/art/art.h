@@ -14,6 +14,15 @@ const std::vector<std::string>& ArtNames();
 // Draws the named picture; an empty image for an unknown name.
 eng::Image MakeArt(const std::string& name);
 
+// A picture's size in pixels.
+struct ArtSize {
+    int width = 0, height = 0;
+    bool Empty() const { return width <= 0 || height <= 0; }
+};
+// The size MakeArt paints the named picture at, known without painting it: the layout and the world sizes
+// of sprites come from it, so a picture nothing draws is never painted. Empty for an unknown name.
+ArtSize ArtPictureSize(const std::string& name);
+
 // The nine-slice borders of a stretchable picture, in pixels of the picture: the corners outside them keep
 // their size while the middle stretches. All zero for a picture that is not meant to stretch.
 struct SliceBorders {

@@ -7,11 +7,11 @@
 namespace art {
 namespace {
 
-constexpr int kSize = 128;
+constexpr ArtSize kSize{128, 128};
 
 // A glossy block: a chamfered rim lit from the top left around a slightly domed face with a soft gloss.
 eng::Image ShadedBlock(Color base) {
-    Canvas c(kSize, kSize);
+    Canvas c(kSize);
     const Box outer{3, 3, 125, 125};
     const auto body = RoundRect(outer, 22);
     c.Soft(Moved(body, {0, 2}), 2.5f, WithAlpha(Darker(base, 0.7f), 0.45f));
@@ -33,7 +33,7 @@ eng::Image ShadedBlock(Color base) {
 
 // A flat block: one colour with a faint top-to-bottom shift and a thin light border inside the edge.
 eng::Image FlatBlock(Color base) {
-    Canvas c(kSize, kSize);
+    Canvas c(kSize);
     const Box outer{4, 4, 124, 124};
     const auto body = RoundRect(outer, 18);
     c.Fill(body, Vertical(outer.y0, outer.y1, Lighter(base, 0.06f), Darker(base, 0.06f)));
@@ -44,7 +44,7 @@ eng::Image FlatBlock(Color base) {
 
 // The empty cell: a dark translucent well, so the board's backdrop shows through.
 eng::Image EmptyCell() {
-    Canvas c(kSize, kSize);
+    Canvas c(kSize);
     const auto cell = RoundRect({5, 5, 123, 123}, 18);
     c.Fill(cell, Vertical(5, 123, Hex(0x04132E, 0.55f), Hex(0x0A2148, 0.45f)));
     c.Bevel(cell, 7, 0.16f, 0.35f, Relief::Sunken);
@@ -53,7 +53,7 @@ eng::Image EmptyCell() {
 
 // The cell under a piece that would land there, and of a line it would complete: a light glowing tile.
 eng::Image HighlightCell() {
-    Canvas c(kSize, kSize);
+    Canvas c(kSize);
     const auto cell = RoundRect({5, 5, 123, 123}, 18);
     c.Fill(cell, Vertical(5, 123, Hex(0xE6F7FF, 0.42f), Hex(0xC8ECFF, 0.30f)));
     c.Soft(Outline(cell, 6.f), 5.f, Hex(0xFFFFFF, 0.45f), 1.f, Blend::Atop);
@@ -66,15 +66,15 @@ eng::Image HighlightCell() {
 void AddBlockArt(ArtList& list) {
     for (const NamedColor& nc : BlockColors()) {
         const Color color = nc.color;
-        list.push_back({"block_3d_" + nc.name, [color] { return ShadedBlock(color); }});
+        list.push_back({"block_3d_" + nc.name, kSize, [color] { return ShadedBlock(color); }});
     }
     for (const NamedColor& nc : BlockColors()) {
         const Color color = nc.color;
-        list.push_back({"block_2d_" + nc.name, [color] { return FlatBlock(color); }});
+        list.push_back({"block_2d_" + nc.name, kSize, [color] { return FlatBlock(color); }});
     }
-    list.push_back({"block_grey", [] { return ShadedBlock(kGreyBlock); }});
-    list.push_back({"cell_empty", EmptyCell});
-    list.push_back({"cell_highlight", HighlightCell});
+    list.push_back({"block_grey", kSize, [] { return ShadedBlock(kGreyBlock); }});
+    list.push_back({"cell_empty", kSize, EmptyCell});
+    list.push_back({"cell_highlight", kSize, HighlightCell});
 }
 
 }  // namespace art

@@ -27,8 +27,10 @@ eng::Image BoardPanel() {
 
 // The whole screen behind everything: deep ocean blue at the top to teal at the bottom, with soft blobs of
 // light and faint beams from the surface. Only soft shapes, so it can be small and stretched to the screen.
+constexpr ArtSize kBackground{180, 320};
+
 eng::Image Background() {
-    constexpr int w = 180, h = 320;
+    constexpr int w = kBackground.width, h = kBackground.height;
     Canvas c(w, h);
     c.Fill(RoundRect({0, 0, w, h}, 0),
            Linear{{0, 0}, {30, h}, Ramp{{0, Hex(0x0A1A4A)}, {0.5f, Hex(0x0C4A7E)}, {1, Hex(0x0E8E8F)}}});
@@ -98,11 +100,11 @@ eng::Image InputField() {
 }  // namespace
 
 void AddBoardArt(ArtList& list) {
-    list.push_back({"board_frame", BoardPanel, {kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder}, kPanelWell});
-    list.push_back({"background", Background});
-    list.push_back({"tray_slot", TraySlot, {kSlotBorder, kSlotBorder, kSlotBorder, kSlotBorder}, kSlotInset});
-    list.push_back({"input_field", InputField, {kFieldBorder, kFieldBorder, kFieldBorder, kFieldBorder}});
-    list.push_back({"hold_slot", HoldSlot, {kHoldBorder, kHoldBorder, kHoldBorder, kHoldBorder}, kSlotInset + 4});
+    list.push_back({"board_frame", {kPanelSize, kPanelSize}, BoardPanel, {kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder}, kPanelWell});
+    list.push_back({"background", kBackground, Background});
+    list.push_back({"tray_slot", {kSlotSize, kSlotSize}, TraySlot, {kSlotBorder, kSlotBorder, kSlotBorder, kSlotBorder}, kSlotInset});
+    list.push_back({"input_field", {kFieldSize, kFieldSize}, InputField, {kFieldBorder, kFieldBorder, kFieldBorder, kFieldBorder}});
+    list.push_back({"hold_slot", {kSlotSize, kSlotSize}, HoldSlot, {kHoldBorder, kHoldBorder, kHoldBorder, kHoldBorder}, kSlotInset + 4});
 }
 
 }  // namespace art

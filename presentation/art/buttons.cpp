@@ -44,8 +44,10 @@ eng::Image Pill(Color base) {
     return c.ToImage();
 }
 
+constexpr ArtSize kRound{112, 112};
+
 eng::Image Round(Color base) {
-    Canvas c(112, 112);
+    Canvas c(kRound);
     RaisedButton(c, Circle({56, 52}, 46), base, 6);
     return c.ToImage();
 }
@@ -78,14 +80,14 @@ eng::Image ProgressFill() {
 void AddButtonArt(ArtList& list) {
     for (const ButtonColor& b : ButtonColors()) {
         const Color color = b.color;
-        list.push_back({"button_" + b.name, [color] { return Pill(color); }, Sideways(kPillHeight, kPillSide)});
+        list.push_back({"button_" + b.name, {kPillWidth, kPillHeight}, [color] { return Pill(color); }, Sideways(kPillHeight, kPillSide)});
     }
     for (const ButtonColor& b : ButtonColors()) {
         const Color color = b.color;
-        list.push_back({"button_round_" + b.name, [color] { return Round(color); }});
+        list.push_back({"button_round_" + b.name, kRound, [color] { return Round(color); }});
     }
-    list.push_back({"progress_track", ProgressTrack, Sideways(kBarHeight, kBarSide), kBarInset});
-    list.push_back({"progress_fill", ProgressFill, Sideways(kBarHeight, kBarSide)});
+    list.push_back({"progress_track", {kBarWidth, kBarHeight}, ProgressTrack, Sideways(kBarHeight, kBarSide), kBarInset});
+    list.push_back({"progress_fill", {kBarWidth, kBarHeight}, ProgressFill, Sideways(kBarHeight, kBarSide)});
 }
 
 }  // namespace art

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/image.h"
+#include "presentation/art/art.h"
 #include "presentation/art/paint.h"
 #include "presentation/art/shapes.h"
 
@@ -27,6 +28,7 @@ public:
     // `supersample` samples per output pixel on each axis; 1 already gives smooth edges, 2 or more helps
     // only with thin or crossing details.
     Canvas(int width, int height, int supersample = 1);
+    explicit Canvas(ArtSize size, int supersample = 1) : Canvas(size.width, size.height, supersample) {}
 
     template <class S, class P>
     void Fill(const S& shape, const P& paint, float opacity = 1.f, Blend blend = Blend::Over) {

@@ -42,6 +42,11 @@ eng::Image MakeArt(const std::string& name) {
     return entry ? entry->make() : eng::Image{};
 }
 
+ArtSize ArtPictureSize(const std::string& name) {
+    const ArtEntry* entry = Find(name);
+    return entry ? entry->size : ArtSize{};
+}
+
 SliceBorders ArtSlices(const std::string& name) {
     const ArtEntry* entry = Find(name);
     return entry ? entry->slices : SliceBorders{};

@@ -10,6 +10,7 @@ namespace art {
 
 struct ArtEntry {
     std::string name;
+    ArtSize size;  // what `make` paints at
     std::function<eng::Image()> make;
     SliceBorders slices{};
     int padding = 0;

@@ -8,6 +8,7 @@ namespace art {
 namespace {
 
 constexpr int kIcon = 96;
+constexpr ArtSize kIconSize{kIcon, kIcon};
 
 template <class S>
 eng::Image Glyph(const S& shape) {
@@ -111,8 +112,10 @@ eng::Image VibrateOn() {
 eng::Image VibrateOff() { return Glyph(Union(Phone(), Capsule({20, 20}, {76, 76}, 4.5f))); }
 
 // A switch: a pill track with its knob at the left (off, grey) or the right (on, green).
+constexpr ArtSize kSwitch{160, 88};
+
 eng::Image Switch(bool on) {
-    Canvas c(160, 88);
+    Canvas c(kSwitch);
     const auto track = RoundRect({8, 12, 152, 76}, 32);
     c.Soft(Moved(track, {0, 3}), 3, Hex(0x06173A, 0.45f));
     c.Fill(track, on ? Vertical(12, 76, Hex(0x7BE05A), Hex(0x3FAE2A)) : Vertical(12, 76, Hex(0x9AA6BA), Hex(0x6C778C)));
@@ -149,25 +152,25 @@ eng::Image Hammer() {
 }  // namespace
 
 void AddIconArt(ArtList& list) {
-    list.push_back({"icon_home", Home});
-    list.push_back({"icon_rotate", Rotate});
-    list.push_back({"icon_hammer", Hammer});
-    list.push_back({"icon_step_back", StepBack});
-    list.push_back({"icon_settings", Settings});
-    list.push_back({"icon_sound_on", SoundOn});
-    list.push_back({"icon_sound_off", SoundOff});
-    list.push_back({"icon_globe", Globe});
-    list.push_back({"icon_video", Video});
-    list.push_back({"icon_check", Check});
-    list.push_back({"icon_card", Card});
-    list.push_back({"icon_plus", Plus});
-    list.push_back({"icon_close", Close});
-    list.push_back({"tick_box_off", TickBoxOff});
-    list.push_back({"icon_vibrate_on", VibrateOn});
-    list.push_back({"icon_vibrate_off", VibrateOff});
-    list.push_back({"switch_on", SwitchOn});
-    list.push_back({"switch_off", SwitchOff});
-    list.push_back({"tick_box_on", TickBoxOn});
+    list.push_back({"icon_home", kIconSize, Home});
+    list.push_back({"icon_rotate", kIconSize, Rotate});
+    list.push_back({"icon_hammer", kIconSize, Hammer});
+    list.push_back({"icon_step_back", kIconSize, StepBack});
+    list.push_back({"icon_settings", kIconSize, Settings});
+    list.push_back({"icon_sound_on", kIconSize, SoundOn});
+    list.push_back({"icon_sound_off", kIconSize, SoundOff});
+    list.push_back({"icon_globe", kIconSize, Globe});
+    list.push_back({"icon_video", kIconSize, Video});
+    list.push_back({"icon_check", kIconSize, Check});
+    list.push_back({"icon_card", kIconSize, Card});
+    list.push_back({"icon_plus", kIconSize, Plus});
+    list.push_back({"icon_close", kIconSize, Close});
+    list.push_back({"tick_box_off", kIconSize, TickBoxOff});
+    list.push_back({"icon_vibrate_on", kIconSize, VibrateOn});
+    list.push_back({"icon_vibrate_off", kIconSize, VibrateOff});
+    list.push_back({"switch_on", kSwitch, SwitchOn});
+    list.push_back({"switch_off", kSwitch, SwitchOff});
+    list.push_back({"tick_box_on", kIconSize, TickBoxOn});
 }
 
 }  // namespace art

@@ -8,6 +8,8 @@ namespace art {
 namespace {
 
 constexpr int kItem = 128;
+constexpr ArtSize kItemSize{kItem, kItem};
+constexpr ArtSize kNote{160, 104}, kCard{300, 190}, kLogo{256, 256};
 
 // The shadow an item casts on the ground below it.
 void GroundShadow(Canvas& c, Vec2 at, float rx, float ry) {
@@ -113,8 +115,7 @@ eng::Image Coin() {
 
 // A banknote in the given colour, a second one peeking out behind it.
 eng::Image TintedBanknote(Color green) {
-    constexpr int w = 160, h = 104;
-    Canvas c(w, h);
+    Canvas c(kNote);
     GroundShadow(c, {80, 96}, 66, 6);
     const auto back = Turned(RoundRect({14, 14, 146, 80}, 8), {80, 47}, -6);
     c.Fill(Inflate(back, 2.5f), kInk);
@@ -142,8 +143,7 @@ eng::Image Banknote() { return TintedBanknote(Hex(0x43C466)); }
 // A payment card: a rounded plate with a gold chip, a contactless mark and a band of number dots. Plan A
 // is a bank card, plan B an e-wallet card with a diagonal sweep.
 eng::Image PaymentCard(Color base, bool sweep) {
-    constexpr int w = 300, h = 190;
-    Canvas c(w, h);
+    Canvas c(kCard);
     GroundShadow(c, {150, 180}, 130, 8);
     const auto plate = RoundRect({10, 10, 290, 172}, 18);
     c.Fill(Inflate(plate, 3), kInk);
@@ -213,8 +213,7 @@ eng::Image Energy() {
 
 // The game's logo: a coral piece dropping into the gap of three blocks, on a rounded tile.
 eng::Image Logo() {
-    constexpr int kLogo = 256;
-    Canvas c(kLogo, kLogo);
+    Canvas c(kLogo);
     const auto tile = RoundRect({16, 16, 240, 240}, 44);
     c.Fill(Inflate(tile, 4), kInk);
     c.Fill(tile, Vertical(16, 240, Hex(0x2E6BD9), Hex(0x173A8C)));
@@ -242,20 +241,20 @@ eng::Image Logo() {
 }  // namespace
 
 void AddItemArt(ArtList& list) {
-    list.push_back({"logo", Logo});
-    list.push_back({"gift_closed", GiftClosed});
-    list.push_back({"gift_open", GiftOpen});
-    list.push_back({"coin", Coin});
-    list.push_back({"banknote", Banknote});
+    list.push_back({"logo", kLogo, Logo});
+    list.push_back({"gift_closed", kItemSize, GiftClosed});
+    list.push_back({"gift_open", kItemSize, GiftOpen});
+    list.push_back({"coin", kItemSize, Coin});
+    list.push_back({"banknote", kNote, Banknote});
     // One banknote colour per currency, so every country's money flies in a note of its own.
     const std::vector<Color>& notes = CurrencyNoteColors();
     for (std::size_t i = 0; i < notes.size(); ++i)
-        list.push_back({"banknote_" + std::to_string(i), [color = notes[i]] { return TintedBanknote(color); }});
-    list.push_back({"card_plan_a", [] { return PaymentCard(Hex(0x2F6BFF), false); }});
-    list.push_back({"card_plan_b", [] { return PaymentCard(Hex(0x16A37A), true); }});
-    list.push_back({"gem", Gem});
-    list.push_back({"star", StarItem});
-    list.push_back({"icon_energy", Energy});
+        list.push_back({"banknote_" + std::to_string(i), kNote, [color = notes[i]] { return TintedBanknote(color); }});
+    list.push_back({"card_plan_a", kCard, [] { return PaymentCard(Hex(0x2F6BFF), false); }});
+    list.push_back({"card_plan_b", kCard, [] { return PaymentCard(Hex(0x16A37A), true); }});
+    list.push_back({"gem", kItemSize, Gem});
+    list.push_back({"star", kItemSize, StarItem});
+    list.push_back({"icon_energy", kItemSize, Energy});
 }
 
 }  // namespace art

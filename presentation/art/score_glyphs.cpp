@@ -64,8 +64,8 @@ eng::Image Plus() { return Glyph({Line({32, 24}, {32, 60}), Line({14, 42}, {50, 
 
 void AddScoreGlyphArt(ArtList& list) {
     for (int digit = 0; digit <= 9; ++digit)
-        list.push_back({"score_digit_" + std::to_string(digit), [digit] { return Glyph(DigitStrokes(digit)); }});
-    list.push_back({"score_plus", Plus});
+        list.push_back({"score_digit_" + std::to_string(digit), {kWidth, kHeight}, [digit] { return Glyph(DigitStrokes(digit)); }});
+    list.push_back({"score_plus", {kWidth, kHeight}, Plus});
 }
 
 }  // namespace art

@@ -9,8 +9,11 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // Six sectors, the first centred straight up, going clockwise; the game reads prizes in the same order.
+constexpr ArtSize kWheel{256, 256}, kWheelPointer{64, 88}, kHand{128, 128}, kSpinner{96, 96};
+constexpr ArtSize kParticle{64, 64}, kShard{32, 32};
+
 eng::Image WheelDisc() {
-    constexpr int size = 256;
+    constexpr int size = kWheel.width;
     const Vec2 centre{128, 128};
     Canvas c(size, size);
     static const Color sectors[6] = {Hex(0xFF5A5F), Hex(0xFF9A1F), Hex(0xFFD12E),
@@ -48,7 +51,7 @@ eng::Image WheelDisc() {
 // The light over one sector of the wheel, the same size as the disc: the top sector, a glow inside a bright
 // frame. Turned by 60 degrees a step it lights each of the others.
 eng::Image WheelSectorLight() {
-    constexpr int size = 256;
+    constexpr int size = kWheel.width;
     const Vec2 centre{128, 128};
     Canvas c(size, size);
     const auto wedge = Polygon({centre, Polar(centre, 220, Radians(-120)), Polar(centre, 220, Radians(-90)),
@@ -62,7 +65,7 @@ eng::Image WheelSectorLight() {
 
 // The wheel's pointer: a red drop pointing down at the sector that wins.
 eng::Image WheelPointer() {
-    Canvas c(64, 88);
+    Canvas c(kWheelPointer);
     const auto drop = SmoothUnion(Circle({32, 28}, 22), Inflate(Polygon({{14, 38}, {50, 38}, {32, 80}}), 2), 8);
     c.Soft(Moved(drop, {0, 3}), 3, Hex(0x000814, 0.4f));
     c.Fill(Inflate(drop, 4), Vertical(0, 88, Hex(0xFFE27A), Hex(0xD98300)));
@@ -76,7 +79,7 @@ eng::Image WheelPointer() {
 // The tutorial's hand seen from the back: index finger up, the other three folded, the thumb along the
 // side; tilted a little. Its fingertip is at about (41, 12) of 128 x 128.
 eng::Image PointingHand() {
-    Canvas c(128, 128);
+    Canvas c(kHand);
     const Vec2 pivot{64, 64};
     constexpr float tilt = -12;
     auto turn = [&](const auto& shape) { return Turned(shape, pivot, tilt); };
@@ -98,7 +101,7 @@ eng::Image PointingHand() {
 
 // The wait spinner: a ring whose brightness fades around it, so that turning it reads as motion.
 eng::Image Spinner() {
-    constexpr int size = 96;
+    constexpr int size = kSpinner.width;
     const Vec2 centre{48, 48};
     Canvas c(size, size);
     const auto ring = Arc(centre, 34, 10, -90, 240);
@@ -112,7 +115,7 @@ eng::Image Spinner() {
 }
 
 eng::Image Sparkle() {
-    Canvas c(64, 64);
+    Canvas c(kParticle);
     c.Fill(Circle({32, 32}, 24), Radial{{32, 32}, 24, 24, Ramp{{0, Hex(0xFFFFFF, 0.6f)}, {1, Hex(0xFFFFFF, 0)}}});
     c.Soft(Star({32, 32}, 30, 5, 4), 1.5f, kWhite);
     c.Fill(Circle({32, 32}, 5), kWhite);
@@ -120,14 +123,14 @@ eng::Image Sparkle() {
 }
 
 eng::Image Glow() {
-    Canvas c(64, 64);
+    Canvas c(kParticle);
     c.Fill(Circle({32, 32}, 31), Radial{{32, 32}, 31, 31, Ramp{{0, Hex(0xFFFFFF, 0.95f)}, {0.35f, Hex(0xFFFFFF, 0.45f)}, {1, Hex(0xFFFFFF, 0)}}});
     return c.ToImage();
 }
 
 // A shard of a cleared block: white, tinted by the effect to the block's colour.
 eng::Image Shard() {
-    Canvas c(32, 32);
+    Canvas c(kShard);
     const auto shard = RoundRect({4, 4, 28, 28}, 6);
     c.Fill(shard, Vertical(4, 28, kWhite, Hex(0xD0D0D0)));
     c.Bevel(shard, 4, 0.5f, 0.25f);
@@ -137,14 +140,14 @@ eng::Image Shard() {
 }  // namespace
 
 void AddWidgetArt(ArtList& list) {
-    list.push_back({"wheel_disc", WheelDisc});
-    list.push_back({"wheel_pointer", WheelPointer});
-    list.push_back({"wheel_sector_light", WheelSectorLight});
-    list.push_back({"hand_pointer", PointingHand});
-    list.push_back({"spinner", Spinner});
-    list.push_back({"particle_sparkle", Sparkle});
-    list.push_back({"particle_glow", Glow});
-    list.push_back({"particle_shard", Shard});
+    list.push_back({"wheel_disc", kWheel, WheelDisc});
+    list.push_back({"wheel_pointer", kWheelPointer, WheelPointer});
+    list.push_back({"wheel_sector_light", kWheel, WheelSectorLight});
+    list.push_back({"hand_pointer", kHand, PointingHand});
+    list.push_back({"spinner", kSpinner, Spinner});
+    list.push_back({"particle_sparkle", kParticle, Sparkle});
+    list.push_back({"particle_glow", kParticle, Glow});
+    list.push_back({"particle_shard", kShard, Shard});
 }
 
 }  // namespace art
