@@ -189,7 +189,8 @@ int RunBench(const CommandLine& o) {
         std::printf("%-34s %7.3f ms %7.3f ms %7.3f ms\n", "draw a changed frame (software)", changedStats.median, changedStats.p99, changedStats.max);
         std::printf("%-34s %7.3f ms %7.3f ms %7.3f ms\n", "draw a frame of a drag (software)", draggedStats.median, draggedStats.p99, draggedStats.max);
         std::printf("%-34s %7.3f ms %7.3f ms %7.3f ms\n", "draw a whole frame (software)", drawStats.median, drawStats.p99, drawStats.max);
-        std::printf("%-34s %7zu of %d frames of play\n", "changed frames drawn", changed.size(), kDrawnPlayFrames);
+        std::printf("%-34s %7.1f %% of the frames of play\n", "changed frames drawn",
+                    100.0 * static_cast<double>(changed.size()) / kDrawnPlayFrames);
     }
     std::printf("%-34s %7.1f ms\n", "start to first drawn frame", startMs);
     std::printf("%-34s %lld\n", "frames over 16.7 ms", slow);

@@ -180,10 +180,12 @@ SCRIPT
     # past the first game's tutorial (whose hand moves all the time) and the loading screen has ended.
     cat >"$scratch/idle.sh" <<SCRIPT
 #!/usr/bin/env bash
-"$build/coral" --headless --autoplay --frames 600 --data-dir "$scratch/idata" >/dev/null 2>&1
+# Past the first game's tutorial (the loading screen alone lasts some 1,000 frames), on a board where no
+# hint moves: a stuck piece's hint hand, for one, is drawn every frame, and that is animation, not idle.
+"$build/coral" --headless --autoplay --frames 1800 --data-dir "$scratch/idata" >/dev/null 2>&1
 "$build/coral" --data-dir "$scratch/idata" >/dev/null 2>&1 &
 game=\$!
-sleep 12  # past the launch and the loading screen
+sleep 20  # past the launch and the loading screen, some 16 s in a window
 read -r -a a </proc/\$game/stat
 sleep 10
 read -r -a b </proc/\$game/stat
