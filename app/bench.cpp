@@ -32,6 +32,7 @@ namespace {
 
 constexpr float kStep = 1.f / 60.f;
 constexpr int kFollowUpFrames = 24;  // release, clearing, fit check and game-over test all fall inside
+constexpr int kDrawnPlayFrames = 3600;  // a minute of play drawn as the game draws it
 
 double ThreadMs() {
     timespec t{};
@@ -145,7 +146,29 @@ int RunBench(const CommandLine& o) {
         for (long long f = r; f < r + kFollowUpFrames; ++f) sum += update[static_cast<std::size_t>(f)] - frame.median;
         followUp.push_back(std::max(0.0, sum));
     }
+    // Drawing, on frames of real play: the bot plays on, and every frame is drawn as the game draws it,
+    // only where it changed (a dragged piece, a clearing's particles and score, a popup and its dimming);
+    // frames that show nothing new are not drawn and not counted. Drags are counted apart as well.
+    std::vector<double> changed, dragged;
     if (frontend) {
+        eng::Draw::ForgetShownFrame();
+        for (int i = 0; i < kDrawnPlayFrames; ++i) {
+            eng::Input::BeginFrame();
+            bot.Step(driver);
+            driver.Feed();
+            {
+                eng::PrefWriteGroup frameWrites(store);
+                eng::RunFrame(kStep);
+            }
+            const bool dragging = driver.Gesturing();
+            double t0 = ThreadMs();
+            const bool drew = eng::Draw::DrawSceneIfChanged();
+            const double ms = ThreadMs() - t0;
+            if (!drew) continue;
+            changed.push_back(ms);
+            if (dragging) dragged.push_back(ms);
+        }
+        // The whole frame, as every frame was drawn before only changes were: the screen where play stopped.
         for (int i = 0; i < 300; ++i) {
             eng::RunFrame(kStep);
             double t0 = ThreadMs();
@@ -155,13 +178,20 @@ int RunBench(const CommandLine& o) {
     }
     const long long slow = std::count_if(update.begin(), update.end(), [](double ms) { return ms > 16.7; });
     const Stats follow = Summarise(followUp), drawStats = Summarise(draw);
+    const Stats changedStats = Summarise(changed), draggedStats = Summarise(dragged);
 
     std::printf("coral bench: %dx%d, seed %llu, %lld frames of autoplay, %d placements\n", o.width, o.height,
                 static_cast<unsigned long long>(o.seed.value_or(1)), frames, driver.placements());
     std::printf("%-34s %10s %10s %10s\n", "measure", "median", "p99", "max");
     std::printf("%-34s %7.3f ms %7.3f ms %7.3f ms\n", "frame update", frame.median, frame.p99, frame.max);
     std::printf("%-34s %7.3f ms %7.3f ms %7.3f ms\n", "placement follow-up (processor)", follow.median, follow.p99, follow.max);
-    if (frontend) std::printf("%-34s %7.3f ms %7.3f ms %7.3f ms\n", "draw a frame (software renderer)", drawStats.median, drawStats.p99, drawStats.max);
+    if (frontend) {
+        std::printf("%-34s %7.3f ms %7.3f ms %7.3f ms\n", "draw a changed frame (software)", changedStats.median, changedStats.p99, changedStats.max);
+        std::printf("%-34s %7.3f ms %7.3f ms %7.3f ms\n", "draw a frame of a drag (software)", draggedStats.median, draggedStats.p99, draggedStats.max);
+        std::printf("%-34s %7.3f ms %7.3f ms %7.3f ms\n", "draw a whole frame (software)", drawStats.median, drawStats.p99, drawStats.max);
+        std::printf("%-34s %7.1f %% of the frames of play\n", "changed frames drawn",
+                    100.0 * static_cast<double>(changed.size()) / kDrawnPlayFrames);
+    }
     std::printf("%-34s %7.1f ms\n", "start to first drawn frame", startMs);
     std::printf("%-34s %lld\n", "frames over 16.7 ms", slow);
     const double placed = std::max(1, driver.placements());

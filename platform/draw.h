@@ -60,6 +60,30 @@ public:
     // The last finished frame, for screenshots; false when the backend keeps no pixels.
     virtual bool ReadFrame(Image& out) = 0;
     virtual FontProvider& Fonts() = 0;
+
+    // Partial frames: a backend whose pixels outlive a frame can redraw only the parts that changed. After
+    // BeginFrame, SetArea limits every later draw and the frame's clear to one rectangle of whole pixels
+    // until the next SetArea; none lifts the limit. Pixels outside every area keep the last frame's.
+    // False when the next frame's pixels start undefined (no kept frame, or it was just made anew).
+    virtual bool KeepsPixels() const { return false; }
+    virtual void SetArea(const Rect* area) { (void)area; }
+    // The screen pixels a run of text can touch; false when the backend cannot tell.
+    virtual bool TextBounds(const TextCmd& text, Rect& out) {
+        (void)text;
+        (void)out;
+        return false;
+    }
+    // Adds the rectangles of the last frame whose pixels the same calls would draw differently next time
+    // (a resized copy drawn on the fly, which is kept from its second use on): the next frame draws them
+    // again, so that what is kept always equals a whole redraw.
+    virtual void TakeUnsettled(std::vector<Rect>& into) { (void)into; }
+    // Adds the rectangles of pictures this frame's areas cut through which the backend cannot draw in part
+    // exactly as it draws them whole (a picture resized by a scaler that resamples from the clipped part):
+    // the frame's areas are drawn again, wide enough to hold them.
+    virtual void TakeCut(std::vector<Rect>& into) { (void)into; }
+    // A frame passed whose calls were those of the last frame drawn: nothing is drawn, but what the backend
+    // keeps for the frame's pictures ages as if it had been.
+    virtual void SkipFrame() {}
 };
 
 namespace Draw {
@@ -70,6 +94,9 @@ Renderer2D* Renderer();
 FontProvider& Fonts();
 // Draws the current scene: camera background, world sprites and particles, then canvases by order.
 void DrawScene();
+// Draws the current scene, whole, on the given renderer (a reference frame, a benchmark); the record of
+// the shown frame is left alone.
+void DrawSceneOn(Renderer2D& renderer);
 // Draws the scene only when it would differ from the frame last drawn this way; true when it drew (and the
 // frame must be shown), false when the screen already holds exactly this frame.
 bool DrawSceneIfChanged();

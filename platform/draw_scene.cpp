@@ -4,6 +4,7 @@
 #include "platform/draw_record.h"
 #include "platform/draw_quads.h"
 #include "platform/render.h"
+#include "platform/screen.h"
 #include "platform/ui.h"
 
 #include <algorithm>
@@ -187,12 +188,15 @@ void DrawSceneTo(Renderer2D* r) {
 struct ShownFrame {
     FrameRecord shown, next;
     bool valid = false;  // shown is what the screen holds
+    std::vector<Rect> unsettled;
 };
 ShownFrame& Shown() {
     static ShownFrame frame;
     return frame;
 }
 }  // namespace
+
+void DrawSceneOn(Renderer2D& renderer) { DrawSceneTo(&renderer); }
 
 void DrawScene() {
     Renderer2D* r = Renderer();
@@ -206,10 +210,40 @@ bool DrawSceneIfChanged() {
     if (!r) return false;
     ShownFrame& frame = Shown();
     frame.next.Clear();
-    FrameRecorder recorder(frame.next, r->Fonts());
+    FrameRecorder recorder(frame.next, *r);
     DrawSceneTo(&recorder);
-    if (frame.valid && frame.next == frame.shown) return false;
-    frame.next.Replay(*r);
+    const int w = Screen::width(), h = Screen::height();
+    FrameDamage damage;
+    if (!frame.valid) {
+        damage.kind = FrameDamage::Kind::Whole;
+    } else {
+        damage = frame.next.DamageSince(frame.shown, w, h);
+        // What the last frame drew on the fly is drawn again, as a whole redraw would now draw it.
+        damage.Add(frame.unsettled, w, h);
+    }
+    if (damage.kind == FrameDamage::Kind::None) {
+        r->SkipFrame();
+        return false;
+    }
+    if (!r->KeepsPixels()) damage.kind = FrameDamage::Kind::Whole;
+    // A partial frame whose areas cut through a picture that cannot be drawn in part is drawn again with
+    // wider areas, within the same frame, until none does.
+    std::vector<Rect> cut;
+    int pass = 0;
+    for (; damage.kind == FrameDamage::Kind::Areas; ++pass) {
+        frame.next.ReplayIn(*r, damage.areas, pass == 0 ? FrameRecord::Pass::First : FrameRecord::Pass::Again);
+        cut.clear();
+        r->TakeCut(cut);
+        if (cut.empty()) break;
+        damage.Add(cut, w, h);
+        if (pass == 2) damage.kind = FrameDamage::Kind::Whole;
+    }
+    if (damage.kind == FrameDamage::Kind::Whole) {
+        if (pass == 0) frame.next.Replay(*r);
+        else frame.next.ReplayIn(*r, {PixelBox{0, 0, w, h}}, FrameRecord::Pass::Again);
+    }
+    frame.unsettled.clear();
+    r->TakeUnsettled(frame.unsettled);
     std::swap(frame.shown, frame.next);
     frame.valid = true;
     return true;

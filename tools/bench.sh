@@ -138,10 +138,16 @@ row "written to disk per placement" "$(figure "written to disk (write_bytes)")" 
 row "handed to write() per placement" "$(figure "written (wchar)")" "20 KB" 20480 "B" "-"
 memset_us=""
 [[ -x $build/bench/bench_frame_reference ]] && memset_us=$(gbench_us "$build/bench/bench_frame_reference" BM_MemsetFrameReference)
-draw_ms=$(awk '/^draw a frame/ { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9.]+$/) { print $i; exit } }' "$scratch/bench.txt")
-if [[ -n $draw_ms ]]; then
-    row "draw a changed frame 1080x2340" "$(awk -v m="$draw_ms" 'BEGIN { printf "%.0f", m * 1000 }')" "memset of one frame" "$memset_us" us "< 1500 us"
-fi
+# Frames of a minute of autoplay drawn as the game draws them (only where they changed; unchanged frames
+# are not drawn and not counted), the drags among them, and the whole frame every frame cost before.
+draw_row() {  # figure, label in the game's table, target
+    local ms
+    ms=$(figure "$2")
+    [[ -n $ms ]] && row "$1" "$(awk -v m="$ms" 'BEGIN { printf "%.0f", m * 1000 }')" "memset of one frame" "$memset_us" us "$3"
+}
+draw_row "draw a changed frame 1080x2340" "draw a changed frame (software)" "< 1500 us"
+draw_row "draw a frame of a drag 1080x2340" "draw a frame of a drag (software)" "-"
+draw_row "draw a whole frame 1080x2340" "draw a whole frame (software)" "-"
 
 # Launch: the game's headless first frame against the least SDL program that draws one frame offscreen.
 offscreen=$build/bench/sdl_offscreen_frame
@@ -174,10 +180,12 @@ SCRIPT
     # past the first game's tutorial (whose hand moves all the time) and the loading screen has ended.
     cat >"$scratch/idle.sh" <<SCRIPT
 #!/usr/bin/env bash
-"$build/coral" --headless --autoplay --frames 600 --data-dir "$scratch/idata" >/dev/null 2>&1
+# Past the first game's tutorial (the loading screen alone lasts some 1,000 frames), on a board where no
+# hint moves: a stuck piece's hint hand, for one, is drawn every frame, and that is animation, not idle.
+"$build/coral" --headless --autoplay --frames 1800 --data-dir "$scratch/idata" >/dev/null 2>&1
 "$build/coral" --data-dir "$scratch/idata" >/dev/null 2>&1 &
 game=\$!
-sleep 12  # past the launch and the loading screen
+sleep 20  # past the launch and the loading screen, some 16 s in a window
 read -r -a a </proc/\$game/stat
 sleep 10
 read -r -a b </proc/\$game/stat

@@ -105,18 +105,95 @@ void SdlRenderer::Present() {
 
 void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
+    // The frames skipped since the last one drawn showed its very calls: what it used was in use through
+    // them, exactly as if each had been drawn.
+    if (lastDrawn_ != frame_ - 1) {
+        for (auto& [ptr, entry] : images_)
+            for (auto& [key, scaled] : entry.scaled)
+                if (scaled.lastFrame == lastDrawn_) scaled.lastFrame = frame_ - 1;
+    }
+    lastDrawn_ = frame_;
+    // Copies not drawn for a while are let go before the frame, so that a frame drawn after skipped ones
+    // finds the same copies as one drawn after every frame.
+    SweepImages(Sweep::Aged);
     if (!target_) TargetFrameTexture();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    area_.reset();
+    gameClip_.reset();
+    nothingToDraw_ = false;
+    unsettled_.clear();
+    cut_.clear();
+    droppedCopies_ = false;
     clear_ = clear;
     clearPending_ = true;
     SDL_GetRendererOutputSize(renderer_, &targetW_, &targetH_);
+}
+
+bool SdlRenderer::KeepsPixels() const {
+    // Copies let go of at once are drawn on the fly the next time, everywhere a whole frame would show them.
+    if (droppedCopies_) return false;
+    if (target_) return true;
+    if (!frameTexture_) return false;
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    return w == frameW_ && h == frameH_;
+}
+
+void SdlRenderer::SetArea(const Rect* area) {
+    Flush();
+    if (area_) ClearIfPending();  // an area that nothing was drawn in still takes the clear
+    clearPending_ = false;
+    if (!area) {
+        area_.reset();
+        ApplyClip();
+        return;
+    }
+    int x0 = static_cast<int>(std::floor(area->x)), y0 = static_cast<int>(std::floor(area->y));
+    int x1 = static_cast<int>(std::ceil(area->xMax())), y1 = static_cast<int>(std::ceil(area->yMax()));
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, targetW_), y1 = std::min(y1, targetH_);
+    area_ = SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    clearPending_ = area_->w > 0 && area_->h > 0;
+    ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+    nothingToDraw_ = false;
+    if (!area_) {
+        SDL_RenderSetClipRect(renderer_, gameClip_ ? &*gameClip_ : nullptr);
+        return;
+    }
+    SDL_Rect r = *area_;
+    if (r.w <= 0 || r.h <= 0 || (gameClip_ && !SDL_IntersectRect(&r, &*gameClip_, &r))) {
+        nothingToDraw_ = true;  // SDL's clip is left as it is: nothing is drawn until this changes
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::TakeUnsettled(std::vector<Rect>& into) {
+    into.insert(into.end(), unsettled_.begin(), unsettled_.end());
+    unsettled_.clear();
+}
+
+void SdlRenderer::TakeCut(std::vector<Rect>& into) {
+    into.insert(into.end(), cut_.begin(), cut_.end());
+    cut_.clear();
 }
 
 void SdlRenderer::ClearIfPending() {
     if (!clearPending_) return;
     clearPending_ = false;
     SDL_SetRenderDrawColor(renderer_, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b), 255);
-    SDL_RenderClear(renderer_);  // the whole target, whatever the clip
+    if (!area_) {
+        SDL_RenderClear(renderer_);  // the whole target, whatever the clip
+        return;
+    }
+    // Only the area being drawn, whatever the game's clip.
+    SDL_RenderSetClipRect(renderer_, &*area_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &*area_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ApplyClip();
 }
 
 SdlRenderer::ImageTexture* SdlRenderer::TextureFor(const std::shared_ptr<const Image>& image) {
@@ -171,13 +248,22 @@ void SdlRenderer::DropImage(ImageTexture& entry) {
     entry.scaled.clear();
 }
 
-SDL_Texture* SdlRenderer::ScaledTexture(ImageTexture& entry, const SDL_Rect& source, int w, int h, Rgba8 tint) {
+SDL_Texture* SdlRenderer::ScaledTexture(ImageTexture& entry, const SDL_Rect& source, int w, int h, Rgba8 tint,
+                                        bool& provisional) {
+    provisional = false;
     int rgb = tint.r << 16 | tint.g << 8 | tint.b;
     Scaled& scaled = entry.scaled[{source.x, source.y, source.w, source.h, w, h, rgb}];
+    // Uses count frames, not draws: a partial frame may draw one call once per area.
+    if (scaled.lastFrame != frame_) ++scaled.uses;
     scaled.lastFrame = frame_;
     if (scaled.texture) return scaled.texture;
-    // A size or colour asked for only once (a tween passing through) is scaled and tinted on the fly.
-    if (++scaled.uses < 2 || static_cast<long long>(w) * h > 2048 * 2048) return nullptr;
+    // A size or colour asked for in one frame only (a tween passing through) is scaled and tinted on the
+    // fly; from its second frame on, the kept copy draws it, which differs a little.
+    if (static_cast<long long>(w) * h > 2048 * 2048) return nullptr;
+    if (scaled.uses < 2) {
+        provisional = true;
+        return nullptr;
+    }
     auto image = entry.image.lock();
     if (!image) return nullptr;
     std::vector<std::uint32_t> pixels = ResampleArgb(*image, source.x, source.y, source.w, source.h, w, h, {tint.r, tint.g, tint.b, 255});
@@ -212,6 +298,7 @@ void SdlRenderer::Upright(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4
                         !SDL_RenderIsClipEnabled(renderer_);
     Flush();
     if (!texture) {
+        if (nothingToDraw_) return;
         if (!(opaqueTint && coversTarget)) ClearIfPending();
         clearPending_ = false;
         if (!opaqueTint && BlendFillOnTarget(dst, tint)) return;
@@ -238,15 +325,33 @@ void SdlRenderer::Upright(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4
     Coverage coverage = entry ? CoverageOf(*entry, src) : Coverage::Mixed;
     if (coverage == Coverage::Clear) return;
     bool copy = coverage == Coverage::Opaque && opaqueTint;
-    if (!(copy && coversTarget)) ClearIfPending();
-    clearPending_ = false;
     Rgba8 mod{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
     bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255;
+    bool provisional = false;
     if (software_ && entry && (dst.w != src.w || dst.h != src.h || tinted)) {
-        if (SDL_Texture* scaled = ScaledTexture(*entry, src, dst.w, dst.h, mod)) {
+        // Asked for even when nothing is drawn, so that the kept copies follow the frame's calls exactly as
+        // a whole frame's would.
+        if (SDL_Texture* scaled = ScaledTexture(*entry, src, dst.w, dst.h, mod, provisional)) {
             texture = scaled;
             src = {0, 0, dst.w, dst.h};
             mod.r = mod.g = mod.b = 255;  // the copy carries the tint
+        }
+    }
+    if (nothingToDraw_) return;
+    if (provisional) unsettled_.push_back({static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w), static_cast<float>(dst.h)});
+    if (!(copy && coversTarget)) ClearIfPending();
+    clearPending_ = false;
+    // SDL's software scaler samples a clipped picture from its clipped part, a little differently from the
+    // whole: a resized picture that an area cuts (where the game's own clip does not) is reported, and the
+    // frame drawn again with the picture inside its areas.
+    if (software_ && area_ && (dst.w != src.w || dst.h != src.h)) {
+        SDL_Rect shown = dst;
+        const SDL_Rect whole{0, 0, targetW_, targetH_};
+        if ((!gameClip_ || SDL_IntersectRect(&shown, &*gameClip_, &shown)) && SDL_IntersectRect(&shown, &whole, &shown)) {
+            SDL_Rect inside{};
+            SDL_IntersectRect(&shown, &*area_, &inside);
+            if (inside.x != shown.x || inside.y != shown.y || inside.w != shown.w || inside.h != shown.h)
+                cut_.push_back({static_cast<float>(shown.x), static_cast<float>(shown.y), static_cast<float>(shown.w), static_cast<float>(shown.h)});
         }
     }
     SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
@@ -282,6 +387,7 @@ void SdlRenderer::Textured(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[
         Upright(texture, c, uv, tint, texW, texH, entry);
         return;
     }
+    if (nothingToDraw_) return;
     ClearIfPending();
     if (texture != batchTexture_) Flush();
     batchTexture_ = texture;
@@ -366,39 +472,65 @@ const SdlRenderer::RunTexture& SdlRenderer::RunFor(const TextCmd& text) {
     return runs_.front();
 }
 
-void SdlRenderer::DrawText(const TextCmd& text) {
-    if (text.color.a <= 0 || text.utf8.empty() || text.sizePx <= 0 || text.scale <= 0) return;
-    const RunTexture& run = RunFor(text);
+template <class F>
+void SdlRenderer::ForEachRunPart(const TextCmd& text, const RunTexture& run, F&& visit) const {
     int rasterPx = FontChain::RasterPx(text.sizePx * text.scale);
     float toScreen = text.sizePx * text.scale / rasterPx;  // raster pixels to screen pixels
     float a = text.rotationDeg * 3.14159265358979f / 180.f, cs = std::cos(a), sn = std::sin(a);
     // Counter-clockwise as seen on a screen whose y points down.
     auto place = [&](float x, float y) { return Vec2{text.origin.x + x * cs + y * sn, text.origin.y - x * sn + y * cs}; };
-    static const Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    Color tint = software_ ? Color::White().WithAlpha(text.color.a) : text.color;
     for (const RunPart& part : run.parts) {
         // At its own size: the measured width is within a pixel of it, and resampling would blur the glyphs.
         float left = part.x * text.scale, right = left + part.textureW * toScreen;
         float top = -part.ascent * toScreen, bottom = top + part.textureH * toScreen;
         Vec2 corners[4] = {place(left, top), place(right, top), place(right, bottom), place(left, bottom)};
-        Textured(part.texture, corners, kUv, tint, part.textureW, part.textureH, nullptr);
+        visit(part, corners);
     }
+}
+
+bool SdlRenderer::TextBounds(const TextCmd& text, Rect& out) {
+    out = {};
+    if (text.color.a <= 0 || text.utf8.empty() || text.sizePx <= 0 || text.scale <= 0) return true;  // draws nothing
+    if (!std::isfinite(text.origin.x) || !std::isfinite(text.origin.y) || !std::isfinite(text.scale)) return false;
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    ForEachRunPart(text, RunFor(text), [&](const RunPart&, const Vec2 (&corners)[4]) {
+        for (const Vec2& p : corners) {
+            if (!any) x0 = x1 = p.x, y0 = y1 = p.y;
+            any = true;
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+    });
+    if (any) out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+void SdlRenderer::DrawText(const TextCmd& text) {
+    if (text.color.a <= 0 || text.utf8.empty() || text.sizePx <= 0 || text.scale <= 0 || nothingToDraw_) return;
+    static const Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Color tint = software_ ? Color::White().WithAlpha(text.color.a) : text.color;
+    ForEachRunPart(text, RunFor(text), [&](const RunPart& part, const Vec2 (&corners)[4]) {
+        Textured(part.texture, corners, kUv, tint, part.textureW, part.textureH, nullptr);
+    });
 }
 
 void SdlRenderer::SetClip(const Rect* screenRect) {
     Flush();
     if (!screenRect) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
+        gameClip_.reset();
+    } else {
+        int x0 = static_cast<int>(std::floor(screenRect->x)), y0 = static_cast<int>(std::floor(screenRect->y));
+        int x1 = static_cast<int>(std::ceil(screenRect->xMax())), y1 = static_cast<int>(std::ceil(screenRect->yMax()));
+        gameClip_ = SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
-    int x0 = static_cast<int>(std::floor(screenRect->x)), y0 = static_cast<int>(std::floor(screenRect->y));
-    int x1 = static_cast<int>(std::ceil(screenRect->xMax())), y1 = static_cast<int>(std::ceil(screenRect->yMax()));
-    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    SDL_RenderSetClipRect(renderer_, &r);
+    ApplyClip();
 }
 
-void SdlRenderer::SweepImages() {
-    bool dropAllScaled = scaledBytes_ > kMaxScaledBytes;
+void SdlRenderer::SkipFrame() { ++frame_; }
+
+void SdlRenderer::SweepImages(Sweep sweep) {
+    bool dropAllScaled = sweep == Sweep::OverMemory && scaledBytes_ > kMaxScaledBytes;
+    droppedCopies_ = droppedCopies_ || dropAllScaled;
     for (auto it = images_.begin(); it != images_.end();) {
         ImageTexture& entry = it->second;
         if (entry.image.expired()) {
@@ -407,7 +539,7 @@ void SdlRenderer::SweepImages() {
             continue;
         }
         for (auto s = entry.scaled.begin(); s != entry.scaled.end();) {
-            if (dropAllScaled || s->second.lastFrame < frame_ - kScaledKeptFrames) {
+            if (dropAllScaled || (sweep == Sweep::Aged && s->second.lastFrame < frame_ - kScaledKeptFrames)) {
                 if (s->second.texture) {
                     SDL_DestroyTexture(s->second.texture);
                     scaledBytes_ -= static_cast<std::size_t>(s->first[4]) * s->first[5] * 4;
@@ -422,10 +554,11 @@ void SdlRenderer::SweepImages() {
 }
 
 void SdlRenderer::EndFrame() {
-    ClearIfPending();
+    if (!area_ || (area_->w > 0 && area_->h > 0)) ClearIfPending();
     Flush();
+    area_.reset();
     SDL_RenderFlush(renderer_);
-    SweepImages();
+    SweepImages(Sweep::OverMemory);
 }
 
 bool SdlRenderer::ReadFrame(Image& out) {

@@ -9,6 +9,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +33,12 @@ public:
     void EndFrame() override;
     bool ReadFrame(Image& out) override;
     FontProvider& Fonts() override { return *fonts_; }
+    bool KeepsPixels() const override;
+    void SetArea(const Rect* area) override;
+    bool TextBounds(const TextCmd& text, Rect& out) override;
+    void TakeUnsettled(std::vector<Rect>& into) override;
+    void TakeCut(std::vector<Rect>& into) override;
+    void SkipFrame() override;
     void Present();
     // The size of what is shown: the window's drawable pixels, or the offscreen surface.
     void OutputSize(int& w, int& h) const;
@@ -69,7 +76,8 @@ private:
         std::size_t bytes = 0;
     };
     ImageTexture* TextureFor(const std::shared_ptr<const Image>& image);
-    SDL_Texture* ScaledTexture(ImageTexture& entry, const SDL_Rect& source, int w, int h, Rgba8 tint);
+    // provisional: drawn on the fly now, from a kept copy the next time.
+    SDL_Texture* ScaledTexture(ImageTexture& entry, const SDL_Rect& source, int w, int h, Rgba8 tint, bool& provisional);
     Coverage CoverageOf(ImageTexture& entry, const SDL_Rect& source);
     void ClearIfPending();
     void DropImage(ImageTexture& entry);
@@ -87,19 +95,35 @@ private:
     // fill blends a pixel at a time through its generic path, which makes a popup's full-screen dimming cost
     // more than the rest of the frame. False when there is no surface to draw on (in a window).
     bool BlendFillOnTarget(SDL_Rect dst, Color tint);
-    void SweepImages();
+    // Aged: copies not drawn for a while and pictures gone; OverMemory: every copy when they hold too much.
+    enum class Sweep { Aged, OverMemory };
+    void SweepImages(Sweep sweep);
     void TargetFrameTexture();
+    // The game's clip within the area being drawn, as SDL's clip; false when the two do not meet.
+    void ApplyClip();
+    // Each of a run's pieces, placed on the screen.
+    template <class F>
+    void ForEachRunPart(const TextCmd& text, const RunTexture& run, F&& visit) const;
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
     SDL_Texture* frameTexture_ = nullptr;  // window mode: the frame being drawn, then shown
     int frameW_ = 0, frameH_ = 0;
     bool software_ = false;
-    long long frame_ = 0;
+    long long frame_ = 0;      // frames drawn or skipped
+    long long lastDrawn_ = 0;  // the last frame drawn
     // The frame's clear waits for the first draw: a first picture that covers the whole screen opaquely
     // makes it needless.
     bool clearPending_ = false;
     Color clear_;
+    // A partial frame: the area being drawn (empty: calls only keep the caches as a whole frame would),
+    // the game's own clip, and whether the two leave anything to draw.
+    std::optional<SDL_Rect> area_;
+    std::optional<SDL_Rect> gameClip_;
+    bool nothingToDraw_ = false;
+    std::vector<Rect> unsettled_;  // this frame's copies resized on the fly
+    bool droppedCopies_ = false;
+    std::vector<Rect> cut_;        // resized pictures this frame's areas cut through   // every resized copy was let go at the end of the last frame
     int targetW_ = 0, targetH_ = 0;
     std::size_t scaledBytes_ = 0;
     std::unique_ptr<FontChain> fonts_;
