@@ -113,8 +113,8 @@ protected:
 };
 
 TEST_F(PartialRedrawTest, ASeededAutoplayDrawsEveryFrameAsAWholeRedrawWould) {
-    // From the loading screen on, through the tutorial's boards, clearings with their particles, the reward
-    // popup over the dimmed game and the game-over dialog.
+    // From the loading screen on: the first game's tutorial boards, drags, drops, clearings with their
+    // particles and the score counting up.
     BuildScene();
     Autoplay bot(5);
     constexpr int kFrames = 2400;
