@@ -244,8 +244,10 @@ bool ScanFromBothEnds(sqlite3* db, const char* forward, const char* backward, co
 }
 
 // Every entry of a damaged store that still reads. A packed text is kept only when all of its rows read and
-// it matches its checksum: never half a saved game, nor one with a changed byte.
-std::map<std::string, PrefEntry> SalvageEntries(sqlite3* db, const std::string& path, bool& complete) {
+// it matches its checksum: never half a saved game, nor one with a changed byte. The keys of packed texts that
+// could not be read go into `lost` when given.
+std::map<std::string, PrefEntry> SalvageEntries(sqlite3* db, const std::string& path, bool& complete,
+                                                std::vector<std::string>* lost = nullptr) {
     std::map<std::string, PrefEntry> kept;
     std::map<std::string, prefs_packed::Header> headers;
     complete = ScanFromBothEnds(db, "SELECT key, type, value FROM prefs ORDER BY key", "SELECT key, type, value FROM prefs ORDER BY key DESC",
@@ -270,6 +272,7 @@ std::map<std::string, PrefEntry> SalvageEntries(sqlite3* db, const std::string& 
             kept.emplace(key, std::move(*entry));
         } else {
             complete = false;
+            if (lost) lost->push_back(key);
         }
     }
     return kept;
@@ -595,7 +598,10 @@ std::unique_ptr<PrefStore> SqlitePrefStore::OpenFresh(const std::string& path, C
     // they are, for the copy set aside.
     sqlite3_db_config(damaged, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     bool complete = false;
-    std::map<std::string, PrefEntry> kept = SalvageEntries(damaged, path, complete);
+    std::vector<std::string> lost;
+    std::map<std::string, PrefEntry> kept = SalvageEntries(damaged, path, complete, &lost);
+    std::string lostKeys;
+    for (const std::string& key : lost) lostKeys += (lostKeys.empty() ? "" : ", ") + PrintableForLog(key, 40);
     const std::string why = damage.empty() ? sqlite3_errmsg(damaged) : damage;
     if (kept.empty() && !complete) kept = SalvageWithHeaderRepaired(path, complete);
     sqlite3_close(damaged);
@@ -619,6 +625,7 @@ std::unique_ptr<PrefStore> SqlitePrefStore::OpenFresh(const std::string& path, C
                std::to_string(count) + (count == 1 ? " entry was" : " entries were") + " read from it and saved again (" +
                keys + "); " +
                (complete ? "nothing was lost."s : "entries in the damaged part of the file could not be read and are lost."s) +
+               (lostKeys.empty() ? ""s : " Among them: " + lostKeys + ".") +
                (written ? "" : " Writing them failed; they are kept in memory and written with the next save."));
     return fresh;
 }

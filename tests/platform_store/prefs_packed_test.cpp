@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -204,6 +205,7 @@ TEST_F(PackedStoreTest, APackedTextDamagedAnywhereIsSetAsideNotReadChanged) {
         EXPECT_TRUE(s->Saves());
         EXPECT_EQ(log.Count("was damaged"), 1);
         EXPECT_EQ(log.Count("could not be read and are lost"), 1);
+        EXPECT_EQ(log.Count("Among them: DataInGame."), 1) << "the lost saved game is not named";
         EXPECT_FALSE(s->HasKey("DataInGame")) << "a damaged saved game was read as " << s->GetString("DataInGame").substr(0, 60);
         EXPECT_EQ(s->GetInt("Gold"), 380);
         // The damaged file is kept aside; the fresh store saves again.
@@ -217,6 +219,36 @@ TEST_F(PackedStoreTest, APackedTextDamagedAnywhereIsSetAsideNotReadChanged) {
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(again->GetString("DataInGame"), saved);
     }
+}
+
+TEST_F(PackedStoreTest, APackedTextOutsideTheDamageIsSalvagedWhole) {
+    // Damage that leaves the packed rows readable (the file's header): the salvage keeps the text, byte for
+    // byte, and the fresh store holds it packed again.
+    const std::string saved = SavedGameText(9, 60);
+    {
+        auto s = Open();
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(s->SetString("DataInGame", saved));
+        ASSERT_TRUE(s->SetInt("Gold", 380));
+        s->Checkpoint();
+    }
+    {
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        f << std::string(16, 'x');
+    }
+    eng::LogCapture log;
+    {
+        auto s = Open();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(log.Count("was damaged"), 1);
+        EXPECT_EQ(log.Count("nothing was lost"), 1);
+        EXPECT_EQ(s->GetString("DataInGame"), saved);
+    }
+    auto again = Open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetString("DataInGame"), saved);
+    EXPECT_EQ(again->GetInt("Gold"), 380);
+    EXPECT_NE(PackedRows("DataInGame"), "0");
 }
 
 TEST_F(PackedStoreTest, ASaveOfTheSavedGameTakesTwoPagesOfTheLog) {
