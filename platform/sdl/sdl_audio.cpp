@@ -214,7 +214,12 @@ MixerOpening OpenMixer() {
 // The first question asked of the device waits for the opening; a pause set before it is kept until then.
 class AudioOpenedMeanwhile final : public AudioDevice {
 public:
-    AudioOpenedMeanwhile() : opening_(std::async(std::launch::async, OpenMixer)) {}
+    explicit AudioOpenedMeanwhile(std::shared_future<void> videoStarted)
+        : opening_(std::async(std::launch::async, [videoStarted] {
+              Mixer();
+              videoStarted.wait();
+              return OpenMixer();
+          })) {}
 
     int Play(const AudioClipPtr& clip, float volume, bool loop) override { return Device().Play(clip, volume, loop); }
     void Stop(int voice) override { Device().Stop(voice); }
@@ -248,6 +253,8 @@ std::unique_ptr<AudioDevice> OpenMixerAudio() {
     return std::move(opened.device);
 }
 
-std::unique_ptr<AudioDevice> OpenMixerAudioMeanwhile() { return std::make_unique<AudioOpenedMeanwhile>(); }
+std::unique_ptr<AudioDevice> OpenMixerAudioMeanwhile(std::shared_future<void> videoStarted) {
+    return std::make_unique<AudioOpenedMeanwhile>(std::move(videoStarted));
+}
 
 }  // namespace eng::sdl
