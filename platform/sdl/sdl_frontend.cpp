@@ -116,10 +116,10 @@ private:
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         // The mixer's library loads meanwhile; the device itself waits until SDL's video has started, so the
         // two threads never start SDL subsystems at once.
-        std::promise<void> videoStarted;
+        std::promise<bool> videoStarted;
         if (options.audio) audioMeanwhile_ = sdl::OpenMixerAudioMeanwhile(videoStarted.get_future().share());
         const bool video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-        videoStarted.set_value();
+        videoStarted.set_value(video);
         if (!video) {
             Log::Error(std::string("frontend: no video (") + SDL_GetError() + "); try --headless");
             return nullptr;
