@@ -3,6 +3,7 @@
 #include "app/autoplay.h"
 #include "app/bench.h"
 #include "app/contact_sheet.h"
+#include "app/first_frame_paint.h"
 #include "app/play_driver.h"
 #include "app/script_runner.h"
 #include "app/state_dump.h"
@@ -324,6 +325,7 @@ int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<Scri
         if (frontend) {
             bool focused = true;
             if (frontend->TakeFocusChange(focused)) OnFocusChanged(focused);
+            if (frame == 0) PaintWhatTheNextFrameShows();
             // A frame that would draw what the screen already shows is neither drawn nor shown again.
             if (eng::Draw::DrawSceneIfChanged()) frontend->Present();
         }

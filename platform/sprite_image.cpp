@@ -3,6 +3,7 @@
 #include "platform/log.h"
 
 #include <atomic>
+#include <future>
 #include <mutex>
 #include <string>
 
@@ -63,6 +64,13 @@ const std::shared_ptr<const Image>& SpriteImage::Pixels() const {
         s.ready.store(true, std::memory_order_release);
     });
     return s.image;
+}
+
+void SpriteImage::PaintTogether(const std::vector<SpriteImage>& images) {
+    std::vector<std::future<void>> painting;
+    for (const SpriteImage& image : images)
+        if (image && !image.Ready()) painting.push_back(std::async(std::launch::async, [image] { image.Pixels(); }));
+    for (std::future<void>& p : painting) p.wait();
 }
 
 long long SpriteImage::PaintsSoFar() { return g_paints.load(std::memory_order_relaxed); }

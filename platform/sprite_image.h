@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace eng {
 
@@ -37,6 +38,10 @@ public:
     const Image& operator*() const { return *Pixels(); }
 
     friend bool operator==(const SpriteImage& a, const std::shared_ptr<const Image>& b) { return a.Pixels() == b; }
+
+    // Paints those of the pictures not painted yet at once, each on a worker thread, and returns when all
+    // are: what a frame about to draw several new pictures waits for is the slowest, not their sum.
+    static void PaintTogether(const std::vector<SpriteImage>& images);
 
     // How many painted pictures have been painted in this process: what tests count to see that a run
     // paints only what it draws.

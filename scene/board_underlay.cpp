@@ -159,34 +159,42 @@ eng::SpritePtr MakeBoardUnderlay(const eng::Sprite& frame, const eng::Sprite& em
     if (!CanMake(frame, emptyCell, layout)) return nullptr;
     const int size = PictureSide(layout);
     const float density = static_cast<float>(size) / layout.frameSize;  // exact, so the slices keep their proportions
-    eng::Image canvas(size, size);
-
-    // The panel, nine-sliced: its rim at the width it has when drawn at its own density.
-    const PremultipliedImage panel(*frame.image);
+    // The panel's rim at the width it has when drawn at its own density.
     const float rim = density / layout.framePixelsPerUnit;
-    const float w = static_cast<float>(panel.width), h = static_cast<float>(panel.height), n = static_cast<float>(size);
-    const float fromX[4] = {0, frame.borderLeft, w - frame.borderRight, w};
-    const float fromY[4] = {0, frame.borderTop, h - frame.borderBottom, h};
-    const float toX[4] = {0, std::round(frame.borderLeft * rim), n - std::round(frame.borderRight * rim), n};
-    const float toY[4] = {0, std::round(frame.borderTop * rim), n - std::round(frame.borderBottom * rim), n};
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            DrawInto(canvas, panel, {fromX[col], fromY[row], fromX[col + 1], fromY[row + 1]},
-                     {toX[col], toY[row], toX[col + 1], toY[row + 1]});
+    const float n = static_cast<float>(size);
+    const std::array<float, 4> toX = {0, std::round(frame.borderLeft * rim), n - std::round(frame.borderRight * rim), n};
+    const std::array<float, 4> toY = {0, std::round(frame.borderTop * rim), n - std::round(frame.borderBottom * rim), n};
 
-    // The empty cell at its world size, made once and laid at every cell centre (to the nearest pixel).
-    const eng::Image& cellPicture = *emptyCell.image;
-    const int cellPx = std::max(1, static_cast<int>(std::lround(static_cast<float>(cellPicture.width) / emptyCell.pixelsPerUnit * density)));
-    eng::Image cell(cellPx, cellPx);
-    DrawInto(cell, PremultipliedImage(cellPicture), {0, 0, static_cast<float>(cellPicture.width), static_cast<float>(cellPicture.height)},
-             {0, 0, static_cast<float>(cellPx), static_cast<float>(cellPx)});
-    const float half = static_cast<float>(layout.cellsPerSide - 1) / 2.f;
-    for (int y = 0; y < layout.cellsPerSide; ++y)
-        for (int x = 0; x < layout.cellsPerSide; ++x) {
-            const float cx = n / 2 + (static_cast<float>(x) - half) * layout.pitch * density;
-            const float cy = n / 2 + (static_cast<float>(y) - half) * layout.pitch * density;
-            PlaceOver(canvas, cell, static_cast<int>(std::lround(cx - cellPx / 2.f)), static_cast<int>(std::lround(cy - cellPx / 2.f)));
-        }
+    // Painted when first drawn (4 MB at a phone's density), from the two pictures it is made of.
+    auto paint = [frame, emptyCell, layout, size, density, toX, toY] {
+        eng::Image canvas(size, size);
+        const float n = static_cast<float>(size);
+        // The panel, nine-sliced.
+        const PremultipliedImage panel(*frame.image);
+        const float w = static_cast<float>(panel.width), h = static_cast<float>(panel.height);
+        const float fromX[4] = {0, frame.borderLeft, w - frame.borderRight, w};
+        const float fromY[4] = {0, frame.borderTop, h - frame.borderBottom, h};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                DrawInto(canvas, panel, {fromX[col], fromY[row], fromX[col + 1], fromY[row + 1]},
+                         {toX[col], toY[row], toX[col + 1], toY[row + 1]});
+
+        // The empty cell at its world size, made once and laid at every cell centre (to the nearest pixel).
+        const eng::Image& cellPicture = *emptyCell.image;
+        const int cellPx =
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(cellPicture.width) / emptyCell.pixelsPerUnit * density)));
+        eng::Image cell(cellPx, cellPx);
+        DrawInto(cell, PremultipliedImage(cellPicture), {0, 0, static_cast<float>(cellPicture.width), static_cast<float>(cellPicture.height)},
+                 {0, 0, static_cast<float>(cellPx), static_cast<float>(cellPx)});
+        const float half = static_cast<float>(layout.cellsPerSide - 1) / 2.f;
+        for (int y = 0; y < layout.cellsPerSide; ++y)
+            for (int x = 0; x < layout.cellsPerSide; ++x) {
+                const float cx = n / 2 + (static_cast<float>(x) - half) * layout.pitch * density;
+                const float cy = n / 2 + (static_cast<float>(y) - half) * layout.pitch * density;
+                PlaceOver(canvas, cell, static_cast<int>(std::lround(cx - cellPx / 2.f)), static_cast<int>(std::lround(cy - cellPx / 2.f)));
+            }
+        return canvas;
+    };
 
     auto sprite = std::make_shared<eng::Sprite>();
     sprite->name = frame.name + "_with_cells";
@@ -195,7 +203,7 @@ eng::SpritePtr MakeBoardUnderlay(const eng::Sprite& frame, const eng::Sprite& em
     sprite->borderRight = n - toX[2];
     sprite->borderTop = toY[1];
     sprite->borderBottom = n - toY[2];
-    sprite->image = std::make_shared<const eng::Image>(std::move(canvas));
+    sprite->image = eng::SpriteImage::Painted(size, size, std::move(paint));
     return sprite;
 }
 

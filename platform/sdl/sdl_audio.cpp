@@ -212,9 +212,17 @@ MixerOpening OpenMixer() {
 // The mixer opened on a worker thread while the window and its renderer are made: opening a sound device
 // can take a tenth of a second (a sound server that never answers), and the window need not wait for it.
 // The first question asked of the device waits for the opening; a pause set before it is kept until then.
+// The worker is an SDL thread, so SDL frees what it keeps for the thread (its error text) when it ends.
 class AudioOpenedMeanwhile final : public AudioDevice {
 public:
-    AudioOpenedMeanwhile() : opening_(std::async(std::launch::async, OpenMixer)) {}
+    explicit AudioOpenedMeanwhile(std::shared_future<bool> videoStarted) : job_{std::move(videoStarted), {}} {
+        opening_ = job_.result.get_future();
+        thread_ = SDL_CreateThread(Open, "audio opening", &job_);
+    }
+    ~AudioOpenedMeanwhile() override {
+        device_.reset();
+        if (thread_) SDL_WaitThread(thread_, nullptr);
+    }
 
     int Play(const AudioClipPtr& clip, float volume, bool loop) override { return Device().Play(clip, volume, loop); }
     void Stop(int voice) override { Device().Stop(voice); }
@@ -227,16 +235,33 @@ public:
     bool Audible() const override { return Device().Audible(); }
 
 private:
+    struct Job {
+        std::shared_future<bool> videoStarted;
+        std::promise<MixerOpening> result;
+    };
+    // No sound device is opened for a run whose video did not start: it ends at once.
+    static int Open(void* job) {
+        Job& j = *static_cast<Job*>(job);
+        Mixer();
+        j.result.set_value(j.videoStarted.get() ? OpenMixer() : MixerOpening{});
+        return 0;
+    }
+
     AudioDevice& Device() const {
         if (!device_) {
+            if (!thread_) Open(&job_);  // no thread could be made: opened here, video has started by now
             MixerOpening opened = opening_.get();
+            if (thread_) SDL_WaitThread(thread_, nullptr);
+            thread_ = nullptr;
             if (!opened.note.empty()) Log::Info(opened.note);
             device_ = opened.device ? std::move(opened.device) : std::make_unique<NullAudioDevice>();
             device_->SetPaused(paused_);
         }
         return *device_;
     }
-    mutable std::future<MixerOpening> opening_;  // destroyed after the device: a worker still opening is waited for
+    mutable Job job_;
+    mutable std::future<MixerOpening> opening_;  // an opened device never asked for closes with it
+    mutable SDL_Thread* thread_ = nullptr;
     mutable std::unique_ptr<AudioDevice> device_;
     bool paused_ = false;
 };
@@ -248,6 +273,8 @@ std::unique_ptr<AudioDevice> OpenMixerAudio() {
     return std::move(opened.device);
 }
 
-std::unique_ptr<AudioDevice> OpenMixerAudioMeanwhile() { return std::make_unique<AudioOpenedMeanwhile>(); }
+std::unique_ptr<AudioDevice> OpenMixerAudioMeanwhile(std::shared_future<bool> videoStarted) {
+    return std::make_unique<AudioOpenedMeanwhile>(std::move(videoStarted));
+}
 
 }  // namespace eng::sdl

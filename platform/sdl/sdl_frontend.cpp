@@ -111,7 +111,16 @@ private:
         SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        // Compositions longer than an event's fixed buffer come whole. Every hint is set before the sound
+        // device starts opening on its worker, so none changes while it reads them.
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        // The mixer's library loads meanwhile; the device itself waits until SDL's video has started, so the
+        // two threads never start SDL subsystems at once.
+        std::promise<bool> videoStarted;
+        if (options.audio) audioMeanwhile_ = sdl::OpenMixerAudioMeanwhile(videoStarted.get_future().share());
+        const bool video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        videoStarted.set_value(video);
+        if (!video) {
             Log::Error(std::string("frontend: no video (") + SDL_GetError() + "); try --headless");
             return nullptr;
         }
@@ -121,10 +130,6 @@ private:
                        (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") + "\"); try --headless");
             return nullptr;
         }
-        // Compositions longer than an event's fixed buffer come whole. Set before the sound device starts
-        // opening on its worker, so no hint changes while it reads them.
-        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-        if (options.audio) audioMeanwhile_ = sdl::OpenMixerAudioMeanwhile();
         // The phone's portrait shape, as large as fits in most of the display's height.
         SDL_Rect usable{0, 0, options.width, options.height};
         SDL_GetDisplayUsableBounds(0, &usable);

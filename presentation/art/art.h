@@ -1,6 +1,7 @@
 #pragma once
-// The game's pictures, drawn by code at start-up: blocks, board cells and panels, currency and reward items,
-// buttons, icons and effect particles. Each has a stable name under which the sprite manager loads it.
+// The game's pictures, drawn by code: blocks, board cells and panels, currency and reward items, buttons,
+// icons and effect particles. Each has a stable name under which the sprite manager loads it, and a size
+// known without drawing it, so a sprite is painted only when something first draws it.
 #include <string>
 #include <vector>
 

@@ -54,7 +54,7 @@ TEST_F(LazyArt, EverySpriteHasItsSizeBeforePaintingAndPaintsTheCataloguePictureO
 }
 
 TEST_F(LazyArt, SlicedSpritesKeepTheirDensityAndBordersWithoutPainting) {
-    for (const std::string& name : {"board_frame", "tray_slot", "hold_slot", "button_green", "progress_track"}) {
+    for (const std::string name : {"board_frame", "tray_slot", "hold_slot", "button_green", "progress_track"}) {
         SCOPED_TRACE(name);
         const long long paintsBefore = eng::SpriteImage::PaintsSoFar();
         const eng::SpritePtr sprite = CoreSlicedSprite(name, 128.f);

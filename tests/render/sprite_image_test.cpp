@@ -41,6 +41,28 @@ TEST(SpriteImageTest, FirstUseFromManyThreadsPaintsOnceAndEveryoneSeesTheSamePix
     EXPECT_EQ(seen[0]->At(5, 3).g, 20);
 }
 
+TEST(SpriteImageTest, PicturesPaintedTogetherAreAllReadyOnReturnEachPaintedOnce) {
+    std::atomic<int> paints{0};
+    std::vector<eng::SpriteImage> images;
+    for (int i = 1; i <= 5; ++i)
+        images.push_back(eng::SpriteImage::Painted(i, 2, [&paints, i] {
+            ++paints;
+            return eng::Image(i, 2, eng::Rgba8{static_cast<std::uint8_t>(i), 0, 0, 255});
+        }));
+    images.push_back(images[0]);                               // the same picture twice
+    images.push_back(std::make_shared<const eng::Image>(1, 1));  // one already in memory
+    images.push_back(eng::SpriteImage());                     // and none at all
+    eng::SpriteImage::PaintTogether(images);
+    EXPECT_EQ(paints.load(), 5);
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(images[i].Ready());
+        EXPECT_EQ(images[i]->At(0, 1).r, i + 1);
+    }
+    eng::SpriteImage::PaintTogether(images);
+    EXPECT_EQ(paints.load(), 5);
+}
+
 TEST(SpriteImageTest, AGivenPictureIsReadyAndNeverCountedAsPainted) {
     const long long countedBefore = eng::SpriteImage::PaintsSoFar();
     auto pixels = std::make_shared<eng::Image>(3, 5);
