@@ -22,6 +22,7 @@
 #include "platform/frame.h"
 #include "platform/frontend.h"
 #include "platform/json.h"
+#include "platform/launch_times.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
@@ -226,6 +227,7 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
     // A dump of a stopped game only reads, so it may look at a folder another copy is playing on.
     const bool onlyLooks = o.dumpPrefs || (o.dumpState && o.frames && *o.frames == 0);
     opening = OpenPlayerStore(dataDir, onlyLooks ? StoreUse::Look : StoreUse::Play);
+    eng::LaunchTimes::Mark("store open");
     if (opening == StoreOpening::FolderInUse) {
         std::fprintf(stderr, "coral: %s\n", FolderInUseMessage(dataDir).c_str());
 #ifdef CORAL_HAVE_SDL
@@ -325,9 +327,14 @@ int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<Scri
         if (frontend) {
             bool focused = true;
             if (frontend->TakeFocusChange(focused)) OnFocusChanged(focused);
-            if (frame == 0) PaintWhatTheNextFrameShows();
+            if (frame == 0) {
+                eng::LaunchTimes::Mark("first frame run");
+                PaintWhatTheNextFrameShows();
+                eng::LaunchTimes::Mark("first pictures painted");
+            }
             // A frame that would draw what the screen already shows is neither drawn nor shown again.
             if (eng::Draw::DrawSceneIfChanged()) frontend->Present();
+            if (frame == 0) eng::LaunchTimes::Mark("first frame shown");
         }
         if (!o.headless) {
             auto target = last + std::chrono::microseconds(16'000);
@@ -353,10 +360,13 @@ int RunGame(const CommandLine& o) {
     if (std::optional<int> answered = AnswerBeforePlay(o, script)) return *answered;
     std::unique_ptr<eng::Frontend> frontend;
     StoreOpening opening{};
+    eng::LaunchTimes::Mark("started");
     if (std::optional<int> failed = OpenWorld(o, frontend, opening)) return *failed;
 
+    eng::LaunchTimes::Mark("world open");
     eng::Application::Reset();
     BuildScene();
+    eng::LaunchTimes::Mark("scene built");
     if (opening == StoreOpening::ReadOnly) ShowStoreNotice(StoreNotice::ReadOnly);
     if (opening == StoreOpening::InMemory) ShowStoreNotice(StoreNotice::NotSaved);
 
@@ -372,5 +382,6 @@ int RunGame(const CommandLine& o) {
     // The log is folded into the file, so the next launch opens at once.
     eng::Prefs::Get().Checkpoint();
     eng::Scene::Current().Clear();
+    eng::LaunchTimes::Mark("scene cleared");
     return status;
 }

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "platform/launch_times.h"
 #include "platform/resources.h"
 
 #include <cstdio>
@@ -27,5 +28,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "coral: %s\n", parsed.error.c_str());
         return 2;
     }
-    return RunGame(*parsed.options);
+    const int status = RunGame(*parsed.options);
+    // The window and the store are closed by now; what is left is the process's own end.
+    eng::LaunchTimes::Mark("closed");
+    return status;
 }

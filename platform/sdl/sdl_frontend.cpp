@@ -3,6 +3,7 @@
 #include "platform/audio.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "platform/launch_times.h"
 #include "platform/log.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_audio.h"
@@ -119,6 +120,7 @@ private:
         std::promise<bool> videoStarted;
         if (options.audio) audioMeanwhile_ = sdl::OpenMixerAudioMeanwhile(videoStarted.get_future().share());
         const bool video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        LaunchTimes::Mark("video started");
         videoStarted.set_value(video);
         if (!video) {
             Log::Error(std::string("frontend: no video (") + SDL_GetError() + "); try --headless");
@@ -141,6 +143,7 @@ private:
             Log::Error(std::string("frontend: cannot open a window: ") + SDL_GetError());
             return nullptr;
         }
+        LaunchTimes::Mark("window made");
         SDL_Renderer* renderer =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
         if (!renderer) {
@@ -155,6 +158,7 @@ private:
         // Text input (and with it an input method or an on-screen keyboard) is open only while a field has the
         // keyboard; FollowTextInput opens and closes it.
         SDL_StopTextInput();
+        LaunchTimes::Mark("renderer made");
         return renderer;
     }
 

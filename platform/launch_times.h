@@ -1,0 +1,12 @@
+#pragma once
+// How long a launch takes to reach each of its steps, for finding where a slow start goes. Off unless the
+// environment variable CORAL_LAUNCH_TIMES is set (or a test turns it on): then each step marked logs one
+// line, "launch: <step> at <ms> ms", counted from the first step marked. Marked from the main thread only.
+#include <string_view>
+
+namespace eng::LaunchTimes {
+enum class Timing { FromEnvironment, Off, Logged };
+// FromEnvironment (the default) reads CORAL_LAUNCH_TIMES at the next mark. Starts the count afresh.
+void Use(Timing timing);
+void Mark(std::string_view step);
+}  // namespace eng::LaunchTimes
