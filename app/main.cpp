@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int status = RunGame(*parsed.options);
-    // The window and the store are closed by now; what is left is the process's own end.
+    // The window is closed by now; what is left is the store closing and the process's own end.
     eng::LaunchTimes::Mark("closed");
     return status;
 }
