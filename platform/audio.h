@@ -23,7 +23,13 @@ public:
     virtual void SetPaused(bool paused) = 0;
     // Whether what it plays can be heard; a device that cannot hear needs only how long each clip lasts.
     virtual bool Audible() const { return true; }
+    // Whether the device has finished opening, so that asking it anything answers at once. A device opened
+    // alongside the window is not, for its first tenth of a second.
+    virtual bool Opened() const { return true; }
 };
+
+// Whether the clips being made will be heard, which decides whether their samples are made at all.
+enum class Hearing { Heard, Unheard };
 
 // The device of a run without sound: it plays nothing, and keeps track of its voices on the real-time
 // clock so that a clip played once ends when it would have ended (a pause holds it).

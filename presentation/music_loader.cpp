@@ -7,9 +7,14 @@
 #include <exception>
 #include <string>
 
-void MusicLoader::Start() {
+void MusicLoader::Start() { StartMaking(); }
+
+void MusicLoader::StartMaking() {
     if (!makeClip || pending_ || handedOver_) return;
-    pending_ = std::make_shared<std::future<eng::AudioClip>>(std::async(std::launch::async, makeClip));
+    eng::AudioDevice& device = eng::Audio::Device();
+    if (!device.Opened()) return;  // asked again next frame
+    const eng::Hearing hearing = device.Audible() ? eng::Hearing::Heard : eng::Hearing::Unheard;
+    pending_ = std::make_shared<std::future<eng::AudioClip>>(std::async(std::launch::async, makeClip, hearing));
 }
 
 void MusicLoader::WaitUntilMade() const {
@@ -17,6 +22,7 @@ void MusicLoader::WaitUntilMade() const {
 }
 
 void MusicLoader::Update() {
+    StartMaking();
     if (!pending_ || pending_->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     auto clip = std::make_shared<eng::AudioClip>();
     try {

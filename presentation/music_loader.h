@@ -11,8 +11,9 @@
 
 class MusicLoader : public eng::ComponentOf<MusicLoader> {
 public:
-    // Makes the music; run once, off the main thread.
-    std::function<eng::AudioClip()> makeClip;
+    // Makes the music; run once, off the main thread, once the sound device has said whether it will be
+    // heard (a device still opening is not waited for: the music starts a few frames later instead).
+    std::function<eng::AudioClip(eng::Hearing)> makeClip;
 
     bool Ready() const { return handedOver_; }
     // Blocks until the worker has made the music (if it was started); the next Update hands it over.
@@ -27,6 +28,7 @@ public:
     }
 
 private:
+    void StartMaking();
     std::shared_ptr<std::future<eng::AudioClip>> pending_;
     bool handedOver_ = false;
 };

@@ -8,10 +8,34 @@ void SoundManager::Start() {
     MuteSource(false);
 }
 
+namespace {
+// Gives a clip that kept only its length its samples, when the device will be heard; asks the device, which
+// waits for it to finish opening.
+void MakeHeard(SoundClipInfor& info) {
+    if (!info.makeHeard) return;
+    if (eng::Audio::Device().Audible()) {
+        auto clip = std::make_shared<eng::AudioClip>(info.makeHeard());
+        if (info.audioClip) clip->name = info.audioClip->name;
+        info.audioClip = std::move(clip);
+    }
+    info.makeHeard = nullptr;
+}
+}  // namespace
+
+void SoundManager::Update() {
+    if (!eng::Audio::Device().Opened()) return;
+    for (SoundClipInfor& info : soundClipInfors) {
+        if (!info.makeHeard) continue;
+        MakeHeard(info);
+        return;
+    }
+}
+
 void SoundManager::SoundPlayOneShot(const std::string& id) {
     if (!soundSource) return;
-    for (const SoundClipInfor& info : soundClipInfors) {
+    for (SoundClipInfor& info : soundClipInfors) {
         if (info.id != id) continue;
+        MakeHeard(info);
         if (info.audioClip) soundSource->PlayOneShot(info.audioClip);
         return;
     }

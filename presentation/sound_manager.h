@@ -5,6 +5,7 @@
 #include "platform/scene.h"
 #include "ui/singleton_component.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ struct SoundClipInfor {
     std::string id;
     eng::AudioClipPtr audioClip;
     float clipVolume = 1.f;  // kept with the clip; the channel's volume is what plays
+    // Makes the clip's samples when the scene was built before the sound device said whether it would be
+    // heard: until then the clip keeps only its length. Empty once made or not needed.
+    std::function<eng::AudioClip()> makeHeard = nullptr;
 };
 
 class SoundManager : public SingletonComponent<SoundManager> {
@@ -23,6 +27,8 @@ public:
     eng::Ref<eng::AudioSource> soundSource;
 
     void Start() override;
+    // Makes one clip a frame of those still waiting for their samples, once the device has opened.
+    void Update() override;
 
     // The first clip registered under id (exact, case-sensitive), once on the effects channel; an unknown id
     // plays nothing.

@@ -103,16 +103,22 @@ void BuildSoundContent(eng::GameObject* parent) {
     music->loop = true;
     music->volume = kMusicVolume;
     sounds->musicSource = music;
-    // A device that cannot be heard keeps only the clips' lengths: they last as long, and nothing is synthesised.
-    const art::SoundDetail detail = eng::Audio::Device().Audible() ? art::SoundDetail::Samples : art::SoundDetail::LengthOnly;
+    // A device that cannot be heard keeps only the clips' lengths: they last as long, and nothing is
+    // synthesised. A device still opening (alongside the window) is not waited for: the clips keep their
+    // lengths and get their samples a frame at a time once it has opened, or when first played.
+    eng::AudioDevice& device = eng::Audio::Device();
+    const bool opened = device.Opened();
+    const art::SoundDetail detail = opened && device.Audible() ? art::SoundDetail::Samples : art::SoundDetail::LengthOnly;
     for (const std::string& id : art::SoundNames()) {
         if (id == kMusicId) continue;
         auto clip = std::make_shared<eng::AudioClip>(art::MakeSound(id, detail));
         clip->name = id;
-        sounds->soundClipInfors.push_back({id, clip});
+        SoundClipInfor info{id, clip};
+        if (!opened) info.makeHeard = [id] { return art::MakeSound(id, art::SoundDetail::Samples); };
+        sounds->soundClipInfors.push_back(std::move(info));
     }
-    object->AddComponent<MusicLoader>()->makeClip = [detail] {
-        eng::AudioClip clip = art::MakeSound(kMusicId, detail);
+    object->AddComponent<MusicLoader>()->makeClip = [](eng::Hearing hearing) {
+        eng::AudioClip clip = art::MakeSound(kMusicId, hearing == eng::Hearing::Heard ? art::SoundDetail::Samples : art::SoundDetail::LengthOnly);
         clip.name = kMusicId;
         return clip;
     };

@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <future>
 #include <string>
@@ -233,6 +234,9 @@ public:
         else paused_ = paused;
     }
     bool Audible() const override { return Device().Audible(); }
+    bool Opened() const override {
+        return device_ || !thread_ || opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
 
 private:
     struct Job {

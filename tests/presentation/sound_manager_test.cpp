@@ -3,9 +3,11 @@
 #include "presentation/music_loader.h"
 #include "presentation/sound_manager.h"
 
-#include <future>
 #include <algorithm>
 #include <chrono>
+#include <future>
+#include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -100,7 +102,7 @@ TEST_F(SoundManagerTest, TheMusicIsMadeOffTheMainThreadAndLoopsOnItsChannel) {
     // The worker holds on until the test lets it go, so the frames before that see it still busy.
     std::promise<void> letGo;
     std::shared_future<void> released = letGo.get_future().share();
-    loader->makeClip = [&madeOn, released] {
+    loader->makeClip = [&madeOn, released](eng::Hearing) {
         madeOn = std::this_thread::get_id();
         released.wait();
         eng::AudioClip clip;
@@ -130,7 +132,7 @@ TEST_F(SoundManagerTest, MutedMusicPlaysSilentlyAndComesInWhenSwitchedOn) {
     GameManager* game = AddGameManager();
     SoundManager* sounds = AddSounds();
     auto* loader = sounds->gameObject()->AddComponent<MusicLoader>();
-    loader->makeClip = [] {
+    loader->makeClip = [](eng::Hearing) {
         eng::AudioClip clip;
         clip.name = "music";
         clip.samples.assign(44100, 0);
@@ -150,4 +152,94 @@ TEST_F(SoundManagerTest, MutedMusicPlaysSilentlyAndComesInWhenSwitchedOn) {
     EXPECT_TRUE(sounds->musicSource->isPlaying());
 }
 
+}  // namespace
+
+namespace {
+// A device opened alongside the window: it says it has opened only when the test lets it, and is heard.
+class OpeningDevice final : public eng::AudioDevice {
+public:
+    explicit OpeningDevice(const bool& opened, int& askedAudible) : opened_(opened), askedAudible_(askedAudible) {}
+    int Play(const eng::AudioClipPtr&, float, bool) override { return ++voices_; }
+    void Stop(int) override {}
+    void SetVoiceVolume(int, float) override {}
+    bool IsPlaying(int) const override { return false; }
+    void SetPaused(bool) override {}
+    bool Audible() const override {
+        ++askedAudible_;
+        return true;
+    }
+    bool Opened() const override { return opened_; }
+
+private:
+    const bool& opened_;
+    int& askedAudible_;
+    int voices_ = 0;
+};
+
+// Scene building and the first frames never wait for a device still opening: its clips keep their lengths
+// until it has opened, then get their samples one a frame (or at once when played), and the music is started
+// only once the device can say it will be heard.
+TEST_F(SoundManagerTest, ClipsAndMusicMadeBeforeTheDeviceOpenedGetTheirSamplesOnceItHas) {
+    bool opened = false;
+    int askedAudible = 0;
+    eng::Audio::InstallDevice(std::make_unique<OpeningDevice>(opened, askedAudible));
+    struct BackToNoSound {
+        ~BackToNoSound() { eng::Audio::InstallDevice(nullptr); }
+    } backToNoSound;
+    AddGameManager();
+    SoundManager* sounds = AddSounds();
+    int made = 0;
+    for (const char* id : {"a", "b", "c"}) {
+        auto lengthOnly = std::make_shared<eng::AudioClip>();
+        lengthOnly->name = id;
+        lengthOnly->lengthSeconds = 0.5f;
+        SoundClipInfor info{id, lengthOnly};
+        info.makeHeard = [&made] {
+            ++made;
+            eng::AudioClip clip;
+            clip.samples.assign(22050, 0);
+            return clip;
+        };
+        sounds->soundClipInfors.push_back(std::move(info));
+    }
+    auto* loader = sounds->gameObject()->AddComponent<MusicLoader>();
+    std::optional<eng::Hearing> musicHearing;
+    loader->makeClip = [&musicHearing](eng::Hearing hearing) {
+        musicHearing = hearing;
+        eng::AudioClip clip;
+        clip.name = "music";
+        clip.samples.assign(44100, 0);
+        return clip;
+    };
+    auto withSamples = [&] {
+        return std::count_if(sounds->soundClipInfors.begin(), sounds->soundClipInfors.end(),
+                             [](const SoundClipInfor& info) { return info.audioClip && !info.audioClip->samples.empty(); });
+    };
+
+    Frames(3);
+    EXPECT_EQ(askedAudible, 0) << "a frame waited for the device to open";
+    EXPECT_EQ(made, 0);
+    loader->WaitUntilMade();
+    EXPECT_FALSE(musicHearing.has_value()) << "the music was made before the device could say it is heard";
+
+    opened = true;
+    Frame();
+    EXPECT_EQ(made, 1) << "one clip a frame once the device has opened";
+    sounds->SoundPlayOneShot("c");
+    EXPECT_EQ(made, 2) << "a clip played is made at once";
+    Frame();
+    loader->WaitUntilMade();
+    Frame();
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(withSamples(), 3);
+    for (const SoundClipInfor& info : sounds->soundClipInfors) {
+        EXPECT_EQ(info.audioClip->name, info.id) << "the clip made later keeps its name";
+        EXPECT_FALSE(info.makeHeard);
+    }
+    Frames(2);
+    EXPECT_EQ(made, 3) << "a clip is made once";
+    ASSERT_TRUE(musicHearing.has_value());
+    EXPECT_EQ(*musicHearing, eng::Hearing::Heard);
+    EXPECT_TRUE(loader->Ready());
+}
 }  // namespace
