@@ -85,6 +85,12 @@ wall_ms() {
     end=$(now_us)
     awk -v a="$start" -v b="$end" 'BEGIN { printf "%.2f\n", (b - a) / 1000 }'
 }
+# How long after its start a program showed its first frame, in milliseconds, as the program itself says
+# ("first frame shown at <ms> ms", counted from the start time handed to it): the time to exit also holds
+# the closing of the window and of the sound device, which the player never waits for.
+shown_ms() {
+    CORAL_LAUNCH_TIMES=1 CORAL_LAUNCHED_AT=$(now_us) "$@" 2>&1 | sed -n 's/.*first frame shown at \([0-9.]*\) ms.*/\1/p' | head -1
+}
 # Median of a Google Benchmark's time per iteration in microseconds, over repetitions.
 gbench_us() {
     local program=$1 filter=$2
@@ -165,16 +171,20 @@ fi
 if [[ -x $window ]] && command -v xvfb-run >/dev/null; then
     cat >"$scratch/window.sh" <<SCRIPT
 #!/usr/bin/env bash
-$(declare -f now_us wall_ms)
+$(declare -f now_us wall_ms shown_ms)
 for ((i = 0; i < $runs; i++)); do
     rm -rf "$scratch/wdata"
-    wall_ms "$window" >>"$scratch/wref"
-    wall_ms "$build/coral" --frames 1 --data-dir "$scratch/wdata" >>"$scratch/wgame"
+    shown_ms "$window" >>"$scratch/wref"
+    shown_ms "$build/coral" --frames 1 --data-dir "$scratch/wdata" >>"$scratch/wgame"
+    rm -rf "$scratch/wdata"
+    wall_ms "$window" >>"$scratch/wref_exit"
+    wall_ms "$build/coral" --frames 1 --data-dir "$scratch/wdata" >>"$scratch/wgame_exit"
 done
 SCRIPT
-    : >"$scratch/wgame"; : >"$scratch/wref"
+    : >"$scratch/wgame"; : >"$scratch/wref"; : >"$scratch/wgame_exit"; : >"$scratch/wref_exit"
     xvfb-run -a -s "-screen 0 1280x1024x24" bash "$scratch/window.sh" >/dev/null 2>&1 || true
     row "window launch to first frame (Xvfb)" "$(median <"$scratch/wgame")" "SDL window frame" "$(median <"$scratch/wref")" ms "<= 1.5x"
+    row "window launch to exit, --frames 1" "$(median <"$scratch/wgame_exit")" "SDL window frame" "$(median <"$scratch/wref_exit")" ms "-"
 
     # Idle in a window: the processor time of ten seconds without input, from /proc/PID/stat. The player is
     # past the first game's tutorial (whose hand moves all the time) and the loading screen has ended.

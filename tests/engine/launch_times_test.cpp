@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -12,6 +13,7 @@ namespace {
 struct LaunchTimesTest : ::testing::Test {
     void TearDown() override {
         unsetenv("CORAL_LAUNCH_TIMES");
+        unsetenv("CORAL_LAUNCHED_AT");
         eng::LaunchTimes::Use(eng::LaunchTimes::Timing::FromEnvironment);
     }
 };
@@ -47,6 +49,43 @@ TEST_F(LaunchTimesTest, StepsAreLoggedOnlyWhenTheLaunchAsks) {
         EXPECT_EQ(second.rfind("launch: window made at ", 0), 0u) << second;
         EXPECT_EQ(second.substr(second.size() - 3), " ms") << second;
     }
+}
+
+// A launcher's own start time moves the count's origin back, so the program's loading is counted; a value
+// that cannot be this launch's start is refused with a line and the count starts at the first step.
+TEST_F(LaunchTimesTest, ALaunchersStartTimeIsTheOriginWhenItCanBeThisLaunchs) {
+    const long long nowUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    struct Case {
+        const char* name;
+        std::string value;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"half a second ago", std::to_string(nowUs - 500'000), true},
+        {"not a number", "12ab", false},
+        {"in the future", std::to_string(nowUs + 10'000'000), false},
+        {"an hour ago", std::to_string(nowUs - 3'600'000'000LL), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setenv("CORAL_LAUNCHED_AT", c.value.c_str(), 1);
+        eng::LaunchTimes::Use(eng::LaunchTimes::Timing::Logged);
+        eng::LogCapture log;
+        eng::LaunchTimes::Mark("started");
+        ASSERT_FALSE(log.Lines().empty());
+        const std::string& line = log.Lines().back().text;
+        ASSERT_EQ(line.rfind("launch: started at ", 0), 0u) << line;
+        const double ms = std::stod(line.substr(std::string("launch: started at ").size()));
+        if (c.taken) {
+            EXPECT_GE(ms, 500.0);
+            EXPECT_LT(ms, 30'000.0);
+            EXPECT_EQ(log.Count("is not this launch's start"), 0);
+        } else {
+            EXPECT_EQ(ms, 0.0);
+            EXPECT_EQ(log.Count("is not this launch's start"), 1);
+        }
+    }
+    unsetenv("CORAL_LAUNCHED_AT");
 }
 
 // The count starts afresh when timing is chosen again, so a second launch in one process reads from zero.
