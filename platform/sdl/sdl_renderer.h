@@ -122,8 +122,8 @@ private:
     std::optional<SDL_Rect> gameClip_;
     bool nothingToDraw_ = false;
     std::vector<Rect> unsettled_;  // this frame's copies resized on the fly
-    bool droppedCopies_ = false;
-    std::vector<Rect> cut_;        // resized pictures this frame's areas cut through   // every resized copy was let go at the end of the last frame
+    bool droppedCopies_ = false;   // every resized copy was let go at the end of the last frame
+    std::vector<Rect> cut_;        // resized pictures this frame's areas cut through
     int targetW_ = 0, targetH_ = 0;
     std::size_t scaledBytes_ = 0;
     std::unique_ptr<FontChain> fonts_;
