@@ -40,6 +40,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -215,10 +216,11 @@ std::optional<int> AnswerBeforePlay(const CommandLine& o, std::optional<ScriptRu
     return std::nullopt;
 }
 
-// The player's store (how it opened goes to `opening`), the front end (a window, or an offscreen one for a
-// screenshot) and the host; an exit status when one of them cannot be had, or when the store dump was all
-// that was asked.
-std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend>& frontend, StoreOpening& opening) {
+// The player's store (how it opened goes to `opening`), the host and the front end (a window, or an
+// offscreen one for a screenshot); an exit status when one of them cannot be had, or when the store dump was
+// all that was asked. A window runs `buildScene` while its renderer is made and says so in `sceneBuilt`.
+std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend>& frontend, StoreOpening& opening,
+                             const std::function<void()>& buildScene, bool& sceneBuilt) {
     // From the first moment: a signal that comes while the store opens or the scene is built still ends the
     // run through its exit steps.
     if (o.headless) StopOnSignals();
@@ -241,6 +243,17 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
     }
     eng::Clock::UseSource(o.headless ? eng::Clock::Source::GameTime : eng::Clock::Source::RealTime);
 
+    // The host comes before the window: the scene, which asks it for the country, may be built while the
+    // window's renderer is made.
+    AnalyticsLog::SetDataFolder(dataDir);
+    std::string hostError;
+    auto transport = o.host == CommandLine::HostKind::Simulator ? MakeHostSimulator(o.hostScenario, hostError) : MakeNoHost();
+    if (!transport) {
+        std::fprintf(stderr, "coral: %s\n", hostError.c_str());
+        return 2;
+    }
+    CrossAndroidObject::InstallTransport(std::move(transport));
+
     // A desktop window (or a picture of one) can take any shape; the game keeps its portrait column in it.
     eng::Screen::SetGameAreaShape(eng::Screen::GameAreaShape::PortraitColumn);
 #ifdef CORAL_HAVE_SDL
@@ -250,6 +263,14 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
         fo.width = o.width;
         fo.height = o.height;
         fo.audio = !o.headless;
+        if (!o.headless) {
+            // The scene and the pictures of its first frame, on a worker while the renderer is made.
+            fo.whileRendererOpens = [&buildScene, &sceneBuilt] {
+                buildScene();
+                PaintWhatTheNextFrameShows();
+                sceneBuilt = true;
+            };
+        }
         frontend = MakeSdlFrontend(fo);
         if (!frontend) {
             // No display at all is a way of starting the game, not a failure of it: said plainly, with the
@@ -271,15 +292,6 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
                          eng::Rect(static_cast<float>(in.left), static_cast<float>(in.top), static_cast<float>(o.width - in.left - in.right),
                                    static_cast<float>(o.height - in.top - in.bottom)));
     }
-
-    AnalyticsLog::SetDataFolder(dataDir);
-    std::string hostError;
-    auto transport = o.host == CommandLine::HostKind::Simulator ? MakeHostSimulator(o.hostScenario, hostError) : MakeNoHost();
-    if (!transport) {
-        std::fprintf(stderr, "coral: %s\n", hostError.c_str());
-        return 2;
-    }
-    CrossAndroidObject::InstallTransport(std::move(transport));
     return std::nullopt;
 }
 
@@ -361,11 +373,15 @@ int RunGame(const CommandLine& o) {
     std::unique_ptr<eng::Frontend> frontend;
     StoreOpening opening{};
     eng::LaunchTimes::Mark("started");
-    if (std::optional<int> failed = OpenWorld(o, frontend, opening)) return *failed;
+    auto buildScene = [] {
+        eng::Application::Reset();
+        BuildScene();
+    };
+    bool sceneBuilt = false;
+    if (std::optional<int> failed = OpenWorld(o, frontend, opening, buildScene, sceneBuilt)) return *failed;
 
     eng::LaunchTimes::Mark("world open");
-    eng::Application::Reset();
-    BuildScene();
+    if (!sceneBuilt) buildScene();
     eng::LaunchTimes::Mark("scene built");
     if (opening == StoreOpening::ReadOnly) ShowStoreNotice(StoreNotice::ReadOnly);
     if (opening == StoreOpening::InMemory) ShowStoreNotice(StoreNotice::NotSaved);

@@ -8,6 +8,10 @@ std::unique_ptr<Renderer2D>& InstalledRenderer() {
     static std::unique_ptr<Renderer2D> renderer;
     return renderer;
 }
+FontProvider*& AwaitedFonts() {
+    static FontProvider* fonts = nullptr;
+    return fonts;
+}
 Draw::PngWriter& Writer() {
     static Draw::PngWriter writer = nullptr;
     return writer;
@@ -15,12 +19,18 @@ Draw::PngWriter& Writer() {
 }  // namespace
 
 namespace Draw {
-void InstallRenderer(std::unique_ptr<Renderer2D> renderer) { InstalledRenderer() = std::move(renderer); }
+void InstallRenderer(std::unique_ptr<Renderer2D> renderer) {
+    InstalledRenderer() = std::move(renderer);
+    AwaitedFonts() = nullptr;
+}
 Renderer2D* Renderer() { return InstalledRenderer().get(); }
+void AwaitRenderer(FontProvider* fonts) { AwaitedFonts() = fonts; }
+bool Draws() { return Renderer() || AwaitedFonts(); }
 void InstallPngWriter(PngWriter writer) { Writer() = writer; }
 PngWriter InstalledPngWriter() { return Writer(); }
 FontProvider& Fonts() {
     if (Renderer2D* r = Renderer()) return r->Fonts();
+    if (FontProvider* awaited = AwaitedFonts()) return *awaited;
     static std::unique_ptr<FontProvider> fixed = MakeFixedFontProvider();
     return *fixed;
 }

@@ -92,6 +92,12 @@ void InstallRenderer(std::unique_ptr<Renderer2D> renderer);
 Renderer2D* Renderer();
 // The font measuring of the run: the renderer's when one is installed, else the fixed-proportion one.
 FontProvider& Fonts();
+// A front end whose renderer is still being made says so with the fonts it will draw with (none: it no
+// longer is): a scene built meanwhile lays its text out in them, and makes what only a drawing run needs, as
+// it would with the renderer installed. Installing a renderer ends it.
+void AwaitRenderer(FontProvider* fonts);
+// Whether the run draws its frames: a renderer is installed or being made.
+bool Draws();
 // Draws the current scene: camera background, world sprites and particles, then canvases by order.
 void DrawScene();
 // Draws the current scene, whole, on the given renderer (a reference frame, a benchmark); the record of

@@ -2,6 +2,7 @@
 // A front end: where frames are shown and input comes from. The desktop one is a window (or an offscreen
 // surface for --headless --screenshot); it feeds eng::Input and eng::Screen and installs the renderer, the
 // fonts and the audio device of the run.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,11 @@ struct FrontendOptions {
     int width = 1080, height = 2340;  // the game's screen in pixels (the window is scaled to fit the desktop)
     std::string title = "Coral Blocks";
     bool audio = true;
+    // A window's renderer takes most of its launch to make. Work that needs the screen and the fonts but
+    // nothing of SDL (the scene, its first pictures) runs on a worker meanwhile, with eng::Screen set to the
+    // size the renderer will draw, the fonts it will draw with awaited (Draw::AwaitRenderer) and the sound
+    // device installed; the front end is open once both are done. None: nothing runs meanwhile.
+    std::function<void()> whileRendererOpens;
 };
 
 class Frontend {

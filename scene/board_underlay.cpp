@@ -218,7 +218,7 @@ public:
 
     void LateUpdate() override {
         // A run that draws nothing never makes the picture (4 MB at a phone's density).
-        if (!eng::Draw::Renderer()) return;
+        if (!eng::Draw::Draws()) return;
         BoardUnderlayLayout now = layout;
         now.pixelsPerUnit = ScreenDensity();
         if (made && PictureSide(now) == PictureSide(layout)) return;
@@ -235,9 +235,9 @@ bool ShowBoardUnderlay(eng::SpriteRenderer& frame, const eng::SpritePtr& emptyCe
     if (!frame.sprite || !emptyCell) return false;
     BoardUnderlayLayout made = layout;
     made.pixelsPerUnit = ScreenDensity();
-    // Without a renderer nothing is drawn: the keeper makes the picture once one is installed.
+    // A run that does not draw makes no picture: the keeper makes it once a renderer is installed.
     if (!CanMake(*frame.sprite, *emptyCell, made)) return false;
-    eng::SpritePtr picture = eng::Draw::Renderer() ? MakeBoardUnderlay(*frame.sprite, *emptyCell, made) : nullptr;
+    eng::SpritePtr picture = eng::Draw::Draws() ? MakeBoardUnderlay(*frame.sprite, *emptyCell, made) : nullptr;
     auto* keeper = frame.gameObject()->AddComponent<BoardUnderlayKeeper>();
     keeper->panel = frame.sprite;
     keeper->emptyCell = emptyCell;

@@ -49,8 +49,8 @@ public:
         if (!renderer) return false;
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info(std::string("frontend: drawing with SDL's ") + info.name + " renderer");
-        std::unique_ptr<sdl::FontChain> fonts;
-        if (fontsMeanwhile_.valid()) {
+        std::unique_ptr<sdl::FontChain> fonts = std::move(fonts_);
+        if (!fonts && fontsMeanwhile_.valid()) {
             fonts = fontsMeanwhile_.get();
             fonts->LogStartLines();
         }
@@ -59,12 +59,7 @@ public:
         Draw::InstallRenderer(std::move(owned));
         Draw::InstallPngWriter(&sdl::SavePng);
         UpdateScreen();
-        if (options.audio) {
-            if (auto device = audioMeanwhile_ ? std::move(audioMeanwhile_) : sdl::OpenMixerAudio()) {
-                audio_ = device.get();
-                Audio::InstallDevice(std::move(device));
-            }
-        }
+        InstallAudio(options);
         return true;
     }
 
@@ -100,8 +95,31 @@ private:
         }
         // The textures' own format, so that opaque pictures are copied row by row rather than converted.
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Renderer* renderer = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-        if (!renderer) Log::Error(std::string("frontend: no offscreen renderer: ") + SDL_GetError());
+        if (!surface_) {
+            Log::Error(std::string("frontend: no offscreen surface: ") + SDL_GetError());
+            return nullptr;
+        }
+        if (options.whileRendererOpens) fonts_ = std::make_unique<sdl::FontChain>();
+        return MakeRendererWhile(options, options.width, options.height, [this] {
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface_);
+            if (!renderer) Log::Error(std::string("frontend: no offscreen renderer: ") + SDL_GetError());
+            return renderer;
+        });
+    }
+
+    // Makes the renderer with `make` on this thread while the options' work runs on a worker, with the
+    // screen set to the size the renderer will draw, the fonts it will draw with awaited, and the sound
+    // device installed; returns when both are done.
+    template <class Make>
+    SDL_Renderer* MakeRendererWhile(const FrontendOptions& options, int pixelsW, int pixelsH, Make&& make) {
+        InstallAudio(options);
+        if (!options.whileRendererOpens) return make();
+        SetScreen(pixelsW, pixelsH);
+        Draw::AwaitRenderer(fonts_.get());
+        std::future<void> meanwhile = std::async(std::launch::async, options.whileRendererOpens);
+        SDL_Renderer* renderer = make();
+        meanwhile.get();
+        if (!renderer) Draw::AwaitRenderer(nullptr);
         return renderer;
     }
 
@@ -144,6 +162,17 @@ private:
             return nullptr;
         }
         LaunchTimes::Mark("window made");
+        int pixelsW = 0, pixelsH = 0;
+        SDL_GetWindowSizeInPixels(window_, &pixelsW, &pixelsH);
+        if (options.whileRendererOpens) {
+            // The fonts were found while the window opened; what is built meanwhile measures its text in them.
+            fonts_ = fontsMeanwhile_.get();
+            fonts_->LogStartLines();
+        }
+        return MakeRendererWhile(options, pixelsW, pixelsH, [this] { return MakeWindowRenderer(); });
+    }
+
+    SDL_Renderer* MakeWindowRenderer() {
         SDL_Renderer* renderer =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
         if (!renderer) {
@@ -162,10 +191,22 @@ private:
         return renderer;
     }
 
+    void InstallAudio(const FrontendOptions& options) {
+        if (!options.audio || audio_) return;
+        if (auto device = audioMeanwhile_ ? std::move(audioMeanwhile_) : sdl::OpenMixerAudio()) {
+            audio_ = device.get();
+            Audio::InstallDevice(std::move(device));
+        }
+    }
+
     // The game's screen is the window's drawable area in pixels; on the desktop all of it is safe.
     void UpdateScreen() {
         int w = 0, h = 0;
         renderer_->OutputSize(w, h);
+        SetScreen(w, h);
+    }
+
+    void SetScreen(int w, int h) {
         float dpi = 160.f;
         if (window_) {
             float ddpi = 0;
@@ -328,6 +369,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     std::unique_ptr<AudioDevice> audioMeanwhile_;  // opening while the window is made, until Open installs it
     std::future<std::unique_ptr<sdl::FontChain>> fontsMeanwhile_;  // found while the window opens
+    std::unique_ptr<sdl::FontChain> fonts_;  // had before the renderer, for the work done while it is made
     sdl::SdlRenderer* renderer_ = nullptr;
     AudioDevice* audio_ = nullptr;
     bool videoStarted_ = false;
