@@ -378,7 +378,11 @@ int RunGame(const CommandLine& o) {
         BuildScene();
     };
     bool sceneBuilt = false;
-    if (std::optional<int> failed = OpenWorld(o, frontend, opening, buildScene, sceneBuilt)) return *failed;
+    if (std::optional<int> failed = OpenWorld(o, frontend, opening, buildScene, sceneBuilt)) {
+        // A window whose renderer could not be made may have had its scene built meanwhile.
+        if (sceneBuilt) eng::Scene::Current().Clear();
+        return *failed;
+    }
 
     eng::LaunchTimes::Mark("world open");
     if (!sceneBuilt) buildScene();
