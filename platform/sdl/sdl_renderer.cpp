@@ -65,6 +65,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [ptr, entry] : images_) DropImage(entry);
     for (RunTexture& run : runs_) DropRun(run);
     if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+    if (whitePixel_) SDL_DestroyTexture(whitePixel_);
     SDL_DestroyRenderer(renderer_);
 }
 
@@ -302,6 +303,7 @@ void SdlRenderer::Upright(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4
         if (!(opaqueTint && coversTarget)) ClearIfPending();
         clearPending_ = false;
         if (!opaqueTint && BlendFillOnTarget(dst, tint)) return;
+        if (FillWithWhitePixel(dst, tint, opaqueTint)) return;
         SDL_SetRenderDrawBlendMode(renderer_, opaqueTint ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a));
         SDL_RenderFillRect(renderer_, &dst);
@@ -379,6 +381,25 @@ bool SdlRenderer::BlendFillOnTarget(SDL_Rect dst, Color tint) {
     for (int y = dst.y; y < dst.y + dst.h; ++y) BlendRow(pixels + y * pitch + dst.x * 4, width, keep, add);
     if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
     return true;
+}
+
+bool SdlRenderer::FillWithWhitePixel(const SDL_Rect& dst, Color tint, bool opaque) {
+    if (software_) return false;
+    if (!whitePixel_ && !whitePixelTried_) {
+        whitePixelTried_ = true;
+        whitePixel_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        const Uint32 white = 0xffffffff;
+        if (!whitePixel_ || SDL_UpdateTexture(whitePixel_, nullptr, &white, 4) != 0) {
+            Log::Warning(std::string("renderer: fills are drawn as SDL's own fills: ") + SDL_GetError());
+            if (whitePixel_) SDL_DestroyTexture(whitePixel_);
+            whitePixel_ = nullptr;
+        }
+    }
+    if (!whitePixel_) return false;
+    SDL_SetTextureColorMod(whitePixel_, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(whitePixel_, Byte(tint.a));
+    SDL_SetTextureBlendMode(whitePixel_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return SDL_RenderCopy(renderer_, whitePixel_, nullptr, &dst) == 0;
 }
 
 void SdlRenderer::Textured(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4], Color tint, int texW, int texH,

@@ -95,6 +95,10 @@ private:
     // fill blends a pixel at a time through its generic path, which makes a popup's full-screen dimming cost
     // more than the rest of the frame. False when there is no surface to draw on (in a window).
     bool BlendFillOnTarget(SDL_Rect dst, Color tint);
+    // A fill on a GPU renderer, drawn as one white pixel stretched and tinted: the pictures' own program
+    // then draws it, so a first frame builds one program fewer (a tenth of its drawing under llvmpipe).
+    // False in software, whose fills are its fastest path, or without the pixel.
+    bool FillWithWhitePixel(const SDL_Rect& dst, Color tint, bool opaque);
     // Aged: copies not drawn for a while and pictures gone; OverMemory: every copy when they hold too much.
     enum class Sweep { Aged, OverMemory };
     void SweepImages(Sweep sweep);
@@ -108,6 +112,8 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
     SDL_Texture* frameTexture_ = nullptr;  // window mode: the frame being drawn, then shown
+    SDL_Texture* whitePixel_ = nullptr;    // the fills' picture on a GPU renderer, made at the first fill
+    bool whitePixelTried_ = false;         // once it could not be made, fills stay SDL's
     int frameW_ = 0, frameH_ = 0;
     bool software_ = false;
     long long frame_ = 0;      // frames drawn or skipped
