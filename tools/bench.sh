@@ -168,17 +168,21 @@ if [[ -x $offscreen ]]; then
     row "headless launch, --frames 1" "$(median <"$scratch/game")" "SDL offscreen frame" "$(median <"$scratch/ref")" ms "<= 2x"
 fi
 # The first frame in a window under Xvfb against the least SDL program that opens a window and presents.
+# Each launch waits a moment first: the display server is still tearing down the window before (and the
+# larger the one before, the longer), which slows whatever starts then by some milliseconds, so without the
+# pause a program's time depended on which program ran just before it.
 if [[ -x $window ]] && command -v xvfb-run >/dev/null; then
     cat >"$scratch/window.sh" <<SCRIPT
 #!/usr/bin/env bash
 $(declare -f now_us wall_ms shown_ms)
+settle() { sleep 0.3; }
 for ((i = 0; i < $runs; i++)); do
     rm -rf "$scratch/wdata"
-    shown_ms "$window" >>"$scratch/wref"
-    shown_ms "$build/coral" --frames 1 --data-dir "$scratch/wdata" >>"$scratch/wgame"
+    settle; shown_ms "$window" >>"$scratch/wref"
+    settle; shown_ms "$build/coral" --frames 1 --data-dir "$scratch/wdata" >>"$scratch/wgame"
     rm -rf "$scratch/wdata"
-    wall_ms "$window" >>"$scratch/wref_exit"
-    wall_ms "$build/coral" --frames 1 --data-dir "$scratch/wdata" >>"$scratch/wgame_exit"
+    settle; wall_ms "$window" >>"$scratch/wref_exit"
+    settle; wall_ms "$build/coral" --frames 1 --data-dir "$scratch/wdata" >>"$scratch/wgame_exit"
 done
 SCRIPT
     : >"$scratch/wgame"; : >"$scratch/wref"; : >"$scratch/wgame_exit"; : >"$scratch/wref_exit"

@@ -7,9 +7,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -210,19 +212,28 @@ MixerOpening OpenMixer() {
     return {std::make_unique<MixerAudio>(mix, frequency, format, channels), {}};
 }
 
-// The mixer opened on a worker thread while the window and its renderer are made: opening a sound device
-// can take a tenth of a second (a sound server that never answers), and the window need not wait for it.
-// The first question asked of the device waits for the opening; a pause set before it is kept until then.
+// The mixer opened on a worker thread: opening a sound device can take a tenth of a second (a sound server
+// that never answers), and loading the mixer's libraries beside SDL's own loading of the video and GL
+// libraries slows both, so the worker waits until the launch lets it go on (its first frame is shown) or
+// the device is first asked for, whichever comes first; a question asked before then opens the device at
+// once on the asking thread. A question waits for the opening; a pause set before it is kept until then.
 // The worker is an SDL thread, so SDL frees what it keeps for the thread (its error text) when it ends.
 class AudioOpenedMeanwhile final : public AudioDevice {
 public:
-    explicit AudioOpenedMeanwhile(std::shared_future<bool> videoStarted) : job_{std::move(videoStarted), {}} {
+    explicit AudioOpenedMeanwhile(std::shared_future<bool> videoStarted) {
+        job_.videoStarted = std::move(videoStarted);
+        job_.mayGoOn = job_.goOn.get_future();
         opening_ = job_.result.get_future();
         thread_ = SDL_CreateThread(Open, "audio opening", &job_);
     }
     ~AudioOpenedMeanwhile() override {
         device_.reset();
+        LetOpen();  // a worker still waiting ends without opening anything
         if (thread_) SDL_WaitThread(thread_, nullptr);
+    }
+
+    void LetOpen() const {
+        std::call_once(job_.let, [this] { job_.goOn.set_value(); });
     }
 
     int Play(const AudioClipPtr& clip, float volume, bool loop) override { return Device().Play(clip, volume, loop); }
@@ -234,26 +245,32 @@ public:
         else paused_ = paused;
     }
     bool Audible() const override { return Device().Audible(); }
-    bool Opened() const override {
-        return device_ || !thread_ || opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }
+    bool Opened() const override { return device_ || opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
 private:
     struct Job {
         std::shared_future<bool> videoStarted;
+        std::once_flag let;
+        std::promise<void> goOn;
+        std::future<void> mayGoOn;
+        std::atomic<bool> taken{false};  // the worker or an early question opens the device, never both
         std::promise<MixerOpening> result;
     };
-    // No sound device is opened for a run whose video did not start: it ends at once.
+    // No sound device is opened for a run whose video did not start.
+    static void OpenFor(Job& j) { j.result.set_value(j.videoStarted.get() ? OpenMixer() : MixerOpening{}); }
     static int Open(void* job) {
         Job& j = *static_cast<Job*>(job);
-        Mixer();
-        j.result.set_value(j.videoStarted.get() ? OpenMixer() : MixerOpening{});
+        j.mayGoOn.wait();
+        if (!j.taken.exchange(true)) OpenFor(j);
         return 0;
     }
 
     AudioDevice& Device() const {
         if (!device_) {
-            if (!thread_) Open(&job_);  // no thread could be made: opened here, video has started by now
+            // Asked before the launch let the worker go on (or with no worker at all): opened here, SDL's
+            // video having started by now, since the device is installed only after it.
+            if (!job_.taken.exchange(true)) OpenFor(job_);
+            LetOpen();
             MixerOpening opened = opening_.get();
             if (thread_) SDL_WaitThread(thread_, nullptr);
             thread_ = nullptr;
@@ -279,6 +296,10 @@ std::unique_ptr<AudioDevice> OpenMixerAudio() {
 
 std::unique_ptr<AudioDevice> OpenMixerAudioMeanwhile(std::shared_future<bool> videoStarted) {
     return std::make_unique<AudioOpenedMeanwhile>(std::move(videoStarted));
+}
+
+void LetAudioOpen(AudioDevice& device) {
+    if (auto* meanwhile = dynamic_cast<AudioOpenedMeanwhile*>(&device)) meanwhile->LetOpen();
 }
 
 }  // namespace eng::sdl

@@ -76,7 +76,12 @@ public:
         return !quit_;
     }
 
-    void Present() override { renderer_->Present(); }
+    void Present() override {
+        renderer_->Present();
+        // The launch's loading of libraries is over once its first frame is shown: the sound device opens now.
+        if (!audioLetOpen_ && audio_) sdl::LetAudioOpen(*audio_);
+        audioLetOpen_ = true;
+    }
 
     bool TakeFocusChange(bool& focused) override {
         bool now = hasFocus_ && !minimised_;
@@ -133,8 +138,8 @@ private:
         // Compositions longer than an event's fixed buffer come whole. Every hint is set before the sound
         // device starts opening on its worker, so none changes while it reads them.
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-        // The mixer's library loads meanwhile; the device itself waits until SDL's video has started, so the
-        // two threads never start SDL subsystems at once.
+        // The sound device opens on its own worker once the first frame is shown (or when first asked for),
+        // after SDL's video has started, so the two threads never start SDL subsystems at once.
         std::promise<bool> videoStarted;
         if (options.audio) audioMeanwhile_ = sdl::OpenMixerAudioMeanwhile(videoStarted.get_future().share());
         const bool video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -373,6 +378,7 @@ private:
     sdl::SdlRenderer* renderer_ = nullptr;
     AudioDevice* audio_ = nullptr;
     bool videoStarted_ = false;
+    bool audioLetOpen_ = false;
     bool quit_ = false;
     bool hasFocus_ = true, minimised_ = false, reportedFocus_ = true;
     bool mouseHeld_ = false;

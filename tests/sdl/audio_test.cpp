@@ -6,8 +6,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 
 using namespace eng;
 
@@ -87,4 +89,55 @@ TEST(MixerFallback, NoSoundDeviceMeansSilenceWithOneLogLine) {
     LogCapture log;
     EXPECT_EQ(sdl::OpenMixerAudio(), nullptr);
     EXPECT_EQ(log.Count("audio: no sound device"), 1);
+}
+
+// A window's sound device opens on a worker only once the launch lets it (after the first frame) or when
+// it is first asked for: never by itself while the video and GL libraries load, never deadlocked by a
+// question that comes first, and closed without waiting when it was never needed.
+namespace {
+std::shared_future<bool> VideoStarted(bool started) {
+    std::promise<bool> video;
+    video.set_value(started);
+    return video.get_future().share();
+}
+}  // namespace
+
+TEST(MixerOpenedMeanwhile, OpensOnlyOnceLetOrAskedAndNeverWhenVideoFailed) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    struct Case {
+        const char* name;
+        bool videoStarted;
+        bool askFirst;  // a clip played before the launch lets the device open
+        bool audible;
+    };
+    const Case cases[] = {
+        {"let open after the first frame", true, false, true},
+        {"asked for before it was let open", true, true, true},
+        {"video never started", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<AudioDevice> device = sdl::OpenMixerAudioMeanwhile(VideoStarted(c.videoStarted));
+        ASSERT_NE(device, nullptr);
+        if (c.askFirst) {
+            EXPECT_NE(device->Play(Tone("place", 0.05f), 1.f, false), 0);
+            EXPECT_TRUE(device->Opened());
+        } else {
+            SDL_Delay(200);  // the worker has had time to open it, were it not waiting
+            EXPECT_FALSE(device->Opened());
+            sdl::LetAudioOpen(*device);
+            EXPECT_TRUE(Within2s([&] { return device->Opened(); }));
+        }
+        EXPECT_EQ(device->Audible(), c.audible);
+        device.reset();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+TEST(MixerOpenedMeanwhile, ADeviceNeverLetOpenNorAskedClosesAtOnce) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto start = std::chrono::steady_clock::now();
+    sdl::OpenMixerAudioMeanwhile(VideoStarted(true)).reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO)) << "a closed device left the sound system open";
 }
