@@ -372,7 +372,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
-    std::unique_ptr<AudioDevice> audioMeanwhile_;  // opening while the window is made, until Open installs it
+    std::unique_ptr<AudioDevice> audioMeanwhile_;  // made as the window opens, installed before the renderer is made
     std::future<std::unique_ptr<sdl::FontChain>> fontsMeanwhile_;  // found while the window opens
     std::unique_ptr<sdl::FontChain> fonts_;  // had before the renderer, for the work done while it is made
     sdl::SdlRenderer* renderer_ = nullptr;
