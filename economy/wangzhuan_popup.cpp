@@ -191,16 +191,26 @@ void WangzhuanPopup::doubleReward() {
     }
     eng::Ref<WangzhuanPopup> self(this);
     const int opening = opening_;
-    bridge->showRewardedVideo([self, opening](const std::string& result) {
+    // What the button promised when the video was asked for: the player who watched it to the end is owed it
+    // even when the popup was closed meanwhile.
+    const int promised = rewardNumber * 2;
+    bridge->showRewardedVideo([self, opening, promised](const std::string& result) {
         WangzhuanPopup* popup = self.get();
         if (result != "succeed" || !popup) return;  // anything else leaves the popup open
-        if (!popup->isShowing || popup->opening_ != opening) {
-            eng::Log::Warning("WangzhuanPopup: a video completed after its reward popup closed; it pays nothing more");
+        // A popup opened again since shows another reward, with its own video button: this completion
+        // belongs to a reward that is over, and paying it there would mix the two.
+        if (popup->opening_ != opening) {
+            eng::Log::Warning("WangzhuanPopup: a video completed for a reward popup that has been opened again since; it pays nothing");
             return;
         }
-        if (GameManager* game = GameManager::Instance()) game->UpdateGold(popup->rewardNumber * 2);
+        if (GameManager* game = GameManager::Instance()) game->UpdateGold(promised);
         if (CrossAndroidObject* host = CrossAndroidObject::Instance()) host->LogEvent("video_show_reward", "");
-        popup->btn_close();
+        if (popup->isShowing) {
+            popup->btn_close();
+        } else {
+            eng::Log::Info("WangzhuanPopup: a video completed after its reward popup closed; its " + std::to_string(promised) +
+                           " gold is paid");
+        }
     });
 }
 

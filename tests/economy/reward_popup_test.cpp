@@ -54,6 +54,47 @@ TEST_F(RewardTest, AWatchedVideoAddsTwiceTheGoldAgainAndCloses) {
     EXPECT_TRUE(playing->CanClickPiece);
 }
 
+// The player may close the popup while the video loads or plays. The video they watched still pays what
+// its button promised; only a popup opened again since (another reward, with its own button) refuses it.
+TEST_F(RewardTest, AVideoThatCompletesAfterThePopupClosedPaysUnlessThePopupWasOpenedAgain) {
+    enum class Then { StaysClosed, OpenedAgain };
+    struct Case {
+        const char* name;
+        Then then;
+        int videoEvents;
+    } cases[] = {{"closed", Then::StaysClosed, 1}, {"opened again", Then::OpenedAgain, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        LaunchWith(Cash::On, "America", "video_loading = 0.5\nvideo_length = 3\n");
+        eng::LogCapture log;
+        const int before = Gold();
+        WangzhuanPopup* popup = OpenReward();
+        const int first = popup->rewardNumber;
+        Press("BtnRewardDouble");
+        popup->btn_close();  // closed while the video loads
+        ASSERT_FALSE(popup->isShowing);
+        int second = 0;
+        if (c.then == Then::OpenedAgain) {
+            PopupManager::instance->Show(WangzhuanPopup::kId);
+            Frames(2);
+            ASSERT_TRUE(popup->isShowing);
+            second = popup->rewardNumber;
+        }
+        Seconds(8);  // the video ends and the game is let go again
+        if (c.then == Then::StaysClosed) {
+            EXPECT_EQ(Gold(), before + 3 * first) << "the watched video pays its promise";
+            EXPECT_TRUE(log.Contains("completed after its reward popup closed; its " + std::to_string(2 * first) + " gold is paid"));
+        } else {
+            EXPECT_EQ(Gold(), before + first + second) << "a video of the reward before pays nothing on the new one";
+            EXPECT_TRUE(popup->isShowing) << "the new reward stays open for its own buttons";
+            EXPECT_TRUE(log.Contains("opened again since; it pays nothing"));
+        }
+        EXPECT_EQ(EventCount("coral_video_show_reward"), c.videoEvents);
+        TearDown();
+    }
+}
+
 TEST_F(RewardTest, AVideoThatDoesNotCompleteLeavesThePopupOpenWithTheBaseRewardPaid) {
     for (const char* outcome : {"fail", "slow"}) {
         SCOPED_TRACE(outcome);

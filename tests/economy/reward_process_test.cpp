@@ -39,6 +39,16 @@ int Count(const std::vector<eng::Json>& lines, const std::string& field, const s
     return n;
 }
 
+// A store in `data` of a returning player whose score bar stands at `fill` (1 is full).
+void StoreBarAt(const std::string& data, float fill) {
+    auto store = eng::OpenSqlitePrefStore(data + "/prefs.sqlite", eng::Checkpoints::OnlyWhenAsked);
+    ASSERT_TRUE(store);
+    GameSetting setting = GameSetting::FirstLaunch();
+    setting.tutorialClassic = false;
+    setting.fillTimer = fill;
+    store->SetString("GameSetting", ToJson(setting));
+}
+
 struct PlayedRun {
     eng::Json state, prefs;
     std::vector<eng::Json> analytics;
@@ -114,14 +124,7 @@ namespace {
 TEST(RewardProcess, AScriptPressesTheRewardDialogsButtonsByName) {
     TempDir dir;
     const std::string data = dir.Path().string();
-    {
-        auto store = eng::OpenSqlitePrefStore(data + "/prefs.sqlite", eng::Checkpoints::OnlyWhenAsked);
-        ASSERT_TRUE(store);
-        GameSetting setting = GameSetting::FirstLaunch();
-        setting.tutorialClassic = false;
-        setting.fillTimer = 0.99f;
-        store->SetString("GameSetting", ToJson(setting));
-    }
+    StoreBarAt(data, 0.99f);
     std::ofstream(dir.File("scenario.txt")) << "attribution = 1\nattribution_after = 0.5\n";
     // One placement fills the bar; the video doubles the reward and closes the popup; then a payout
     // method is picked on the card button's view and the free-gold popup is opened and closed.
@@ -137,6 +140,48 @@ TEST(RewardProcess, AScriptPressesTheRewardDialogsButtonsByName) {
     const std::vector<eng::Json> analytics = AnalyticsLines(data);
     EXPECT_EQ(Count(analytics, "event", "coral_video_show_reward"), 1);
     EXPECT_EQ(Count(analytics, "event", "coral_video_show_freeprops"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The player closes the reward popup while its video loads: the video they then watch to the end pays the
+// gold its button promised, as two runs alike but for the video tell.
+TEST(RewardProcess, AVideoWatchedAfterThePopupClosedPaysWhatItPromised) {
+    struct Played {
+        int gold = 0;
+        int videoEvents = 0;
+        std::string log;
+    };
+    auto play = [](const std::string& presses) {
+        TempDir dir;
+        const std::string data = dir.Path().string();
+        StoreBarAt(data, 0.99f);
+        std::ofstream(dir.File("scenario.txt")) << "attribution = 1\nattribution_after = 0.5\nvideo_loading = 1\nvideo_length = 3\n";
+        std::ofstream(dir.File("script.txt")) << "wait 60\nplace 0 44\nwait 90\n" << presses << "wait 400\n";
+        Played out;
+        const CoralRun run = Coral("--headless --seed 7 --frames 900 --host sim --host-scenario " + dir.File("scenario.txt") +
+                                       " --data-dir " + data + " --script " + dir.File("script.txt"),
+                                   Stderr::Keep);
+        EXPECT_EQ(run.status, 0) << run.out;
+        out.log = run.out;
+        const eng::Json prefs = Parsed(Coral("--headless --data-dir " + data + " --dump-prefs"));
+        out.gold = prefs.value("Gold", 0);
+        out.videoEvents = Count(AnalyticsLines(data), "event", "coral_video_show_reward");
+        return out;
+    };
+    const Played closedOnly = play("wait 70\npress reward_ok\n");
+    const Played watched = play("press reward_video\nwait 70\npress reward_ok\n");
+    const int promised = watched.gold - closedOnly.gold;
+    EXPECT_GE(promised, 2 * 30);
+    EXPECT_LE(promised, 2 * 39);
+    EXPECT_EQ(promised % 2, 0) << "twice the drawn gold";
+    EXPECT_NE(watched.log.find("completed after its reward popup closed; its " + std::to_string(promised) + " gold is paid"),
+              std::string::npos)
+        << watched.log;
+    EXPECT_EQ(watched.videoEvents, 1);
+    EXPECT_EQ(closedOnly.videoEvents, 0);
 }
 
 }  // namespace
