@@ -1,5 +1,7 @@
 #include "economy/read_json.h"
 
+#include "economy/money_table_check.h"
+
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -8,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 namespace {
 // A cell's text form as a float; none unless the whole text is a finite number.
@@ -94,6 +97,10 @@ std::size_t ParseTokenTable(std::string_view text, std::array<float, Public::kTo
         out[count++] = *value;
         start = end + 1;
     }
+    // A table longer than the room for it would leave its later rewards unpaid without a word.
+    if (stoppedAt && count == out.size() && start < text.size() &&
+        text.find_first_not_of(" \t\r\n", start) != std::string_view::npos)
+        *stoppedAt = count + 1;
     return count;
 }
 
@@ -133,10 +140,26 @@ void ReadJSON::getTokenMoney() {
     }
     std::size_t stoppedAt = 0;
     global.TokenMoneyCount = ParseTokenTable(*text, global.TokenMoneyInfo, &stoppedAt);
-    if (stoppedAt > 0)
-        eng::Log::Error("ReadJSON: the token table stops at line " + std::to_string(stoppedAt) +
-                        ", which is not an amount; only the " + std::to_string(global.TokenMoneyCount) + " lines before it are paid");
+    tokenTableLeftOver_ = stoppedAt > 0;
+    if (stoppedAt > Public::kTokenTableSize)
+        eng::Log::Error("ReadJSON: the token table has more than " + std::to_string(Public::kTokenTableSize) + " lines");
+    else if (stoppedAt > 0)
+        eng::Log::Error("ReadJSON: the token table stops at line " + std::to_string(stoppedAt) + ", which is not an amount");
     if (global.TokenMoneyCount == 0) eng::Log::Error("ReadJSON: the token table holds no amount; rewards pay no money");
+}
+
+void ReadJSON::CheckTables() {
+    Public& global = Public::Instance();
+    // Both files missing has been said already; there is nothing to check.
+    if (global.MoneyInfo.empty() && global.TokenMoneyCount == 0) return;
+    std::optional<std::string> fault =
+        tokenTableLeftOver_ ? std::optional<std::string>("the token table holds text past its amounts")
+                            : MoneyTables::Fault(global.MoneyInfo, std::span<const float>(global.TokenMoneyInfo.data(), global.TokenMoneyCount));
+    if (!fault) return;
+    eng::Log::Error("ReadJSON: the money tables are damaged (" + *fault + "); rewards pay gold only");
+    global.MoneyInfo.clear();
+    global.TokenMoneyInfo.fill(0);
+    global.TokenMoneyCount = 0;
 }
 
 eng::Routine ReadJSON::GetMoneyInfo() {
@@ -145,5 +168,6 @@ eng::Routine ReadJSON::GetMoneyInfo() {
     getCountryMoney();
     eng::Log::Info("1111");
     getTokenMoney();
+    CheckTables();
     eng::Log::Info("Get Money Json");
 }

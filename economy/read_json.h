@@ -23,9 +23,13 @@ public:
     void getTokenMoney();
     // Fills the currency reward table of the global state from its file.
     void getCountryMoney();
+    // Empties both tables of the global state, with a log line, unless they are whole and agree
+    // (economy/money_table_check.h): the cash layer then pays gold only.
+    void CheckTables();
 
 private:
     ReadJSON() = default;
+    bool tokenTableLeftOver_ = false;  // the last token table read had text after what was read of it
 };
 
 // The currency reward table from its JSON text: an array of rows, each an array of at least 11 cells (an id,
@@ -37,10 +41,11 @@ std::optional<std::vector<MoreCountryMoney>> ParseMoneyTable(std::string_view te
 // The token table from its text, one number a line (anything from a carriage return on is dropped), into
 // `out`; returns how many entries were read. Reading stops at the first line that is not a number that can
 // be paid (empty, not a number, negative or not finite); entries after it stay 0. *stoppedAt tells that
-// line (from 1) when the stop left more non-empty text behind, else 0.
+// line (from 1) when the stop left more non-empty text behind (one past the room in `out` when the text
+// goes on beyond it), else 0.
 std::size_t ParseTokenTable(std::string_view text, std::array<float, Public::kTokenTableSize>& out, std::size_t* stoppedAt);
 
-// The row of both tables that pays the reward with this reward count: the count itself while both tables
-// reach it, and past the end of the shorter one its last row again, so a keen player's rewards keep the
-// last, smallest amount. None when either table is empty (missing or damaged): the cash layer pays nothing.
+// The row of both tables that pays the reward with this reward count: the count itself while the tables
+// reach it, and past their end the last row again, so a keen player's rewards keep the last, smallest
+// amount. None when either table is empty (missing or damaged): the cash layer pays nothing.
 std::optional<std::size_t> RewardRow(const Public& global, int rewardCount);

@@ -2,7 +2,13 @@
 // The money amounts kept in the preference store, and one row of the currency reward table. Both belong
 // to the global state (save/public.h); the reward economy fills and reads them.
 
+// The largest money amount kept: far beyond what every reward of the tables pays in any currency, and
+// small enough that no sum of rewards on top of it reaches a float's infinity.
+inline constexpr float kAmountMax = 1e15f;
+
 // A float in the preference store: a read takes the stored value when there is one, else the last set.
+// A stored value outside 0 to kAmountMax (a damaged or edited store) reads as the nearest of them, or 0
+// when it is not a number, with one log line; nothing outside that range is ever stored.
 class StoredAmount {
 public:
     explicit StoredAmount(const char* key) : key_(key) {}
@@ -10,11 +16,14 @@ public:
     StoredAmount& operator=(const StoredAmount&) = delete;
 
     float Get() const;
-    void Set(float value);
+    // False, with a log line and the amount kept as it was, for a value outside 0 to kAmountMax (one that
+    // is not finite among them).
+    bool Set(float value);
 
 private:
     const char* key_;
     mutable float value_ = 0;  // refreshed from the store on every read
+    mutable bool outOfRangeLogged_ = false;
 };
 
 // Token money and the running totals in real currencies. Nothing ever lowers them.

@@ -1,10 +1,12 @@
 // Token money: the conversion into every currency, the number formats, and the loading of the two money
 // tables, whole and damaged.
 #include "economy/currency.h"
+#include "economy/money_table_check.h"
 #include "economy/read_json.h"
 #include "i18n/countries.h"
 #include "platform/prefs.h"
 #include "save/public.h"
+#include "tests/support/money_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +234,68 @@ TEST_F(ShippedTablesTest, TheBalanceReachesTheWalletTargetAfter480Rewards) {
     }
     EXPECT_EQ(rewards, 480);
     EXPECT_EQ(global.TokenMoneyInfo.back(), 1.f) << "past the last row a reward pays one token";
+}
+
+}  // namespace
+
+namespace {
+
+// A table's promises checked once both are read: what the loader makes of each file is read back as the
+// game reads it, so a case tells which damage the check finds.
+class MoneyTableCheckTest : public MoneyTest {
+protected:
+    std::optional<std::string> FaultOf(const MoneyTableTexts& texts) {
+        std::string error;
+        const auto rows = ParseMoneyTable(texts.money, &error);
+        EXPECT_TRUE(rows) << error;
+        std::array<float, Public::kTokenTableSize> tokens{};
+        const std::size_t count = ParseTokenTable(texts.tokens, tokens, nullptr);
+        return MoneyTables::Fault(rows ? *rows : std::vector<MoreCountryMoney>{}, std::span<const float>(tokens.data(), count));
+    }
+};
+
+TEST_F(MoneyTableCheckTest, TheShippedTablesKeepEveryPromise) {
+    EXPECT_EQ(FaultOf(ShippedMoneyTables()), std::nullopt);
+}
+
+TEST_F(MoneyTableCheckTest, ATableCutShortOrDisagreeingWithItsPairOrBeyondTheBoundIsDamage) {
+    const MoneyTableTexts shipped = ShippedMoneyTables();
+    struct Case {
+        const char* name;
+        MoneyTableTexts texts;
+        const char* fault;
+    } cases[] = {
+        {"token table cut at byte 101", {shipped.money, shipped.tokens.substr(0, 101)}, "the token table has 30 amounts, not 600"},
+        {"money table of one row", {"[[0, 3.12, 312, 3120, 312, 15.6, 93.6, 156, 46800, 62.4, 62400]]", shipped.tokens},
+         "the currency reward table has 1 rows, not 600"},
+        {"39 tokens beside $33.91", {WithMoneyRow(shipped.money, 7, "7, 33.91, 155, 1550, 155, 7.75, 46.5, 77.5, 23250, 31, 31000"),
+                                     WithLine(shipped.tokens, 7, "39")},
+         "row 7 pays 33.91 USD beside 39 tokens, which are 0.39 USD"},
+        {"one column off by a cent", {WithMoneyRow(shipped.money, 0, "0, 3.12, 312, 3120, 312, 15.6, 93.6, 156, 46800, 62.4, 62401"), shipped.tokens},
+         "row 0 pays 62401 VND beside 312 tokens, which are 62400 VND"},
+        {"a cell of 3e38", {WithMoneyRow(shipped.money, 3, "3, 3e38, 231, 2310, 231, 11.55, 69.3, 115.5, 34650, 46.2, 46200"), shipped.tokens},
+         "row 3 pays 3E+38 USD beside 231 tokens"},
+        {"a reward past the bound, in both tables alike",
+         {WithMoneyRow(shipped.money, 2, "2, 25.5, 2550, 25500, 2550, 127.5, 765, 1275, 382500, 510, 510000"), WithLine(shipped.tokens, 2, "2550")},
+         "line 3 of the token table pays 2550 tokens, outside 0 to 1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<std::string> fault = FaultOf(c.texts);
+        ASSERT_TRUE(fault);
+        EXPECT_NE(fault->find(c.fault), std::string::npos) << *fault;
+    }
+}
+
+TEST_F(MoneyTableCheckTest, TheTokenTableTellsOfLinesPastItsRoom) {
+    std::string text = ShippedText("TokenMoney.txt") + "1\n";
+    std::array<float, Public::kTokenTableSize> tokens{};
+    std::size_t stoppedAt = 0;
+    EXPECT_EQ(ParseTokenTable(text, tokens, &stoppedAt), Public::kTokenTableSize);
+    EXPECT_EQ(stoppedAt, Public::kTokenTableSize + 1);
+    stoppedAt = 99;
+    ParseTokenTable(ShippedText("TokenMoney.txt") + "\n\n", tokens, &stoppedAt);
+    EXPECT_EQ(stoppedAt, 0u) << "blank lines at the end are a normal end";
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include "economy/double_reward.h"
 #include "economy/money_manager.h"
 #include "economy/wangzhuan_popup.h"
+#include "platform/resources.h"
 #include "tests/endgame/endgame_fixture.h"
+
+#include <filesystem>
+#include <optional>
 
 #include <fstream>
 #include <string>
@@ -46,6 +50,35 @@ protected:
         else Press("BtnRewardOK");
         Seconds(1.5f);
         EXPECT_FALSE(popup->isShowing);
+    }
+
+    // Launches the game over these money table files (none for a missing one) with the cash layer on, checks
+    // the loader's log line, and opens one reward: it pays gold only and leaves the money untouched.
+    void ExpectGoldOnlyOver(const std::filesystem::path& assets, const std::optional<std::string>& money,
+                            const std::optional<std::string>& tokens, const std::string& logged) {
+        // The shipped tables come back whatever happens in a case.
+        struct ShippedRoot {
+            std::string root = eng::Resources::Root();
+            ~ShippedRoot() { eng::Resources::SetRoot(root); }
+        } shipped;
+        std::filesystem::create_directories(assets / "JSON");
+        if (money) std::ofstream(assets / "JSON" / "EndlessMoney.json") << *money;
+        if (tokens) std::ofstream(assets / "JSON" / "TokenMoney.txt") << *tokens;
+        eng::Resources::SetRoot(assets.string());
+        eng::LogCapture log;
+        eng::Prefs::Get().SetString("Language", "America");
+        UseSimulator("attribution = 1\nattribution_after = 0\n");
+        Launch();
+        Seconds(0.5f);
+        eng::Resources::SetRoot(shipped.root);
+        EXPECT_TRUE(log.Contains(logged)) << logged;
+        const int gold = Gold();
+        WangzhuanPopup* popup = OpenReward();
+        EXPECT_TRUE(Shown(popup->view_Normal.get()));
+        EXPECT_EQ(Public::Instance().localStorage.MaxLevel(), 0);
+        EXPECT_FALSE(eng::Prefs::Get().HasKey("TokenMoney"));
+        CloseReward();
+        EXPECT_EQ(Gold(), gold + popup->rewardNumber);
     }
 
     static bool Shown(const eng::GameObject* object) { return object && object->activeInHierarchy(); }

@@ -10,6 +10,7 @@
 #include "platform/ui.h"
 #include "presentation/sprite_manager.h"
 #include "tests/economy/reward_fixture.h"
+#include "tests/support/money_tables.h"
 
 #include <map>
 
@@ -300,33 +301,35 @@ TEST_F(RewardTest, MissingOrDamagedTableFilesAreLoggedAndPayGoldOnly) {
         {"token table empty", "[[0,3.12,312,3120,312,15.6,93.6,156,46800,62.4,62400]]", "", "token table holds no amount"},
         {"token table not numbers", "[[0,3.12,312,3120,312,15.6,93.6,156,46800,62.4,62400]]", "abc\n", "token table stops at line 1"},
     };
-    // The shipped tables come back whatever happens in a case.
-    struct ShippedRoot {
-        std::string root = eng::Resources::Root();
-        ~ShippedRoot() { eng::Resources::SetRoot(root); }
-    } shipped;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        const std::filesystem::path assets = dir.Path() / c.name;
-        std::filesystem::create_directories(assets / "JSON");
-        if (c.money) std::ofstream(assets / "JSON" / "EndlessMoney.json") << c.money;
-        if (c.tokens) std::ofstream(assets / "JSON" / "TokenMoney.txt") << c.tokens;
-        eng::Resources::SetRoot(assets.string());
-        eng::LogCapture log;
-        eng::Prefs::Get().SetString("Language", "America");
-        UseSimulator("attribution = 1\nattribution_after = 0\n");
-        Launch();
-        Seconds(0.5f);
-        eng::Resources::SetRoot(shipped.root);
-        EXPECT_TRUE(log.Contains(c.logged));
-        const int gold = Gold();
-        WangzhuanPopup* popup = OpenReward();
-        EXPECT_TRUE(Shown(popup->view_Normal.get()));
-        EXPECT_EQ(Public::Instance().localStorage.MaxLevel(), 0);
-        EXPECT_FALSE(eng::Prefs::Get().HasKey("TokenMoney"));
-        CloseReward();
-        EXPECT_EQ(Gold(), gold + popup->rewardNumber);
+        auto text = [](const char* t) { return t ? std::optional<std::string>(t) : std::nullopt; };
+        ExpectGoldOnlyOver(dir.Path() / c.name, text(c.money), text(c.tokens), c.logged);
+        TearDown();
+    }
+}
+
+// Tables that read as numbers but break their promises: cut short, of one row, a pair that disagrees.
+TEST_F(RewardTest, TablesCutShortOrDisagreeingAreDamageAndPayGoldOnly) {
+    const MoneyTableTexts shipped = ShippedMoneyTables();
+    struct Case {
+        const char* name;
+        std::string money, tokens;
+        const char* logged;
+    } cases[] = {
+        {"token table cut at byte 101", shipped.money, shipped.tokens.substr(0, 101), "the token table has 30 amounts, not 600"},
+        {"money table of one row", "[[0, 3.12, 312, 3120, 312, 15.6, 93.6, 156, 46800, 62.4, 62400]]", shipped.tokens,
+         "the currency reward table has 1 rows, not 600"},
+        {"39 tokens beside $33.91", WithMoneyRow(shipped.money, 0, "0, 33.91, 312, 3120, 312, 15.6, 93.6, 156, 46800, 62.4, 62400"),
+         WithLine(shipped.tokens, 0, "39"), "row 0 pays 33.91 USD beside 39 tokens"},
+        {"a token table longer than its room", shipped.money, shipped.tokens + "1\n", "the token table has more than 600 lines"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ExpectGoldOnlyOver(dir.Path() / c.name, c.money, c.tokens, c.logged);
+        EXPECT_EQ(Public::Instance().MoneyInfo.size(), 0u) << "nothing of damaged tables is kept to pay from";
         TearDown();
     }
 }

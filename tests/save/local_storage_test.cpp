@@ -1,10 +1,14 @@
+#include "platform/log.h"
 #include "platform/prefs.h"
 #include "save/local_storage.h"
 #include "save/stored_money.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -118,5 +122,41 @@ TEST_F(LocalStorageTest, StoredAmountsPreferTheStore) {
     EXPECT_EQ(store->GetFloat("MoneyDEM", 0), 1.0f);
     store->SetFloat("MoneyUSD", 3.0f);
     EXPECT_EQ(money.USD(), 3.0f);
+}
+
+// A money amount out of its range in the store (edited, or damaged where no check caught it) reads as the
+// nearest amount the game keeps, said once in the log; the store itself is left as it is.
+TEST_F(LocalStorageTest, AStoredAmountOutsideItsRangeReadsAsTheNearestWithOneLogLine) {
+    struct Case {
+        const char* name;
+        float stored, reads;
+    } cases[] = {
+        {"negative", -12.5f, 0.f},
+        {"beyond the largest amount", 3e38f, kAmountMax},
+        {"infinite", std::numeric_limits<float>::infinity(), kAmountMax},
+        {"in range", 5120.f, 5120.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cMoreIntMoney money;
+        store->SetFloat("TokenMoney", c.stored);
+        eng::LogCapture log;
+        EXPECT_EQ(money.TokenMoney(), c.reads);
+        EXPECT_EQ(money.TokenMoney(), c.reads);
+        EXPECT_EQ(log.Count("[Money] The stored \"TokenMoney\""), c.reads == c.stored ? 0 : 1) << "said once, not at every read";
+    }
+}
+
+TEST_F(LocalStorageTest, AnAmountThatIsNotFiniteOrBeyondTheLargestIsNeverStored) {
+    cMoreIntMoney money;
+    money.SetTokenMoney(3476);
+    eng::LogCapture log;
+    money.SetTokenMoney(money.TokenMoney() + FLT_MAX + FLT_MAX);  // overflows to infinity
+    money.SetUSD(std::numeric_limits<float>::quiet_NaN());
+    money.SetVND(2 * kAmountMax);
+    EXPECT_EQ(log.Count("would become"), 3);
+    EXPECT_EQ(store->GetFloat("TokenMoney", 0), 3476.f) << "the balance stays as it was";
+    EXPECT_FALSE(store->HasKey("MoneyUSD"));
+    EXPECT_FALSE(store->HasKey("MoneyVND"));
 }
 }  // namespace
