@@ -2,11 +2,12 @@
 // The lucky wheel's rules apart from its view: six equal sectors paying 30 to 80 steps, a drawn angle moved
 // off the sector borders, and the day stamp on which the daily chances were last given back.
 #include "platform/clock.h"
+#include "save/local_storage.h"
 
 #include <string>
 
 namespace TurntableRules {
-inline constexpr int kDailyChances = 20;
+inline constexpr int kDailyChances = kDailyWheelChances;
 inline constexpr int kSectors = 6;
 // The pointer turns this many whole turns before it stops at the drawn angle.
 inline constexpr int kFullTurns = 4;

@@ -4,21 +4,23 @@
 #include <cmath>
 
 bool ReadInt(const eng::Json& value, int& out) {
+    // A whole number past what an int holds reads as the nearest int: the field's own range check then
+    // holds it to what the game keeps, with a log line, instead of one such number costing the whole record.
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        out = n > static_cast<std::uint64_t>(INT_MAX) ? INT_MAX : static_cast<int>(n);
+        return true;
+    }
     if (value.is_number_integer()) {
-        // Unsigned values past the int range must not wrap through a signed read.
-        if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)) {
-            return false;
-        }
         const auto n = value.get<std::int64_t>();
-        if (n < INT_MIN || n > INT_MAX) return false;
-        out = static_cast<int>(n);
+        out = n < INT_MIN ? INT_MIN : n > INT_MAX ? INT_MAX : static_cast<int>(n);
         return true;
     }
     // Another writer may spell a whole number as 3.0.
     if (value.is_number_float()) {
         const double d = value.get<double>();
-        if (!(d >= INT_MIN && d <= INT_MAX) || std::floor(d) != d) return false;
-        out = static_cast<int>(d);
+        if (!std::isfinite(d) || std::floor(d) != d) return false;
+        out = d < INT_MIN ? INT_MIN : d > INT_MAX ? INT_MAX : static_cast<int>(d);
         return true;
     }
     return false;

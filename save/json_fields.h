@@ -44,6 +44,7 @@ private:
     bool ok_ = true;
 };
 
+// A whole JSON number as an int, the nearest int when it lies beyond their range; false for anything else.
 bool ReadInt(const eng::Json& value, int& out);
 
 template <std::size_t N>

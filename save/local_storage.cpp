@@ -3,9 +3,11 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 
+#include <algorithm>
+
 StoredCounter::StoredCounter(const char* key, int defaultValue, int notLoaded, AbsentDefault absent,
-                             NegativeValue negative)
-    : key_(key), default_(defaultValue), absent_(absent), negative_(negative), cache_(notLoaded) {}
+                             NegativeValue negative, int most)
+    : key_(key), default_(defaultValue), absent_(absent), negative_(negative), most_(most), cache_(notLoaded) {}
 
 int StoredCounter::Get() const {
     eng::PrefStore& store = eng::Prefs::Get();
@@ -16,12 +18,16 @@ int StoredCounter::Get() const {
         cache_ = default_;
         if (absent_ == AbsentDefault::StoredAtOnce) store.SetInt(key_, default_);
     }
-    if (negative_ == NegativeValue::ReadAsZero && cache_ < 0) cache_ = 0;
-    if (cache_ > kCounterMax || cache_ < -kCounterMax) {
-        const int used = cache_ > 0 ? kCounterMax : -kCounterMax;
-        eng::Log::Warning("[LocalStorage] The stored \"" + std::string(key_) + "\" (" + std::to_string(cache_) +
-                          ") is beyond what a counter holds; " + std::to_string(used) + " is used instead");
-        cache_ = used;
+    const int least = negative_ == NegativeValue::ReadAsZero ? 0 : -kCounterMax;
+    const int held = std::clamp(cache_, least, most_);
+    if (held != cache_) {
+        // Said once per stored value: a negative cache is read again at every get.
+        if (!reported_ || reportedValue_ != cache_)
+            eng::Log::Warning("[LocalStorage] The stored \"" + std::string(key_) + "\" (" + std::to_string(cache_) + ") is outside " +
+                              std::to_string(least) + " to " + std::to_string(most_) + "; " + std::to_string(held) + " is used instead");
+        reported_ = true;
+        reportedValue_ = cache_;
+        cache_ = held;
     }
     return cache_;
 }

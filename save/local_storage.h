@@ -1,7 +1,7 @@
 #pragma once
 // The stored counters: ints in the preference store behind cached properties with defaults. A property reads
 // as Gold() and writes as SetGold(v); every set is stored at once. A stored value beyond kCounterMax reads as
-// kCounterMax (with a log line), and the game's sums stop there.
+// kCounterMax, and a negative stamina or wheel chance count as 0, with a log line; the game's sums stop there.
 #include <string>
 
 // The largest value a counter (gold, a score, stamina steps) takes: sums stop here instead of overflowing.
@@ -12,14 +12,19 @@ constexpr int SaturatingAdd(int a, int b) {
     return sum > kCounterMax ? kCounterMax : sum < -kCounterMax ? -kCounterMax : static_cast<int>(sum);
 }
 
+// The lucky wheel's chances given back each day.
+inline constexpr int kDailyWheelChances = 20;
+
 // One counter: its key, its default when the key is absent, and its cache.
 class StoredCounter {
 public:
     enum class AbsentDefault { NotStored, StoredAtOnce };
     enum class NegativeValue { Kept, ReadAsZero };
 
-    // `notLoaded` is the negative marker the cache starts with.
-    StoredCounter(const char* key, int defaultValue, int notLoaded, AbsentDefault absent, NegativeValue negative);
+    // `notLoaded` is the negative marker the cache starts with; a stored value above `most` (or below the
+    // least the counter takes) reads as that bound, with a log line.
+    StoredCounter(const char* key, int defaultValue, int notLoaded, AbsentDefault absent, NegativeValue negative,
+                  int most = kCounterMax);
     StoredCounter(const StoredCounter&) = delete;
     StoredCounter& operator=(const StoredCounter&) = delete;
 
@@ -31,7 +36,10 @@ private:
     int default_;
     AbsentDefault absent_;
     NegativeValue negative_;
-    mutable int cache_;  // reading fills it, so a const counter can still be read
+    int most_;
+    mutable int cache_;
+    mutable bool reported_ = false;  // the out-of-range stored value below has been logged
+    mutable int reportedValue_ = 0;  // reading fills it, so a const counter can still be read
 };
 
 class LocalStorage {
@@ -58,5 +66,7 @@ private:
     StoredCounter lostCount_{"LostCount", 0, -999, Absent::NotStored, Negative::Kept};
     StoredCounter gameTime_{"GameTime", 0, -999, Absent::NotStored, Negative::Kept};
     StoredCounter physicalNumber_{"physicalNumber", 500, -1, Absent::NotStored, Negative::ReadAsZero};
-    StoredCounter turntableNumber_{"turntableNumber", 20, -1, Absent::NotStored, Negative::ReadAsZero};
+    // Never more than one day's chances.
+    StoredCounter turntableNumber_{"turntableNumber", kDailyWheelChances, -1, Absent::NotStored, Negative::ReadAsZero,
+                                   kDailyWheelChances};
 };

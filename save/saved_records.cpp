@@ -2,6 +2,7 @@
 
 #include "save/json_fields.h"
 #include "save/saved_json.h"
+#include "save/saved_ranges.h"
 
 namespace {
 std::vector<DataMode> FreshModes() {
@@ -103,10 +104,12 @@ bool DataInGame::Load(std::string* error) {
     std::string why;
     if (ReadWrapped(jsonGameMode, "jsonGameMode", why, ReadListInto(modes))) {
         dataGameModes = std::move(modes);
+        HoldToRanges(dataGameModes);
         return true;
     }
     SetError(error, why);
     if (dataGameModes.empty()) dataGameModes = FreshModes();
+    HoldToRanges(dataGameModes);
     Save();
     return false;
 }

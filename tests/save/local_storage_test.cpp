@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -85,6 +86,33 @@ TEST_F(LocalStorageTest, NegativeStoredValues) {
         (counters.*c.set)(-7);
         EXPECT_EQ(store->GetInt(c.key, 0), -7);
         EXPECT_EQ((counters.*c.get)(), c.negativeFiveReadsAs == 0 ? 0 : -7);
+    }
+}
+
+// A stored counter out of its range is read as the nearest value in it, and the log says so once.
+TEST_F(LocalStorageTest, ACounterOutOfItsRangeReadsAsItsBoundWithOneLogLine) {
+    struct Case {
+        const char* key;
+        int (LocalStorage::*get)() const;
+        int stored, reads;
+    } cases[] = {
+        {"physicalNumber", &LocalStorage::PhysicalNumber, -5, 0},
+        {"physicalNumber", &LocalStorage::PhysicalNumber, INT_MAX, kCounterMax},
+        {"turntableNumber", &LocalStorage::TurntableNumber, -1, 0},
+        {"turntableNumber", &LocalStorage::TurntableNumber, 1000000, kDailyWheelChances},
+        {"MaxLevel", &LocalStorage::MaxLevel, INT_MAX, kCounterMax},
+        {"Gold", &LocalStorage::Gold, INT_MIN, -kCounterMax},
+        {"Gold", &LocalStorage::Gold, -5, -5},  // spent past nothing reads as it stands
+        {"turntableNumber", &LocalStorage::TurntableNumber, 20, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        store->SetInt(c.key, c.stored);
+        LocalStorage fresh;
+        eng::LogCapture log;
+        EXPECT_EQ((fresh.*c.get)(), c.reads);
+        EXPECT_EQ((fresh.*c.get)(), c.reads);
+        EXPECT_EQ(log.Count("[LocalStorage] The stored \"" + std::string(c.key) + "\""), c.reads == c.stored ? 0 : 1);
     }
 }
 

@@ -1,6 +1,11 @@
 #include "save/saved_json.h"
 
+#include "platform/log.h"
+#include "save/local_storage.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -275,8 +280,6 @@ TEST(SavedRecords, BadTextIsRefusedWithAReasonAndChangesNothing) {
         {"modes not a list", R"({"dataGameModes":{}})", "dataGameModes: expected a list"},
         {"score as text", R"({"dataGameModes":[{"currentScore":"12"}]})",
          "dataGameModes[0].currentScore: expected an int"},
-        {"score too large", R"({"dataGameModes":[{"currentScore":4294967296}]})",
-         "dataGameModes[0].currentScore: expected an int"},
         {"fractional cell", R"({"dataGameModes":[{"blocksModeIndex":[1,2.5]}]})",
          "dataGameModes[0].blocksModeIndex[1]: expected an int"},
         {"short tray", R"({"dataGameModes":[{"List_ChoosePieces":[1,2,3]}]})",
@@ -301,6 +304,48 @@ TEST(SavedRecords, BadTextIsRefusedWithAReasonAndChangesNothing) {
         EXPECT_FALSE(ParseDataInGame(c.text, out, error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_EQ(out, before);
+    }
+}
+
+// A score out of its range (an edited or damaged store) costs that score, never the saved game: it reads
+// as the nearest score the game keeps, with one log line, and every other field of every record stays.
+TEST(SavedRecords, AScoreOutOfItsRangeIsHeldToItAndTheRestOfTheSavedGameIsKept) {
+    struct Case {
+        const char* name;
+        const char* field;
+        std::string number;
+        int reads;
+    } cases[] = {
+        {"past an int", "currentScore", "4294967296", kCounterMax},
+        {"at INT_MAX", "bestScore", "2147483647", kCounterMax},
+        {"far past an int, spelled as a decimal", "bestScore", "1e20", kCounterMax},
+        {"negative", "currentScore", "-40", 0},
+        {"far below an int", "currentScore", "-9223372036854775808", 0},
+        {"at the cap", "bestScore", "2000000000", kCounterMax},
+    };
+    const DataInGame played = Played();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The TIME_10X10 record of the wrapped copy, which is what is read back, with the field replaced.
+        DataMode record = played.dataGameModes[3];
+        std::string text = ToJson(record);
+        const std::string key = std::string("\"") + c.field + "\":";
+        const std::size_t at = text.find(key) + key.size();
+        text.replace(at, text.find(',', at) - at, c.number);
+        DataInGame loaded = played;
+        loaded.jsonGameMode = R"({"private_ad":[)" + ToJson(played.dataGameModes[0]) + "," + text + "]}";
+        eng::LogCapture log;
+        std::string error;
+        ASSERT_TRUE(loaded.Load(&error)) << error;
+        ASSERT_EQ(loaded.dataGameModes.size(), 2u);
+        const DataMode& m = loaded.dataGameModes[1];
+        EXPECT_EQ(std::string(c.field) == "currentScore" ? m.currentScore : m.bestScore, c.reads);
+        EXPECT_EQ(log.Count("[SavedGame] The saved " + std::string(c.field) + " of mode 3"), c.number == "2000000000" ? 0 : 1);
+        // Everything else as it was stored.
+        DataMode expected = record;
+        (std::string(c.field) == "currentScore" ? expected.currentScore : expected.bestScore) = c.reads;
+        EXPECT_EQ(m, expected);
+        EXPECT_EQ(loaded.dataGameModes[0], played.dataGameModes[0]);
     }
 }
 
