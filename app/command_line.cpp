@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "i18n/countries.h"
+#include "platform/clock.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -41,7 +42,7 @@ const char* CommandLineUsage() {
     return "usage: coral [--headless] [--frames N] [--data-dir DIR] [--seed N] [--size WxH] [--host none|sim]\n"
            "             [--autoplay] [--script FILE] [--screenshot FILE.png] [--bench] [--dump-state]\n"
            "             [--dump-pieces] [--dump-prefs] [--host-scenario FILE] [--safe-area L,T,R,B]\n"
-           "             [--dump-texts KEY [--contact-sheet FILE.png]]\n";
+           "             [--dump-texts KEY [--contact-sheet FILE.png]] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -102,11 +103,17 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || v.empty()) return fail("--screenshot needs a .png file");
             if (v.size() < 4 || v.substr(v.size() - 4) != ".png") return fail("--screenshot needs a file ending in .png");
             o.screenshotFile = v;
+        } else if (a == "--clock") {
+            eng::LocalDateTime start;
+            if (!value(v) || !eng::Clock::Parse(v, start))
+                return fail("--clock needs a local date and time as \"YYYY-MM-DD HH:MM:SS\" (for example \"2027-01-04 21:30:00\")");
+            o.clockStartEpoch = start.epochSeconds;
         } else {
             return fail("unknown option '" + a + "'");
         }
     }
     if (!o.contactSheetFile.empty() && o.dumpTextsKey.empty()) return fail("--contact-sheet needs --dump-texts KEY");
+    if (o.clockStartEpoch && !o.headless) return fail("--clock needs --headless (a window's clock is the real one)");
     if (!o.hostScenario.empty() && o.host != CommandLine::HostKind::Simulator)
         return fail("--host-scenario needs --host sim");
     const CommandLine::SafeInsets& in = o.safeInsets;

@@ -4,6 +4,7 @@
 //   coral [--headless] [--frames N] [--data-dir DIR] [--seed N] [--size WxH] [--host none|sim]
 //         [--autoplay] [--script FILE] [--screenshot FILE.png] [--bench] [--dump-state] [--dump-pieces]
 //         [--dump-prefs] [--host-scenario FILE] [--safe-area L,T,R,B] [--dump-texts KEY [--contact-sheet FILE.png]]
+//         [--clock "YYYY-MM-DD HH:MM:SS"]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ struct CommandLine {
     bool dumpPrefs = false;
     std::string dumpTextsKey;  // a country key: print every label of the game in its language, then exit
     std::string contactSheetFile;  // with dumpTextsKey: draw every screen at each phone shape into this .png instead
+    // With headless: the local date and time the run's clock starts at (it then moves with game time),
+    // so a run can be played on any day; none = the real time at launch.
+    std::optional<long long> clockStartEpoch;
     bool help = false;
 };
 

@@ -241,7 +241,7 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
         std::puts(PrefsAsJson().c_str());
         return 0;
     }
-    eng::Clock::UseSource(o.headless ? eng::Clock::Source::GameTime : eng::Clock::Source::RealTime);
+    eng::Clock::UseSource(o.headless ? eng::Clock::Source::GameTime : eng::Clock::Source::RealTime, o.clockStartEpoch);
 
     // The host comes before the window: the scene, which asks it for the country, may be built while the
     // window's renderer is made.

@@ -1,5 +1,7 @@
 #include "economy/physical_script.h"
 
+#include "economy/forward_clock.h"
+
 #include "save/public.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -22,6 +24,9 @@ std::string TwoDigits(int v) {
 
 void PhysicalScript::Start() {
     Public::Instance().physicalAddTime = eng::Prefs::Get().GetString(kAddTimeKey, "");
+    // The start time was counted from once, so time has been seen at least that far: a clock now behind it
+    // was set back, and counts nothing until it passes it again.
+    if (eng::LocalDateTime since; eng::Clock::Parse(Public::Instance().physicalAddTime, since)) ForwardClock::Saw(since);
     ShowCount(Public::Instance().localStorage.PhysicalNumber());
     physicalTimer();
     InvokeRepeating("physicalTimer", 1.f, 1.f, [this] { physicalTimer(); });
@@ -40,7 +45,7 @@ void PhysicalScript::SetTextsY(float y) {
 }
 
 void PhysicalScript::StartRegenerationNow() {
-    Public::Instance().physicalAddTime = eng::Clock::Format(eng::Clock::Now());
+    Public::Instance().physicalAddTime = eng::Clock::Format(ForwardClock::Now());
     eng::Prefs::Get().SetString(kAddTimeKey, Public::Instance().physicalAddTime);
 }
 
@@ -58,8 +63,9 @@ void PhysicalScript::physicalTimer() {
     }
     SetTextsY(kClockTextY);
 
-    // A start time that cannot be read, or one in the future (the clock was set back), would hold stamina
-    // still for good, since spending never restarts a countdown that is shown: the count starts over now.
+    // A start time that cannot be read would hold stamina still for good, since spending never restarts a
+    // countdown that is shown: the count starts over now. One ahead of the time counted by lies more than a
+    // month ahead of the clock (see Start), which no clock set back explains: the same.
     eng::LocalDateTime since;
     const std::string& stored = Public::Instance().physicalAddTime;
     if (!eng::Clock::Parse(stored, since)) {
@@ -68,10 +74,10 @@ void PhysicalScript::physicalTimer() {
         StartRegenerationNow();
         return;
     }
-    const long long a = eng::Clock::Now().epochSeconds - since.epochSeconds;
+    const long long a = ForwardClock::Now().epochSeconds - since.epochSeconds;
     if (a < 0) {
-        eng::Log::Warning("[Stamina] The stored \"physicalAddTime\" (" + stored +
-                          ") lies in the future (was the clock set back?); stamina is counted from now");
+        eng::Log::Warning("[Stamina] The stored \"physicalAddTime\" (" + stored + ") lies more than " +
+                          std::to_string(ForwardClock::kMostAheadSeconds / 86400) + " days ahead; stamina is counted from now");
         StartRegenerationNow();
         return;
     }

@@ -27,4 +27,9 @@ int NudgedAngle(int drawn);
 Sector SectorAt(int angle);
 // Year, month and day joined by "-", without leading zeros: 2024-3-7.
 std::string DayStamp(const eng::LocalDateTime& day);
+// Whether the chances stamped `stored` are due again on `today`: on another day than the stamp, unless the
+// stamp is a later day than today (the clock was set back, and the chances wait for a day they have not
+// had). A stamp that is no date, "0000" (never used) or further ahead than a clock is set back
+// (ForwardClock::kMostAheadSeconds: damaged) is due.
+bool ChancesDue(const std::string& stored, const eng::LocalDateTime& today);
 }  // namespace TurntableRules

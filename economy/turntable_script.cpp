@@ -1,6 +1,7 @@
 #include "economy/turntable_script.h"
 
 #include "core/playing_manager.h"
+#include "economy/forward_clock.h"
 #include "economy/physical_script.h"
 #include "economy/turntable_rules.h"
 #include "host/cross_android_object.h"
@@ -55,22 +56,23 @@ void TurntableScript::OnEnable() {
 }
 
 namespace {
-// The chances were last given back on another day (or never).
-bool NewDay(const std::string& today) {
-    return eng::Prefs::Get().GetString(kDayStampKey, TurntableRules::kNeverUsed) != today;
+// The chances were last given back on a day before today (or never). Today is the day of the time that
+// only moves forward, so a date set back and forward again gives no second set of chances.
+bool NewDay(const eng::LocalDateTime& today) {
+    return TurntableRules::ChancesDue(eng::Prefs::Get().GetString(kDayStampKey, TurntableRules::kNeverUsed), today);
 }
 }  // namespace
 
 int TurntableScript::ChancesAtNextShowing() {
-    if (NewDay(TurntableRules::DayStamp(eng::Clock::Now()))) return TurntableRules::kDailyChances;
+    if (NewDay(ForwardClock::Now())) return TurntableRules::kDailyChances;
     return Public::Instance().localStorage.TurntableNumber();
 }
 
 void TurntableScript::DailyReset() {
-    const std::string today = TurntableRules::DayStamp(eng::Clock::Now());
+    const eng::LocalDateTime today = ForwardClock::Now();
     if (!NewDay(today)) return;
     Public::Instance().localStorage.SetTurntableNumber(TurntableRules::kDailyChances);
-    eng::Prefs::Get().SetString(kDayStampKey, today);
+    eng::Prefs::Get().SetString(kDayStampKey, TurntableRules::DayStamp(today));
 }
 
 void TurntableScript::countryLanguage() {

@@ -89,10 +89,10 @@ bool Parse(const std::string& text, LocalDateTime& out) {
     return true;
 }
 
-void UseSource(Source source) {
+void UseSource(Source source, std::optional<long long> gameStartEpoch) {
     ClockState& st = State();
     st.source = source;
-    st.gameStartEpoch = RealEpochSeconds();
+    st.gameStartEpoch = gameStartEpoch.value_or(RealEpochSeconds());
     st.gameSeconds = 0;
 }
 

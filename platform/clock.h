@@ -3,6 +3,7 @@
 // with game time, so a long simulated run sees its hours pass.
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -23,8 +24,9 @@ bool Parse(const std::string& text, LocalDateTime& out);
 LocalDateTime FromEpoch(long long epochSeconds);
 
 enum class Source { RealTime, GameTime };
-// GameTime: Now() = real time at the switch + unscaled game seconds advanced since (see AdvanceGameTime).
-void UseSource(Source source);
+// GameTime: Now() = real time at the switch (or `gameStartEpoch` when given) + unscaled game seconds
+// advanced since (see AdvanceGameTime).
+void UseSource(Source source, std::optional<long long> gameStartEpoch = std::nullopt);
 void AdvanceGameTime(double seconds);
 // Tests: a fixed time that only moves when they set it.
 void SetFixed(const LocalDateTime& t);

@@ -32,6 +32,9 @@ public:
     cMoreIntMoney MoreIntMoney;
     int hasShowScore = 0;         // the player has rated the game
     std::string physicalAddTime;  // start of stamina regeneration; empty until it is known
+    // The latest local time stamina and the wheel have counted from (epoch seconds), and the one last
+    // stored; -1 until read (economy/forward_clock.h).
+    long long latestTimeSeen = -1, latestTimeStored = -1;
     std::array<int, 16> event_LevelPoi{1, 2, 3, 4, 5, 7, 10, 15, 20, 30, 50, 100, 150, 200, 250, 300};
     std::array<int, 6> event_GameTime{1, 3, 5, 10, 20, 60};  // minutes
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 class StaminaTest : public ::testing::Test {
 protected:
     static constexpr long long kStart = 1'800'000'000;  // a fixed local time
@@ -95,6 +97,7 @@ TEST_F(StaminaTest, TimeAwayRegeneratesWholePeriodsUpToTheLimit) {
     for (const Case c : {Case{195, 2 * 3600, 200}, Case{150, 25 * 60, 152}, Case{150, 599, 150}}) {
         SCOPED_TRACE(c.stored);
         eng::Scene::Current().Clear();
+        eng::Prefs::Install(eng::MakeMemoryPrefStore());  // each its own install: no later time seen before
         Public::Reset();
         SetNow(kStart + c.awaySeconds);
         Open(c.stored, At(kStart));
@@ -117,10 +120,10 @@ TEST_F(StaminaTest, RewardsGoPastTheLimit) {
     EXPECT_FALSE(ClockShown());
 }
 
-// A start time that cannot be read, or one in the future (the clock was set back), used to hold stamina still
-// for good: spending never restarts a countdown that is on screen. The count now starts over from the moment
-// it is found, with a log line.
-TEST_F(StaminaTest, AnUnreadableOrFutureStartTimeCountsFromNow) {
+// A start time that cannot be read, or one further ahead than any clock set back (damaged), used to hold
+// stamina still for good: spending never restarts a countdown that is on screen. The count now starts over
+// from the moment it is found, with a log line.
+TEST_F(StaminaTest, AnUnreadableOrFarFutureStartTimeCountsFromNow) {
     struct Case {
         const char* what;
         std::string stored;
@@ -129,7 +132,7 @@ TEST_F(StaminaTest, AnUnreadableOrFutureStartTimeCountsFromNow) {
     const Case cases[] = {
         {"never written", "", "is not a date and time"},
         {"not a time", "not a time", "(\"not a time\") is not a date and time"},
-        {"a day ahead", At(kStart + 86'400), "lies in the future"},
+        {"31 days ahead", At(kStart + 31 * 86'400), "lies more than 30 days ahead; stamina is counted from now"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,5 +149,51 @@ TEST_F(StaminaTest, AnUnreadableOrFutureStartTimeCountsFromNow) {
         panel->physicalTimer();
         EXPECT_EQ(Count(), 153);
         EXPECT_TRUE(ClockShown());
+    }
+}
+
+// Stamina counts time that only moves forward: a clock set back counts nothing until it passes the latest
+// time seen, within a run and across launches, so a date set back and forward again gives no steps twice.
+TEST_F(StaminaTest, AClockSetBackCountsNothingUntilItPassesTheLatestTimeSeen) {
+    enum class Do { Tick, Spend, Relaunch };
+    struct Step {
+        long long at;  // seconds from kStart
+        Do what;
+        int count;     // the count after the step
+    };
+    constexpr long long kDay = 86'400;
+    struct Case {
+        const char* name;
+        int stored;
+        long long addedAt;  // physicalAddTime, seconds from kStart
+        std::vector<Step> steps;
+    } cases[] = {
+        {"a day back, then forward again", 150, 0,
+         {{-kDay + 10, Do::Tick, 150}, {20, Do::Tick, 150}, {599, Do::Tick, 150}, {600, Do::Tick, 151}}},
+        {"spent at the limit while the clock is back", 200, -5 * kDay,
+         {{0, Do::Tick, 200}, {-kDay, Do::Spend, 199}, {30, Do::Tick, 199}, {600, Do::Tick, 200}}},
+        {"back across a relaunch", 150, 0,
+         {{300, Do::Tick, 150}, {-kDay, Do::Relaunch, 150}, {310, Do::Tick, 150}, {600, Do::Tick, 151}}},
+        {"forward is counted as ever", 150, 0, {{2 * 3600, Do::Tick, 162}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Scene::Current().Clear();
+        eng::Prefs::Install(eng::MakeMemoryPrefStore());
+        Public::Reset();
+        SetNow(kStart);
+        Open(c.stored, At(kStart + c.addedAt));
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(step.at);
+            SetNow(kStart + step.at);
+            if (step.what == Do::Spend) panel->reducePhysical();
+            if (step.what == Do::Relaunch) {
+                eng::Scene::Current().Clear();
+                Public::Reset();
+                Open(-1, "");
+            }
+            panel->physicalTimer();
+            EXPECT_EQ(Count(), step.count);
+        }
     }
 }

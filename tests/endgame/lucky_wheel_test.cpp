@@ -50,6 +50,7 @@ TEST(TurntableRules, TheDayStampHasNoLeadingZeros) {
     EXPECT_EQ(TurntableRules::DayStamp(day), "2024-12-31");
 }
 
+// A local time in March 2024, with its seconds since the epoch as the clock gives them.
 eng::LocalDateTime At(int day, int hour, int minute) {
     eng::LocalDateTime t;
     t.year = 2024;
@@ -57,6 +58,7 @@ eng::LocalDateTime At(int day, int hour, int minute) {
     t.day = day;
     t.hour = hour;
     t.minute = minute;
+    EXPECT_TRUE(eng::Clock::Parse(eng::Clock::Format(t), t));
     return t;
 }
 
@@ -204,6 +206,8 @@ TEST_F(LuckyWheelTest, TheChancesComeBackOnANewDay) {
         {"stamp of a fresh install", "0000", 3, 20},
         {"used yesterday", "2024-3-6", 0, 20},
         {"used today", "2024-3-7", 5, 5},
+        {"a stamp that is no day", "2024-13-40", 3, 20},
+        {"a stamp years ahead, damaged", "2031-3-7", 3, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,6 +235,34 @@ TEST_F(LuckyWheelTest, AGameLeftOpenPastMidnightGetsTheNewDaysChancesAtTheNextSh
     eng::Clock::SetFixed(At(8, 0, 1));
     ShowWheel();
     EXPECT_EQ(Chances(), 20);
+}
+
+// The chances follow time that only moves forward: a date set back gives none, and forward again to the
+// day they were given gives none either; only a day after the latest one seen does.
+TEST_F(LuckyWheelTest, ADateSetBackAndForwardAgainGivesNoSecondChances) {
+    eng::Prefs::Get().SetString("turntableUseString", "2024-3-7");
+    Public::Instance().localStorage.SetTurntableNumber(5);
+    LaunchOutOfSteps();
+    struct Step {
+        const char* name;
+        eng::LocalDateTime at;
+        int chances;
+    } steps[] = {
+        {"today", At(7, 12, 0), 5},
+        {"set back a day", At(6, 12, 0), 5},
+        {"forward again", At(7, 12, 5), 5},
+        {"set back a week", At(1, 9, 0), 5},
+        {"the next day", At(8, 0, 1), 20},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        eng::Clock::SetFixed(step.at);
+        EXPECT_EQ(TurntableScript::ChancesAtNextShowing(), step.chances);
+        ShowWheel();
+        EXPECT_EQ(Chances(), step.chances);
+        Public::Instance().localStorage.SetTurntableNumber(std::min(Chances(), 5));  // as if spun down again
+        Press("BtnThanks");
+    }
 }
 
 TEST_F(LuckyWheelTest, NoChancesLeftTheSpinDoesNothingAndTheWheelStillCloses) {
