@@ -6,9 +6,11 @@
 #include "save/saved_records.h"
 #include "tests/app/run_coral.h"
 #include "tests/platform_store/temp_dir.h"
+#include "tests/support/money_tables.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -182,6 +184,40 @@ TEST(RewardProcess, AVideoWatchedAfterThePopupClosedPaysWhatItPromised) {
         << watched.log;
     EXPECT_EQ(watched.videoEvents, 1);
     EXPECT_EQ(closedOnly.videoEvents, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The game binary run beside a copy of its content whose token table is cut at byte 101 (30 of its 600
+// rows): the loader says so, and the full bar's reward pays gold only.
+TEST(RewardProcess, AMoneyTableCutShortIsLoggedAndTheCashLayerPaysGoldOnly) {
+    TempDir dir;
+    const std::filesystem::path bin = dir.Path() / "bin";
+    std::filesystem::create_directories(bin / "assets" / "JSON");
+    std::error_code ec;
+    std::filesystem::create_hard_link(CORAL_BINARY, bin / "coral", ec);
+    if (ec) std::filesystem::copy_file(CORAL_BINARY, bin / "coral", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    const MoneyTableTexts shipped = ShippedMoneyTables();
+    std::ofstream(bin / "assets" / "JSON" / "EndlessMoney.json") << shipped.money;
+    std::ofstream(bin / "assets" / "JSON" / "TokenMoney.txt") << shipped.tokens.substr(0, 101);
+    const std::string data = dir.File("data");
+    std::filesystem::create_directories(data);
+    StoreBarAt(data, 0.97f);
+    std::ofstream(dir.File("scenario.txt")) << "attribution = 1\nattribution_after = 0.5\n";
+    const CoralRun run = RunShell((bin / "coral").string() + " --headless --autoplay --seed 4 --frames 1200 --host sim --host-scenario " +
+                                  dir.File("scenario.txt") + " --data-dir " + data + " 2>&1");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("the money tables are damaged (the token table has 30 amounts, not 600); rewards pay gold only"),
+              std::string::npos)
+        << run.out;
+    const eng::Json prefs = Parsed(Coral("--headless --data-dir " + data + " --dump-prefs"));
+    ASSERT_GE(prefs.value("LostCount", 0), 1) << "the bar never filled";
+    EXPECT_GT(prefs.value("Gold", 0), kStartGold) << "the reward's gold is paid";
+    EXPECT_EQ(prefs.value("MaxLevel", 0), 0) << "no row is used up while the tables are damaged";
+    for (const char* key : {"TokenMoney", "MoneyUSD", "MoneyJPY"}) EXPECT_FALSE(prefs.contains(key)) << key;
 }
 
 }  // namespace
