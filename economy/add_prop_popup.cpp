@@ -40,15 +40,21 @@ void AddPropPopup::btn_Receive() {
     bridge->showRewardedVideo([self, opening](const std::string& result) {
         AddPropPopup* popup = self.get();
         if (result != "succeed" || !popup) return;  // anything else leaves the popup open and pays nothing
-        // One video pays one opening once: a late or repeated answer finds the popup closed or reopened.
-        if (!popup->isShowing || popup->opening_ != opening) {
-            eng::Log::Warning("AddPropPopup: a video completed after its free-props popup closed; it pays nothing");
+        // One video pays one opening once: a repeated answer, or one for an opening before the popup was
+        // opened again, finds another opening. A popup closed while its video played is still owed it.
+        if (popup->opening_ != opening) {
+            eng::Log::Warning("AddPropPopup: a video completed for a free-props popup that has been paid or opened again since; it pays nothing");
             return;
         }
         ++popup->opening_;
         if (GameManager* game = GameManager::Instance()) game->UpdateGold(Public::levelPassGold);
-        popup->playEffectIcon();
-        popup->btn_close();
+        if (popup->isShowing) {
+            popup->playEffectIcon();
+            popup->btn_close();
+        } else {
+            eng::Log::Info("AddPropPopup: a video completed after its free-props popup closed; its " +
+                           std::to_string(Public::levelPassGold) + " gold is paid");
+        }
         if (CrossAndroidObject* host = CrossAndroidObject::Instance()) host->LogEvent("video_show_freeprops", "");
     });
 }

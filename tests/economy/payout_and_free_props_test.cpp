@@ -180,6 +180,37 @@ TEST_F(RewardTest, WithTheCashLayerOffTheBalanceIconIsHiddenInEveryCountry) {
     }
 }
 
+// Closed while its video plays, the popup still pays the watched video; opened again since, the old
+// video pays nothing on the new opening.
+TEST_F(FreePropsTest, AVideoThatCompletesAfterThePopupClosedPaysUnlessThePopupWasOpenedAgain) {
+    enum class Then { StaysClosed, OpenedAgain };
+    struct Case {
+        const char* name;
+        Then then;
+        int paid, videoEvents;
+    } cases[] = {{"closed", Then::StaysClosed, 200, 1}, {"opened again", Then::OpenedAgain, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        LaunchWith(Cash::Off, "America", "video_loading = 0.5\nvideo_length = 3\n");
+        const int before = Gold();
+        AddPropPopup* popup = OpenFreeProps();
+        Press("BtnFreeGold");
+        popup->btn_close();  // closed while the video loads
+        ASSERT_FALSE(popup->isShowing);
+        if (c.then == Then::OpenedAgain) {
+            PopupManager::instance->Show(AddPropPopup::kId);
+            Frames(2);
+            ASSERT_TRUE(popup->isShowing);
+        }
+        Seconds(8);
+        EXPECT_EQ(Gold(), before + c.paid);
+        EXPECT_EQ(EventCount("coral_video_show_freeprops"), c.videoEvents);
+        EXPECT_EQ(popup->isShowing, c.then == Then::OpenedAgain);
+        TearDown();
+    }
+}
+
 }  // namespace
 
 namespace {
