@@ -1,5 +1,6 @@
 #include "save/json_fields.h"
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 
@@ -54,12 +55,14 @@ FieldReader& FieldReader::Int(const char* key, int& out) {
 FieldReader& FieldReader::Float(const char* key, float& out) {
     const eng::Json* value = Field(key);
     if (!value) return *this;
-    const float f = value->is_number() ? value->get<float>() : 0;
-    if (!value->is_number() || !std::isfinite(f)) {
+    if (!value->is_number()) {
         Fail(PathOf(key), "a number");
-    } else {
-        out = f;
+        return *this;
     }
+    // A number past what a float holds reads as the nearest float, as an int field does; the field's own
+    // range check then holds it.
+    const double d = value->get<double>();
+    out = d > FLT_MAX ? FLT_MAX : d < -FLT_MAX ? -FLT_MAX : static_cast<float>(d);
     return *this;
 }
 

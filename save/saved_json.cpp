@@ -2,6 +2,7 @@
 
 #include "save/json_fields.h"
 #include "save/json_writer.h"
+#include "save/saved_ranges.h"
 
 #include <charconv>
 #include <cmath>
@@ -179,7 +180,9 @@ bool ParseDataInGame(std::string_view text, DataInGame& out, std::string& error)
     return ParseDocument(text, out, error);
 }
 bool ParseGameSetting(std::string_view text, GameSetting& out, std::string& error) {
-    return ParseDocument(text, out, error);
+    if (!ParseDocument(text, out, error)) return false;
+    HoldToRanges(out);
+    return true;
 }
 
 std::string WrapArray(std::span<const int> list) {

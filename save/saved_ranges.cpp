@@ -4,6 +4,7 @@
 #include "save/local_storage.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -23,4 +24,15 @@ void HoldToRanges(std::vector<DataMode>& modes) {
         HoldScore(m.currentScore, "currentScore", mode);
         HoldScore(m.bestScore, "bestScore", mode);
     }
+}
+
+void HoldToRanges(GameSetting& setting) {
+    constexpr float kMostFill = 2.f;
+    const float held = std::clamp(setting.fillTimer, 0.f, kMostFill);
+    if (held == setting.fillTimer) return;
+    char stored[32];
+    std::snprintf(stored, sizeof stored, "%g", static_cast<double>(setting.fillTimer));
+    eng::Log::Warning(std::string("[SavedGame] The saved fill of the score bar (fillTimer, ") + stored + ") is outside 0 to 2; " +
+                      (held > 0 ? "2" : "0") + " is used instead");
+    setting.fillTimer = held;
 }

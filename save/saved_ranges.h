@@ -9,3 +9,5 @@
 // Scores are 0 to kCounterMax (save/local_storage.h). Cells, tray pieces and the score bar are checked
 // where the board, the tray and the bar are set up, against the board and the piece templates they go to.
 void HoldToRanges(std::vector<DataMode>& modes);
+// The score bar's fill is 0 to 2: a full bar whose reward has not opened yet, and the next bar's points.
+void HoldToRanges(GameSetting& setting);

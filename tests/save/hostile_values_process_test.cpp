@@ -7,7 +7,6 @@
 #include "save/saved_records.h"
 #include "tests/app/run_coral.h"
 #include "tests/platform_store/temp_dir.h"
-#include "tests/support/returning_player.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +20,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-TEST(HostileValuesProcess, ScoresAndStaminaOutOfRangeAreHeldToItAndTheBoardIsKept) {
+TEST(HostileValuesProcess, ScoresStaminaAndFillOutOfRangeAreHeldToItAndTheRestIsKept) {
     TempDir dir;
     const std::string data = dir.Path().string();
     {
@@ -35,7 +34,11 @@ TEST(HostileValuesProcess, ScoresAndStaminaOutOfRangeAreHeldToItAndTheBoardIsKep
         time.blocksModeIndex = {5, 17, 42};
         saved.Save();
         store->SetString("DataInGame", Replaced(ToJson(saved), "123456789", "4294967296"));
-        store->SetString("GameSetting", ReturningPlayerSetting());
+        // A fill past what a float holds, beside the settings it must not cost: the tutorial done.
+        GameSetting setting = GameSetting::FirstLaunch();
+        setting.tutorialClassic = false;
+        setting.fillTimer = 0.5f;
+        store->SetString("GameSetting", Replaced(ToJson(setting), "\"fillTimer\":0.5", "\"fillTimer\":1e300"));
         store->SetInt("physicalNumber", -5);
         store->SetInt("turntableNumber", 5000);
     }
@@ -50,13 +53,18 @@ TEST(HostileValuesProcess, ScoresAndStaminaOutOfRangeAreHeldToItAndTheBoardIsKep
     EXPECT_EQ((*state)["steps"], 0);
     EXPECT_EQ((*state)["filled"], eng::Json::parse("[5,17,42]")) << "the board of the saved game is kept";
     for (const char* said : {"[SavedGame] The saved currentScore of mode 3 (2147483647)", "[SavedGame] The saved bestScore of mode 3 (2147483647)",
-                             "[LocalStorage] The stored \"physicalNumber\" (-5)"})
+                             "[LocalStorage] The stored \"physicalNumber\" (-5)", "[SavedGame] The saved fill of the score bar"})
         EXPECT_NE(run.out.find(said), std::string::npos) << said;
     EXPECT_EQ(run.out.find("cannot be read"), std::string::npos) << "nothing of the saved game is set aside";
 
     const auto prefs = eng::ParseJson(Coral("--headless --data-dir " + data + " --dump-prefs").out);
     ASSERT_TRUE(prefs);
     EXPECT_FALSE(prefs->contains("DataInGame.corrupt"));
+    EXPECT_FALSE(prefs->contains("GameSetting.corrupt"));
+    GameSetting setting;
+    std::string error;
+    ASSERT_TRUE(ParseGameSetting(prefs->value("GameSetting", ""), setting, error)) << error;
+    EXPECT_FALSE(setting.tutorialClassic) << "the settings beside the fill are kept";
 }
 
 }  // namespace

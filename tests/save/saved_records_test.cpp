@@ -353,7 +353,6 @@ TEST(SavedRecords, BadSettingsAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"muteMusic":"yes"})", "muteMusic: expected true or false"},
         {R"({"fillTimer":"0.5"})", "fillTimer: expected a number"},
-        {R"({"fillTimer":1e300})", "fillTimer: expected a number"},
         {R"({"muteMusic":true)", "invalid JSON"},
     };
     for (const auto& [text, reason] : cases) {
@@ -363,6 +362,25 @@ TEST(SavedRecords, BadSettingsAreRefused) {
         EXPECT_FALSE(ParseGameSetting(text, s, error));
         EXPECT_NE(error.find(reason), std::string::npos) << error;
         EXPECT_EQ(s, GameSetting::FirstLaunch());
+    }
+}
+
+// A fill out of its range costs the fill, never the other settings (the sound, the tutorial done).
+TEST(SavedRecords, AFillOutOfItsRangeIsHeldToItAndTheOtherSettingsAreKept) {
+    struct Case {
+        const char* fill;
+        float reads;
+    } cases[] = {{"1e300", 2.f}, {"-1e300", 0.f}, {"7.5", 2.f}, {"-0.25", 0.f}, {"1.5", 1.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fill);
+        GameSetting s;
+        std::string error;
+        eng::LogCapture log;
+        ASSERT_TRUE(ParseGameSetting(std::string(R"({"muteMusic":true,"tutorialClassic":false,"fillTimer":)") + c.fill + "}", s, error)) << error;
+        EXPECT_EQ(s.fillTimer, c.reads);
+        EXPECT_TRUE(s.muteMusic);
+        EXPECT_FALSE(s.tutorialClassic);
+        EXPECT_EQ(log.Count("[SavedGame] The saved fill of the score bar"), c.reads == 1.5f ? 0 : 1);
     }
 }
 }  // namespace
