@@ -1,13 +1,13 @@
 #pragma once
-// The ranges the fields of the saved mode records keep, applied when they are loaded: a stored text that
+// The ranges the fields of the saved records keep, applied when they are loaded: a stored text that
 // was edited, or damaged where no check caught it, gives its out-of-range fields the nearest value in
 // range, one log line each, and the rest of the saved game stays as it was.
 #include "save/saved_records.h"
 
 #include <vector>
 
-// Scores are 0 to kCounterMax (save/local_storage.h). Cells, tray pieces and the score bar are checked
-// where the board, the tray and the bar are set up, against the board and the piece templates they go to.
+// Scores are 0 to kCounterMax (save/local_storage.h). Cells and tray pieces are checked where the board
+// and the tray are set up, against the board and the piece templates they go to.
 void HoldToRanges(std::vector<DataMode>& modes);
 // The score bar's fill is 0 to 2: a full bar whose reward has not opened yet, and the next bar's points.
 void HoldToRanges(GameSetting& setting);
