@@ -23,38 +23,38 @@ TEST(ClockProcess, ADateSetBackADayAndForwardAgainGivesNoStepsOrChancesTwice) {
     TempDir dir;
     const std::string data = dir.Path().string();
     {
-        // Out of steps since noon on 10 March, with 5 of that day's chances left.
+        // Out of steps since noon on 10 July, with 5 of that day's chances left.
         auto store = eng::OpenSqlitePrefStore(data + "/prefs.sqlite", eng::Checkpoints::OnlyWhenAsked);
         ASSERT_TRUE(store);
         store->SetString("GameSetting", ReturningPlayerSetting());
         store->SetInt("physicalNumber", 0);
-        store->SetString("physicalAddTime", "2027-03-10 12:00:00");
+        store->SetString("physicalAddTime", "2027-07-10 12:00:00");
         store->SetInt("turntableNumber", 5);
-        store->SetString("turntableUseString", "2027-3-10");
+        store->SetString("turntableUseString", "2027-7-10");
     }
     // A day back: a touch on a piece opens the wheel, which looks at the day.
     std::ofstream(dir.File("touch.txt")) << "tap 0\nwait 30\n";
-    const CoralRun back = Coral("--headless --frames 1500 --clock \"2027-03-09 12:00:10\" --data-dir " + data + " --script " +
+    const CoralRun back = Coral("--headless --frames 1500 --clock \"2027-07-09 12:00:10\" --data-dir " + data + " --script " +
                                 dir.File("touch.txt"));
     ASSERT_EQ(back.status, 0) << "the wheel did not open";
     eng::Json prefs = Prefs(data);
     EXPECT_EQ(prefs.value("turntableNumber", -1), 5) << "a day set back is no new day";
-    EXPECT_EQ(prefs.value("turntableUseString", ""), "2027-3-10");
+    EXPECT_EQ(prefs.value("turntableUseString", ""), "2027-7-10");
     EXPECT_EQ(prefs.value("physicalNumber", -1), 0);
 
     // Forward again, a minute past where the clock was: a minute has passed, not a day.
-    ASSERT_EQ(Coral("--headless --frames 1200 --clock \"2027-03-10 12:01:00\" --data-dir " + data).status, 0);
+    ASSERT_EQ(Coral("--headless --frames 1200 --clock \"2027-07-10 12:01:00\" --data-dir " + data).status, 0);
     prefs = Prefs(data);
     EXPECT_EQ(prefs.value("physicalNumber", -1), 0) << "no day's 144 steps for a minute";
 
     // A real day later the steps and the chances come as ever.
-    ASSERT_EQ(Coral("--headless --frames 1500 --clock \"2027-03-11 12:10:00\" --data-dir " + data).status, 0);
+    ASSERT_EQ(Coral("--headless --frames 1500 --clock \"2027-07-11 12:10:00\" --data-dir " + data).status, 0);
     prefs = Prefs(data);
     EXPECT_EQ(prefs.value("physicalNumber", -1), 145) << "a day and ten minutes are 145 steps";
 }
 
 TEST(ClockProcess, TheClockOptionNeedsAHeadlessRunAndADateAndTime) {
-    for (const char* args : {"--headless --clock tomorrow", "--headless --clock \"2027-02-30 12:00:00\"", "--clock \"2027-03-10 12:00:00\""}) {
+    for (const char* args : {"--headless --clock tomorrow", "--headless --clock \"2027-02-30 12:00:00\"", "--clock \"2027-07-10 12:00:00\""}) {
         SCOPED_TRACE(args);
         const CoralRun run = Coral(std::string(args) + " --frames 1", Stderr::Keep);
         EXPECT_EQ(run.status, 2);
