@@ -10,7 +10,8 @@ inline constexpr const char* kLatestKey = "latestTimeSeen";
 // A stored time further ahead of the clock than this is not a clock set back but a damaged value: it would
 // hold stamina and the wheel still for longer than anyone sets a clock back, so the clock is taken instead.
 inline constexpr long long kMostAheadSeconds = 30LL * 24 * 3600;
-// The latest time seen is stored again once it has moved on this far (and whenever a stamp is taken).
+// The latest time seen is stored at its first use in a run and again once it has moved on this far: a
+// launch after a clock set back then loses at most this much of the time already counted.
 inline constexpr long long kStoreEverySeconds = 60;
 
 // The later of the clock and the latest time seen; moves the latest time seen on.
