@@ -11,7 +11,7 @@ inline constexpr const char* kLatestKey = "latestTimeSeen";
 // hold stamina and the wheel still for longer than anyone sets a clock back, so the clock is taken instead.
 inline constexpr long long kMostAheadSeconds = 30LL * 24 * 3600;
 // The latest time seen is stored at its first use in a run and again once it has moved on this far: a
-// launch after a clock set back then loses at most this much of the time already counted.
+// launch after a clock set back may then count at most this much of its time a second time.
 inline constexpr long long kStoreEverySeconds = 60;
 
 // The later of the clock and the latest time seen; moves the latest time seen on.
