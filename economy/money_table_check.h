@@ -4,6 +4,7 @@
 // reward table is its token amount converted as the balance is converted, so a running total never says
 // other than the balance shown beside it. Tables that break any of these are damage: the cash layer then
 // pays gold only rather than pay amounts nobody meant.
+#include "save/public.h"
 #include "save/stored_money.h"
 
 #include <cstddef>
@@ -13,7 +14,7 @@
 
 namespace MoneyTables {
 // Rows of each table: the note beside the content files promises one per entry of the token table.
-inline constexpr std::size_t kRows = 600;
+inline constexpr std::size_t kRows = Public::kTokenTableSize;
 // The most one reward may pay, in tokens (100 tokens are a dollar): a tenth of the wallet's target, and
 // three times the largest row the game ships.
 inline constexpr float kMostTokensPerReward = 1000.f;
