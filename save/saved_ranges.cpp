@@ -23,6 +23,14 @@ void HoldToRanges(std::vector<DataMode>& modes) {
         const int mode = static_cast<int>(m.dataGameMode);
         HoldScore(m.currentScore, "currentScore", mode);
         HoldScore(m.bestScore, "bestScore", mode);
+        // Undo goes back as far as the history reaches: a longer one would undo more steps than a game keeps.
+        if (m.dataPlacePieces.size() > DataMode::kMaxHistory) {
+            const std::size_t extra = m.dataPlacePieces.size() - DataMode::kMaxHistory;
+            eng::Log::Warning("[SavedGame] The saved undo history of mode " + std::to_string(mode) + " holds " +
+                              std::to_string(m.dataPlacePieces.size()) + " steps, more than " + std::to_string(DataMode::kMaxHistory) +
+                              "; the newest " + std::to_string(DataMode::kMaxHistory) + " are kept");
+            m.dataPlacePieces.erase(m.dataPlacePieces.begin(), m.dataPlacePieces.begin() + static_cast<std::ptrdiff_t>(extra));
+        }
     }
 }
 

@@ -6,7 +6,8 @@
 
 #include <vector>
 
-// Scores are 0 to kCounterMax (save/local_storage.h). Cells and tray pieces are checked where the board
+// Scores are 0 to kCounterMax (save/local_storage.h); the undo history keeps its newest kMaxHistory steps.
+// Cells and tray pieces are checked where the board
 // and the tray are set up, against the board and the piece templates they go to.
 void HoldToRanges(std::vector<DataMode>& modes);
 // The score bar's fill is 0 to 2: a full bar whose reward has not opened yet, and the next bar's points.

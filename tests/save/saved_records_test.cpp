@@ -349,6 +349,25 @@ TEST(SavedRecords, AScoreOutOfItsRangeIsHeldToItAndTheRestOfTheSavedGameIsKept) 
     }
 }
 
+TEST(SavedRecords, AnUndoHistoryLongerThanAGameKeepsIsCutToItsNewestSteps) {
+    DataInGame played = Played();
+    std::vector<DataPlacePiece> steps;
+    for (int i = 0; i < 7; ++i) steps.push_back(Step({}, {i}, {i, -1, -1}, false));
+    DataMode& record = played.dataGameModes[3];
+    record.dataPlacePieces = steps;  // written as another writer might, past the cut AddDataPlacePiece makes
+    played.Save();
+    DataInGame loaded;
+    loaded.jsonGameMode = played.jsonGameMode;
+    eng::LogCapture log;
+    ASSERT_TRUE(loaded.Load());
+    const std::vector<DataPlacePiece>& kept = loaded.dataGameModes[3].dataPlacePieces;
+    ASSERT_EQ(kept.size(), DataMode::kMaxHistory);
+    EXPECT_EQ(kept.front().blocksHideIndex, std::vector<int>{3}) << "the oldest three go";
+    EXPECT_EQ(kept.back().blocksHideIndex, std::vector<int>{6});
+    EXPECT_EQ(log.Count("[SavedGame] The saved undo history of mode 3 holds 7 steps"), 1);
+    EXPECT_EQ(loaded.dataGameModes[2].dataPlacePieces.size(), 2u) << "the other records are as they were";
+}
+
 TEST(SavedRecords, BadSettingsAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"muteMusic":"yes"})", "muteMusic: expected true or false"},
