@@ -5,6 +5,7 @@
 #include "save/saved_json.h"
 #include "save/saved_records.h"
 #include "tests/app/run_coral.h"
+#include "tests/support/returning_player.h"
 #include "tests/platform_store/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +53,7 @@ PlayedRun PlayWithAttribution(const TempDir& dir, const std::string& attribution
         auto store = eng::OpenSqlitePrefStore(data + "/prefs.sqlite", eng::Checkpoints::OnlyWhenAsked);
         EXPECT_TRUE(store);
         if (!store) return {};
-        GameSetting setting = GameSetting::FirstLaunch();
-        setting.tutorialClassic = false;
-        setting.fillTimer = 0.97f;
-        store->SetString("GameSetting", ToJson(setting));
+        store->SetString("GameSetting", ReturningPlayerSetting(0.97f));
         store->SetInt("Gold", kStartGold);
     }
     std::ofstream(dir.File("scenario.txt")) << "country = LANG_JP\nattribution = " << attribution << "\nattribution_after = 0.5\n";
@@ -117,10 +115,7 @@ TEST(RewardProcess, AScriptPressesTheRewardDialogsButtonsByName) {
     {
         auto store = eng::OpenSqlitePrefStore(data + "/prefs.sqlite", eng::Checkpoints::OnlyWhenAsked);
         ASSERT_TRUE(store);
-        GameSetting setting = GameSetting::FirstLaunch();
-        setting.tutorialClassic = false;
-        setting.fillTimer = 0.99f;
-        store->SetString("GameSetting", ToJson(setting));
+        store->SetString("GameSetting", ReturningPlayerSetting(0.99f));
     }
     std::ofstream(dir.File("scenario.txt")) << "attribution = 1\nattribution_after = 0.5\n";
     // One placement fills the bar; the video doubles the reward and closes the popup; then a payout
