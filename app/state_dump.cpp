@@ -164,5 +164,8 @@ std::string DumpStateJson(int placements) {
     out["money"] = Money();
     out["dialogs"] = Dialogs();
     out["flying"] = FlyingSprites();
+    // The error line of the payout-account form, as it last read.
+    BindingCard* form = eng::Scene::Current().FindFirstIncludingInactive<BindingCard>();
+    out["accountTip"] = form && form->bindingTips ? form->bindingTips->text() : "";
     return eng::DumpJson(out);
 }
