@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 
 #include <sys/stat.h>
@@ -88,7 +89,12 @@ std::vector<std::uint8_t> EncodePng(const Image& image) {
 std::string PictureTargetProblem(const std::string& path) {
     struct stat st {};
     // Through a symbolic link: what counts is what the picture would be written into.
-    if (::stat(path.c_str(), &st) != 0) return "";
+    if (::stat(path.c_str(), &st) != 0) {
+        // A new file: its folder must be there to take it.
+        const std::string folder = std::filesystem::path(path).parent_path().string();
+        const bool inFolder = ::stat(folder.empty() ? "." : folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        return inFolder ? "" : "there is no folder '" + folder + "' to put it in";
+    }
     if (S_ISREG(st.st_mode)) return "";
     if (S_ISDIR(st.st_mode)) return "it is a folder";
     if (S_ISFIFO(st.st_mode)) return "it is a named pipe, not a plain file";

@@ -1,7 +1,7 @@
 // Small things that used to hang the game or end it without its exit steps: an analytics log that is a named
-// pipe (the game blocked in open() for good), a headless run ended by a signal (no dump, no folded log), and
-// a script path that is a folder or a pipe (taken as an empty script, or a wait for a writer), and a
-// picture's path that is a pipe (the finished run waited for a reader for good).
+// pipe (the game blocked in open() for good), a headless run ended by a signal (no dump, no folded log), a
+// script path that is a folder or a pipe (taken as an empty script, or a wait for a writer), and a picture's
+// path that is a pipe (the finished run waited for a reader for good).
 #include "game_process.h"
 #include "tests/support/loading_screen.h"
 #include "tests/platform_store/temp_dir.h"
@@ -116,6 +116,7 @@ TEST(SmallHangs, APictureOptionWhosePathIsNotAPlainFileIsRefusedAtOnce) {
         {{"--screenshot", pipe}, "--screenshot cannot write to '" + pipe + "': it is a named pipe, not a plain file"},
         {{"--screenshot", folder}, "--screenshot cannot write to '" + folder + "': it is a folder"},
         {{"--screenshot", device}, "--screenshot cannot write to '" + device + "': it is not a plain file"},
+        {{"--screenshot", dir.File("missing/shot.png")}, "--screenshot cannot write to '" + dir.File("missing/shot.png") + "': there is no folder"},
         {{"--dump-texts", "America", "--contact-sheet", pipe}, "--contact-sheet cannot write to '" + pipe + "': it is a named pipe"},
     };
     for (const Case& c : cases) {

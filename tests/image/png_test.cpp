@@ -176,6 +176,8 @@ TEST(Png, APathThatIsNotAPlainFileTakesNoPicture) {
         {"folder.png", false, "it is a folder"},
         {"pipe.png", false, "it is a named pipe, not a plain file"},
         {"device.png", false, "it is not a plain file (a device or a socket)"},
+        {"missing/new.png", false, "there is no folder '" + dir.File("missing") + "' to put it in"},
+        {"old.png/new.png", false, "there is no folder '" + dir.File("old.png") + "' to put it in"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
