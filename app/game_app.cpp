@@ -24,6 +24,7 @@
 #include "platform/json.h"
 #include "platform/launch_times.h"
 #include "platform/log.h"
+#include "platform/log_text.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -43,6 +44,7 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include <signal.h>
 #include <unistd.h>
@@ -191,6 +193,14 @@ std::optional<int> AnswerBeforePlay(const CommandLine& o, std::optional<ScriptRu
     if (o.help) {
         std::fputs(CommandLineUsage(), stdout);
         return 0;
+    }
+    // Refused before anything runs: a pipe would hold the game at its last frame until something read it.
+    for (const auto& [option, path] : {std::pair{"--screenshot", &o.screenshotFile}, std::pair{"--contact-sheet", &o.contactSheetFile}}) {
+        if (path->empty()) continue;
+        if (const std::string problem = eng::PictureTargetProblem(*path); !problem.empty()) {
+            std::fprintf(stderr, "coral: %s cannot write to '%s': %s\n", option, PrintableForLog(*path).c_str(), problem.c_str());
+            return 2;
+        }
     }
     if (o.bench) return RunBench(o);
     if (!o.dumpTextsKey.empty()) return DumpTexts(o);

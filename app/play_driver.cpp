@@ -160,6 +160,7 @@ void PlayDriver::Feed() {
             case Step::Down: eng::Input::PointerDown(s.screen); break;
             case Step::Move: eng::Input::SetPointerPosition(s.screen); break;
             case Step::Up: eng::Input::PointerUp(s.screen); break;
+            case Step::Back: eng::Input::PressBack(); break;
         }
         if (next_ == steps_.size()) {
             steps_.clear();
@@ -292,6 +293,11 @@ bool PlayDriver::PressControl(const std::string& name, std::string& why) {
     steps_ = {{Step::Down, *at}, {Step::Up, *at}};
     next_ = 0;
     return true;
+}
+
+void PlayDriver::PressBack() {
+    steps_ = {{Step::Back, {}}};
+    next_ = 0;
 }
 
 bool PlayDriver::PressCell(int cellIndex, std::string& why) {

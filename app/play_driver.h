@@ -54,13 +54,15 @@ public:
     // beneath waits.
     static bool LoadingControlShown(const std::string& name);
     bool PressCell(int cellIndex, std::string& why);
+    // The device's back key, pressed for one frame; what follows waits as after a press.
+    void PressBack();
     int placements() const { return placements_; }
     // The last Feed released a dragged piece (the frame about to run handles the drop).
     bool releasedThisFrame() const { return released_; }
 
 private:
     struct Step {
-        enum Kind { Down, Move, Up } kind;
+        enum Kind { Down, Move, Up, Back } kind;
         eng::Vec2 screen;
     };
     Piece* SlotPiece(int slot) const;

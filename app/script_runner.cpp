@@ -118,9 +118,10 @@ ScriptRunner::Status ScriptRunner::Step(PlayDriver& driver) {
     }
     PlaySnapshot s = TakeSnapshot();
     if (!s.playing) return Fail(line, "no game is running");
-    // While a dialog waits only its buttons can be pressed.
-    if (cmd != "press" && dialog) return Fail(line, "a dialog is open");
-    if (cmd != "press" && s.gameOver) return Fail(line, "the game is over");
+    // While a dialog waits only its buttons, or the back key, can be pressed.
+    const bool dialogStep = cmd == "press" || cmd == "back";
+    if (!dialogStep && dialog) return Fail(line, "a dialog is open");
+    if (!dialogStep && s.gameOver) return Fail(line, "the game is over");
     std::string why;
     bool ok = false;
     if (cmd == "place" || cmd == "hover") {
@@ -133,6 +134,10 @@ ScriptRunner::Status ScriptRunner::Step(PlayDriver& driver) {
     } else if (cmd == "tap") {
         if (w.size() != 2 || !ParseInt(w[1], a) || a < 0 || a > 3) return Fail(line, "tap needs a slot 0..3");
         ok = driver.Tap(a, why);
+    } else if (cmd == "back") {
+        if (w.size() != 1) return Fail(line, "back takes nothing after it");
+        driver.PressBack();
+        ok = true;
     } else if (cmd == "press") {
         if (w.size() == 3 && w[1] == "cell") {
             if (!ParseInt(w[2], a)) return Fail(line, "press cell needs a cell index");

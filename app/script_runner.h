@@ -16,6 +16,8 @@
 //                `press cell I` taps board cell I. The loading screen's tickbox, and agree and refuse of its
 //                consent question, are pressed as soon as they show
 //   type TEXT    type the rest of the line into the input field that has the keyboard
+//   back         the device's back action (Escape on the desktop): closes the topmost popup as its close
+//                button does
 //   show-form    show the payout-account form straight away, in any country, as the payout-method view
 //                does after a pick in "Germany" or "France" (for pictures of its words in every language)
 //   wait F       let F frames pass (also while the loading screen is up)

@@ -7,6 +7,9 @@
 #include "core/piece.h"
 #include "core/piece_manager.h"
 #include "core/playing_manager.h"
+#include "economy/add_prop_popup.h"
+#include "economy/binding_card.h"
+#include "economy/double_reward.h"
 #include "economy/money_manager.h"
 #include "economy/wangzhuan_popup.h"
 #include "platform/json.h"
@@ -15,6 +18,7 @@
 #include "platform/ui.h"
 #include "save/public.h"
 #include "startup/textlink.h"
+#include "ui/popup_manager.h"
 
 #include <cmath>
 
@@ -105,6 +109,39 @@ eng::Json Money() {
     return out;
 }
 
+// What waits for the player: the open popups by id, then the payout-method view and the account form when
+// they show.
+eng::Json Dialogs() {
+    eng::Json out = eng::Json::array();
+    if (PopupManager* popups = PopupManager::instance.get())
+        for (const PopupManager::PopupInfo& info : popups->popupInfos)
+            if (info.popup && info.popup->isShowing) out.push_back(info.popupId);
+    eng::Scene& scene = eng::Scene::Current();
+    if (DoubleReward* view = scene.FindFirstIncludingInactive<DoubleReward>(); view && view->gameObject()->activeInHierarchy())
+        out.push_back("payoutMethod");
+    if (BindingCard* form = scene.FindFirstIncludingInactive<BindingCard>(); form && form->gameObject()->activeInHierarchy())
+        out.push_back("payoutAccount");
+    return out;
+}
+
+// The coins and banknotes flying from the reward popups to their counters now: the shown copies of each
+// popup's flight template, beside it.
+int FlyingSprites() {
+    eng::Scene& scene = eng::Scene::Current();
+    std::vector<const eng::GameObject*> templates;
+    if (auto* reward = scene.FindFirstIncludingInactive<WangzhuanPopup>(); reward && reward->EffetMoney) templates.push_back(reward->EffetMoney.get());
+    if (auto* gold = scene.FindFirstIncludingInactive<AddPropPopup>(); gold && gold->EffetMoney) templates.push_back(gold->EffetMoney.get());
+    int flying = 0;
+    for (const eng::GameObject* templ : templates) {
+        const eng::GameObject* parent = templ->parent();
+        for (int i = 0; parent && i < parent->childCount(); ++i) {
+            const eng::GameObject* copy = parent->GetChild(i);
+            flying += copy && copy != templ && copy->name() == templ->name() && copy->activeInHierarchy();
+        }
+    }
+    return flying;
+}
+
 }  // namespace
 
 std::string DumpStateJson(int placements) {
@@ -125,5 +162,10 @@ std::string DumpStateJson(int placements) {
     out["placements"] = placements;
     out["screen"] = ScreenLayout();
     out["money"] = Money();
+    out["dialogs"] = Dialogs();
+    out["flying"] = FlyingSprites();
+    // The error line of the payout-account form, as it last read.
+    BindingCard* form = eng::Scene::Current().FindFirstIncludingInactive<BindingCard>();
+    out["accountTip"] = form && form->bindingTips ? form->bindingTips->text() : "";
     return eng::DumpJson(out);
 }

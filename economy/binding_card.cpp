@@ -3,6 +3,7 @@
 #include "core/playing_manager.h"
 #include "economy/double_reward.h"
 #include "i18n/texts_wallet.h"
+#include "platform/char_class.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/timer.h"
@@ -162,20 +163,37 @@ void BindingCard::Pulse() {
     eng::Tweens::Scale(object, eng::Vec3{kPulseScale, kPulseScale, 1}, kPulseHalfSeconds).SetLoops(4, eng::TweenLoop::PingPong);
 }
 
+namespace {
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsOneOf(char32_t c, std::string_view ascii) { return c < 0x80 && ascii.find(static_cast<char>(c)) != std::string_view::npos; }
+// What a mail address is written with: letters, digits and the punctuation of its name and its domain.
+bool IsMailCharacter(char32_t c) { return eng::CharClass::IsLetter(c) || IsDigit(c) || IsOneOf(c, "@.!#$%&'*+-/=?^_`{|}~"); }
+// What a card number or a ten-character identifier is written with: letters, digits, the printable ASCII
+// punctuation and the plain space. Nothing that shows nothing (a format character, a second kind of space,
+// a mark alone), so that an account always reads as what is stored.
+bool IsAccountCharacter(char32_t c) { return eng::CharClass::IsLetter(c) || (c >= 0x20 && c < 0x7F); }
+bool AllOf(const std::u32string& text, bool (*allowed)(char32_t)) {
+    for (char32_t c : text)
+        if (!allowed(c)) return false;
+    return true;
+}
+}  // namespace
+
 bool BindingCard::verification(const std::string& temp) const {
     const auto kind = bindMode.find(MethodKey());
     if (kind == bindMode.end()) return false;
     const std::string_view k = kind->second;
-    // Positions and lengths count characters, not bytes.
+    // Positions and lengths count characters, not bytes. A byte that is not UTF-8 reads as U+FFFD, which
+    // no kind takes.
     const std::u32string text = eng::Utf8::Decode(temp);
     const std::size_t length = text.size();
-    if (k.find("mail") != std::string_view::npos) {
+    if (k.find("mail") != std::string_view::npos && AllOf(text, IsMailCharacter)) {
         const std::size_t at = text.find(U'@');
         if (at != std::u32string::npos && at >= 1 && at + 3 < length) return true;
     }
     if (k.find("phone") != std::string_view::npos && length >= 10 && std::regex_match(temp, regex)) return true;
-    if (k.find("card") != std::string_view::npos && length >= 15 && length <= 19) return true;
-    if (k.find("ten") != std::string_view::npos && length == 10) return true;
+    if (k.find("card") != std::string_view::npos && length >= 15 && length <= 19 && AllOf(text, IsAccountCharacter)) return true;
+    if (k.find("ten") != std::string_view::npos && length == 10 && AllOf(text, IsAccountCharacter)) return true;
     return false;
 }
 

@@ -77,7 +77,9 @@ void DoubleReward::refreshRewardView() {
     if (!NeedsPayoutAccount(key)) return;
     std::string account = store.GetString(AccountKey(key, 2), "");
     if (account.empty()) account = store.GetString(AccountKey(key, 1), "");
-    if (eng::Text* t = cardBindingID.get()) t->SetText("ID:" + account);
+    // The account is the player's own text: one line inside the card however long it is or however many
+    // marks it piles on a letter.
+    if (eng::Text* t = cardBindingID.get()) eng::SetTextOnOneLine(*t, "ID:" + account);
 }
 
 void DoubleReward::i18n() {

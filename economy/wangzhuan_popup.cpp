@@ -160,7 +160,7 @@ void WangzhuanPopup::LayOutTotalRow() {
     SetLocalX(totalMoney.get(), w2 * 0.5f + w1 + left + kTotalGap);
 }
 
-void WangzhuanPopup::btn_close() {
+void WangzhuanPopup::Close(Cancelled how) {
     if (!isShowing) return;
     if (firstCashReward_) {
         firstCashReward_ = false;
@@ -173,13 +173,13 @@ void WangzhuanPopup::btn_close() {
         } else {
             eng::Log::Warning("WangzhuanPopup: no payout-method view in the scene; the first reward closes as any other");
         }
-        Hide(Cancelled::No);
+        Hide(how);
         return;
     }
     Public::Instance().hasShowScore = eng::Prefs::Get().GetInt("hasShowScore", 0);
     Timer::Schedule(this, kEffectDelay, [this] { PlayEffectIcon(); });
     // Closing lets piece input back in once nothing else is open.
-    Hide(Cancelled::No);
+    Hide(how);
 }
 
 void WangzhuanPopup::doubleReward() {

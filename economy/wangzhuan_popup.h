@@ -52,8 +52,9 @@ public:
     void OnShowing(const PopupData& inData) override;
     using Popup::OnShowing;
 
-    void btn_close();
+    void btn_close() { Close(Cancelled::No); }
     void firstEndButAction() { btn_close(); }
+    void OnBackAction() override { Close(Cancelled::Yes); }
     void doubleReward();
     void PlayEffectIcon();
 
@@ -65,6 +66,9 @@ public:
     void OnCloned(const eng::CloneMap& map) override;
 
 private:
+    // The closing buttons' work (the flight, the payout choice after a first cash reward), also done by the
+    // back key.
+    void Close(Cancelled how);
     void PayCashReward();
     void LayOutTotalRow();
     void EmitCoin(int remaining);

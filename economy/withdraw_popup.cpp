@@ -151,9 +151,9 @@ void WithdrawPopup::btn_Withdraw() {
     });
 }
 
-void WithdrawPopup::btn_close() {
+void WithdrawPopup::Close(Cancelled how) {
     if (!isShowing) return;
-    Hide(Cancelled::No);
+    Hide(how);
     if (CrossAndroidObject* bridge = CrossAndroidObject::Instance()) {
         bridge->showInterstitialAd();
         bridge->LogEvent("interstitial_show_closewallet", "");

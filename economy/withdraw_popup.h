@@ -44,7 +44,8 @@ public:
     void OnDestroy() override;
 
     void btn_Withdraw();
-    void btn_close();
+    void btn_close() { Close(Cancelled::No); }
+    void OnBackAction() override { Close(Cancelled::Yes); }
     // Fills the collect hint's two lines and puts the token icon where " - " stands.
     void tokenMoneyTips(const std::string& str);
     void i18n();
@@ -55,5 +56,7 @@ public:
     void OnCloned(const eng::CloneMap& map) override;
 
 private:
+    // The close button's work, also done by the back key.
+    void Close(Cancelled how);
     std::string refusal_, unavailable_;  // the tip's two lines for the current country
 };

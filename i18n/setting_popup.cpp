@@ -93,8 +93,8 @@ void SettingPopup::privateAction() { OpenPage(Public::privateStr); }
 
 void SettingPopup::teamAction() { OpenPage(Public::teamStr); }
 
-void SettingPopup::btn_close() {
-    Hide(Cancelled::No);
+void SettingPopup::Close(Cancelled how) {
+    Hide(how);
     PieceInput::AllowWhenNothingOpen();
     if (CrossAndroidObject* bridge = CrossAndroidObject::Instance()) bridge->LogEvent("interstitial_show_closemenu", "");
 }

@@ -35,11 +35,14 @@ public:
     void ShowLanguage();
     void privateAction();
     void teamAction();
-    void btn_close();
+    void btn_close() { Close(Cancelled::No); }
+    void OnBackAction() override { Close(Cancelled::Yes); }
 
     void OnCloned(const eng::CloneMap& map) override;
 
 private:
+    // The close button's work, also done by the back key.
+    void Close(Cancelled how);
     void DrawSoundRow();
     void DrawShockRow();
 };

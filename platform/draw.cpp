@@ -41,6 +41,11 @@ bool SaveScreenshot(const std::string& path) {
         Log::Error("screenshot: no frame to save to " + path);
         return false;
     }
+    // Checked again at the moment of writing: the path may have changed since the run began.
+    if (const std::string problem = PictureTargetProblem(path); !problem.empty()) {
+        Log::Error("screenshot: cannot write " + path + ": " + problem);
+        return false;
+    }
     const PngWriter write = Writer() ? Writer() : WritePng;
     if (!write(frame, path)) {
         Log::Error("screenshot: could not write " + path);

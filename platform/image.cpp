@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
 #include <zlib.h>
 
 namespace eng {
@@ -84,7 +86,23 @@ std::vector<std::uint8_t> EncodePng(const Image& image) {
     return png;
 }
 
+std::string PictureTargetProblem(const std::string& path) {
+    struct stat st {};
+    // Through a symbolic link: what counts is what the picture would be written into.
+    if (::stat(path.c_str(), &st) != 0) {
+        // A new file: its folder must be there to take it.
+        const std::string folder = std::filesystem::path(path).parent_path().string();
+        const bool inFolder = ::stat(folder.empty() ? "." : folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        return inFolder ? "" : "there is no folder '" + folder + "' to put it in";
+    }
+    if (S_ISREG(st.st_mode)) return "";
+    if (S_ISDIR(st.st_mode)) return "it is a folder";
+    if (S_ISFIFO(st.st_mode)) return "it is a named pipe, not a plain file";
+    return "it is not a plain file (a device or a socket)";
+}
+
 bool WritePng(const Image& image, const std::string& path) {
+    if (!PictureTargetProblem(path).empty()) return false;
     const std::vector<std::uint8_t> png = EncodePng(image);
     if (png.empty()) return false;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);

@@ -193,6 +193,14 @@ private:
     mutable std::uint64_t layoutGeneration_ = 0;
 };
 
+// Shows a text the player gave (an account) on one line of the label, inside its rectangle whatever the
+// text: where it is wider it is cut at the end with an ellipsis, before a whole character (never between a
+// letter and its marks), a character keeps at most kMarksShownPerCharacter combining marks, so that a pile
+// of them cannot reach out above or below, and a line break or another control shows as U+FFFD. The label
+// is switched to one line of plain text, so that the text's own "<" is never taken for a tag.
+inline constexpr int kMarksShownPerCharacter = 2;
+void SetTextOnOneLine(Text& label, std::string_view utf8);
+
 // A component on a button's object that wants the button's presses (press feedback, a click sound). Unlike
 // listeners, which capture whatever they were given, it travels with its object when the object is copied.
 class PointerHandler {

@@ -68,8 +68,10 @@ run() {
     echo "soak: $dir/coral, $n frames in $((SECONDS - start)) s, peak $(cat "$work/peak") KB," \
         "$(grep -o '"placements":[0-9]*' "$work/state.json")" >&2
     if [[ $host == cash ]]; then
-        echo "soak: cash rewards paid (track_luck_balance events): $(grep -c '"track_luck_balance"' "$work/data/analytics.jsonl" || true)," \
-            "videos watched for a reward: $(grep -c 'coral_video_show_reward' "$work/data/analytics.jsonl" || true)" >&2
+        # The log and, once it has grown to its bound, the part moved aside before it.
+        local events=("$work/data/analytics.jsonl.1" "$work/data/analytics.jsonl")
+        echo "soak: cash rewards paid (track_luck_balance events): $(cat "${events[@]}" 2>/dev/null | grep -c '"track_luck_balance"' || true)," \
+            "videos watched for a reward: $(cat "${events[@]}" 2>/dev/null | grep -c 'coral_video_show_reward' || true)" >&2
     fi
     cat "$work/peak"
 }

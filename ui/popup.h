@@ -47,6 +47,10 @@ public:
     virtual void OnShowing(const std::function<void()>& action) {}
     // Tells the popup manager that this popup is closing.
     virtual void OnHiding();
+    // The device's back action, when this popup allows it: closes the popup, cancelled. A popup whose close
+    // button does more than close (an event, an advert, a reward's flight, the next view) does that same
+    // work here, so that the player loses nothing by leaving with the back key.
+    virtual void OnBackAction() { Hide(Cancelled::Yes); }
 
     void Show() { Show({}, nullptr, nullptr); }
     // Opens the popup. The callback is stored even when the popup is already open; nothing else happens then.

@@ -69,7 +69,7 @@ bool PopupManager::CloseActivePopup() {
     std::erase_if(activePopups, [](const eng::Ref<Popup>& p) { return !p || !p->isShowing; });
     if (activePopups.empty()) return false;
     Popup* top = activePopups.back().get();
-    if (top->CanAndroidBackClosePopup()) top->Hide(Cancelled::Yes);
+    if (top->CanAndroidBackClosePopup()) top->OnBackAction();
     return true;
 }
 

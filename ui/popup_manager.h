@@ -32,8 +32,8 @@ public:
 
     void Show(const std::string& id, const PopupData& inData = {}, PopupClosed popupClosed = nullptr);
     void Show(const std::string& id, const std::function<void()>& action);
-    // The back action: closes the most recent popup (cancelled) when it allows that. True when a popup was
-    // open, whether or not it closed: a popup that refuses still takes the back action.
+    // The back action: closes the most recent popup (cancelled) as its close button does, when it allows
+    // that. True when a popup was open, whether or not it closed: a popup that refuses still takes it.
     bool CloseActivePopup();
     Popup* GetPopupById(const std::string& id) const;
     // Adds a popup under an id; a popup registered after the manager's creation is initialised at once.

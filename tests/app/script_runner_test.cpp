@@ -48,6 +48,7 @@ TEST_F(ScriptRunnerTest, ALineThatCannotBeCarriedOutStopsTheRunWithItsNumberAndR
         {"press cell x", "script line 1: press cell needs a cell index"},
         {"press cell 100", "script line 1: cell 100 is not on the board"},
         {"press jump", "script line 1: no control named 'jump'"},
+        {"back now", "script line 1: back takes nothing after it"},
         {"jump 3", "script line 1: unknown command 'jump'"},
         {"PLACE 0 10", "script line 1: unknown command 'PLACE'"},
         {"wait 2 # a comment after a command\nteleport", "script line 2: unknown command 'teleport' (teleport)"},

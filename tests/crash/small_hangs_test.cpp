@@ -1,6 +1,7 @@
 // Small things that used to hang the game or end it without its exit steps: an analytics log that is a named
-// pipe (the game blocked in open() for good), a headless run ended by a signal (no dump, no folded log), and
-// a script path that is a folder or a pipe (taken as an empty script, or a wait for a writer).
+// pipe (the game blocked in open() for good), a headless run ended by a signal (no dump, no folded log), a
+// script path that is a folder or a pipe (taken as an empty script, or a wait for a writer), and a picture's
+// path that is a pipe (the finished run waited for a reader for good).
 #include "game_process.h"
 #include "tests/support/loading_screen.h"
 #include "tests/platform_store/temp_dir.h"
@@ -95,6 +96,44 @@ TEST(SmallHangs, AScriptThatIsNotAPlainFileIsRefused) {
         EXPECT_EQ(WaitAtMost(game, 60), 2);
         EXPECT_NE(ReadText(run.logFile).find("is not a file"), std::string::npos);
     }
+}
+
+// A picture's path is checked before the game starts: a pipe held the finished run at its last frame for
+// good, and a folder or a device was found out only after the whole run.
+TEST(SmallHangs, APictureOptionWhosePathIsNotAPlainFileIsRefusedAtOnce) {
+    TempDir dir;
+    const std::string pipe = dir.File("shot.png");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const std::string folder = dir.File("folder.png");
+    fs::create_directories(folder);
+    const std::string device = dir.File("device.png");
+    fs::create_symlink("/dev/null", device);
+    const std::vector<std::string> play = {"--headless", "--data-dir", dir.File("data"), "--frames", "60"};
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"--screenshot", pipe}, "--screenshot cannot write to '" + pipe + "': it is a named pipe, not a plain file"},
+        {{"--screenshot", folder}, "--screenshot cannot write to '" + folder + "': it is a folder"},
+        {{"--screenshot", device}, "--screenshot cannot write to '" + device + "': it is not a plain file"},
+        {{"--screenshot", dir.File("missing/shot.png")}, "--screenshot cannot write to '" + dir.File("missing/shot.png") + "': there is no folder"},
+        {{"--dump-texts", "America", "--contact-sheet", pipe}, "--contact-sheet cannot write to '" + pipe + "': it is a named pipe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        GameLaunch run;
+        run.args = play;
+        run.args.insert(run.args.end(), c.args.begin(), c.args.end());
+        run.logFile = dir.File("game.log");
+        fs::remove(run.logFile);
+        const pid_t game = StartGame(run);
+        ASSERT_GT(game, 0);
+        EXPECT_EQ(WaitAtMost(game, 60), 2);
+        const std::string log = ReadText(run.logFile);
+        EXPECT_NE(log.find("coral: " + c.error), std::string::npos) << log;
+        EXPECT_FALSE(fs::exists(dir.File("data"))) << "the game started before refusing";
+    }
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
 }
 
 TEST(SmallHangs, ScriptErrorsShowInvalidBytesEscaped) {

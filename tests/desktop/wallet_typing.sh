@@ -42,36 +42,17 @@ wait_for_window
 # and the balance shows.
 "$coral" --headless --size "${WIDTH}x${HEIGHT}" --frames 90 --data-dir "$WORK/probe" --host sim --host-scenario "$WORK/scenario.txt" \
     --dump-state >"$WORK/layout.json" 2>/dev/null || fail "the layout probe did not run"
-point() {
-    python3 - "$WORK/layout.json" "$1" <<'PY'
-import json, sys
-controls = json.load(open(sys.argv[1]))["screen"].get("controls", {})
-if sys.argv[2] not in controls:
-    sys.exit("no control %s in the layout" % sys.argv[2])
-print(*controls[sys.argv[2]])
-PY
-}
-click() {
-    local at
-    at=$(point "$1") || fail "the layout has no $1"
-    read -r px py <<<"$at"
-    xdotool mousemove "$((X + px))" "$((Y + py))"
-    sleep 0.1
-    xdotool click 1
-    sleep "${2:-0.5}"
-}
-
 sleep 3  # the host's attribution turns the cash layer on and the balance shows
-click BtnPayoutCard 1
-click BtnPayoutChange 1  # the view opens on the bound giropay account
-click BtnPayoutB 1
-click AccountField
+click_control BtnPayoutCard 1
+click_control BtnPayoutChange 1  # the view opens on the bound giropay account
+click_control BtnPayoutB 1
+click_control AccountField
 xdotool type --delay 40 "$account"
-click ConfirmField
+click_control ConfirmField
 xdotool type --delay 40 "$account"
 xdotool key Return
 sleep 0.3
-click BtnBindConfirm 3  # two seconds of waiting, then the payout-method view again
+click_control BtnBindConfirm 3  # two seconds of waiting, then the payout-method view again
 finish_game
 
 # What was typed never reaches the game's log.

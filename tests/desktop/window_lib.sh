@@ -1,7 +1,7 @@
 # Shared by the desktop tests, which play the game with a real mouse in a real window on a virtual display.
 # Source it from a test script after setting `coral`; it runs the script again inside xvfb-run, then gives
-# start_game (or wait_for_window after starting it yourself), probe_layout, drag_to, close_window,
-# finish_game and fail.
+# start_game (or wait_for_window after starting it yourself), probe_layout, control_point, click_control,
+# drag_to, close_window, finish_game and fail.
 
 for tool in xvfb-run xdotool python3; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -104,6 +104,28 @@ start_game() {
 probe_layout() {
     "$coral" --headless --size "${WIDTH}x${HEIGHT}" --frames 10 --data-dir "$WORK/probe" --dump-state >"$WORK/layout.json" 2>/dev/null ||
         fail "the layout probe did not run"
+}
+
+# Where the layout probe (layout.json, from --dump-state) puts a named control, as "x y" in the window.
+control_point() {
+    python3 - "$WORK/layout.json" "$1" <<'PY'
+import json, sys
+controls = json.load(open(sys.argv[1]))["screen"].get("controls", {})
+if sys.argv[2] not in controls:
+    sys.exit("no control %s in the layout" % sys.argv[2])
+print(*controls[sys.argv[2]])
+PY
+}
+
+# Clicks the named control of layout.json and waits (half a second unless told).
+click_control() {
+    local at
+    at=$(control_point "$1") || fail "the layout has no $1"
+    read -r px py <<<"$at"
+    xdotool mousemove "$((X + px))" "$((Y + py))"
+    sleep 0.1
+    xdotool click 1
+    sleep "${2:-0.5}"
 }
 
 # Presses at window point (fromX, fromY) and moves to (toX, toY) in steps, leaving the button down.

@@ -1,6 +1,7 @@
 // The payout-method view (which screen it opens on in each country, the pick and the change) and the
 // free-props popup (200 gold for each completed video, nothing for a failed one).
 #include "economy/physical_script.h"
+#include "platform/ui_space.h"
 #include "tests/economy/reward_fixture.h"
 
 namespace {
@@ -231,6 +232,54 @@ void ExpectNoBrokenRightToLeftLine(const eng::GameObject* dialog) {
         SCOPED_TRACE(text->gameObject()->name() + ": " + text->text());
         const int written = 1 + static_cast<int>(std::count(text->text().begin(), text->text().end(), '\n'));
         EXPECT_LE(LaidOutLines(*text), written);
+    }
+}
+
+// A stored account comes from the player (or a damaged store): of any length, piled with marks, with a line
+// break in it, it stays on one line inside the card's account line instead of running over the card and
+// the button under it.
+TEST_F(PayoutTest, AStoredAccountOfAnyLengthOrAnyMarksStaysOnOneLineInsideTheCard) {
+    std::string marks = "a";
+    for (int i = 0; i < 300; ++i) marks += "\u0301";
+    std::string wide;
+    for (int i = 0; i < 1000; ++i) wide += "\u65E5";
+    struct Case {
+        const char* name;
+        std::string account;
+        bool cut;
+    } cases[] = {
+        {"a long address", "averyveryverylongaccountname.with.many.parts@some-very-long-domain-name.example.com", true},
+        {"three hundred marks on a letter", marks + "@x.de", false},
+        {"a thousand wide characters", wide, true},
+        {"a line break", "max\n@post.de", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        eng::Prefs::Get().SetString("rewardStr", "Germany1");
+        eng::Prefs::Get().SetString(DoubleReward::AccountKey("Germany", 1), c.account);
+        LaunchWith(Cash::On, "Germany");
+        DoubleReward* view = OpenPayoutView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(ScreenOf(view), Screen::Card);
+        ASSERT_TRUE(view->cardBindingID);
+        const eng::Text& line = *view->cardBindingID.get();
+        const std::string& shown = line.text();
+        EXPECT_EQ(shown.rfind("ID:", 0), 0u) << shown;
+        EXPECT_EQ(shown.ends_with("\u2026"), c.cut) << shown;
+        EXPECT_EQ(shown.find('\n'), std::string::npos);
+        EXPECT_EQ(shown.find("\u0301\u0301\u0301"), std::string::npos) << "more than two marks on a letter";
+        const eng::Rect box = eng::detail::OwnRect(line.gameObject());
+        ASSERT_FALSE(line.CharacterQuads().empty());
+        const float top = line.CharacterQuads().front().corners[0].y;
+        int belowTheFirstLine = 0, outside = 0;
+        for (const eng::Text::CharQuad& q : line.CharacterQuads()) {
+            belowTheFirstLine += q.corners[0].y != top;
+            outside += q.corners[0].x < box.x - 1e-3f || q.corners[1].x > box.x + box.width + 1e-3f;
+        }
+        EXPECT_EQ(belowTheFirstLine, 0);
+        EXPECT_EQ(outside, 0) << "characters out of the account line's width";
+        TearDown();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "save/saved_json.h"
 #include "save/saved_records.h"
 #include "tests/app/run_coral.h"
+#include "tests/support/returning_player.h"
 #include "tests/platform_store/temp_dir.h"
 #include "tests/support/money_tables.h"
 
@@ -45,10 +46,7 @@ int Count(const std::vector<eng::Json>& lines, const std::string& field, const s
 void StoreBarAt(const std::string& data, float fill) {
     auto store = eng::OpenSqlitePrefStore(data + "/prefs.sqlite", eng::Checkpoints::OnlyWhenAsked);
     ASSERT_TRUE(store);
-    GameSetting setting = GameSetting::FirstLaunch();
-    setting.tutorialClassic = false;
-    setting.fillTimer = fill;
-    store->SetString("GameSetting", ToJson(setting));
+    store->SetString("GameSetting", ReturningPlayerSetting(fill));
 }
 
 struct PlayedRun {
@@ -64,10 +62,7 @@ PlayedRun PlayWithAttribution(const TempDir& dir, const std::string& attribution
         auto store = eng::OpenSqlitePrefStore(data + "/prefs.sqlite", eng::Checkpoints::OnlyWhenAsked);
         EXPECT_TRUE(store);
         if (!store) return {};
-        GameSetting setting = GameSetting::FirstLaunch();
-        setting.tutorialClassic = false;
-        setting.fillTimer = 0.97f;
-        store->SetString("GameSetting", ToJson(setting));
+        store->SetString("GameSetting", ReturningPlayerSetting(0.97f));
         store->SetInt("Gold", kStartGold);
     }
     std::ofstream(dir.File("scenario.txt")) << "country = LANG_JP\nattribution = " << attribution << "\nattribution_after = 0.5\n";

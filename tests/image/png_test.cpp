@@ -9,6 +9,10 @@
 #include <unistd.h>
 
 #include "platform/image.h"
+#include "tests/platform_store/temp_dir.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <zlib.h>
 
@@ -147,6 +151,47 @@ TEST(Png, WritesTheFileAndRefusesWhatItCannot) {
     broken.pixels.pop_back();  // a size that does not match its pixels is refused, not read past
     EXPECT_TRUE(eng::EncodePng(broken).empty());
     std::filesystem::remove_all(dir);
+}
+
+// Only a plain file, or a name not taken yet, takes a picture. A pipe is held open for reading here, so that
+// a writer that wrongly opens it fills it instead of waiting for good.
+TEST(Png, APathThatIsNotAPlainFileTakesNoPicture) {
+    TempDir dir;
+    const eng::Image image = Pattern(9, 4);
+    std::filesystem::create_directories(dir.File("folder.png"));
+    ASSERT_EQ(mkfifo(dir.File("pipe.png").c_str(), 0644), 0);
+    const int reader = ::open(dir.File("pipe.png").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::ofstream(dir.File("old.png")) << "an older picture";
+    std::filesystem::create_symlink("/dev/null", dir.File("device.png"));
+    std::filesystem::create_symlink(dir.File("not yet.png"), dir.File("dangling.png"));
+    struct Case {
+        std::string name;
+        bool written;
+        std::string problem;
+    } cases[] = {
+        {"new.png", true, ""},
+        {"old.png", true, ""},
+        {"dangling.png", true, ""},
+        {"folder.png", false, "it is a folder"},
+        {"pipe.png", false, "it is a named pipe, not a plain file"},
+        {"device.png", false, "it is not a plain file (a device or a socket)"},
+        {"missing/new.png", false, "there is no folder '" + dir.File("missing") + "' to put it in"},
+        {"old.png/new.png", false, "there is no folder '" + dir.File("old.png") + "' to put it in"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.File(c.name);
+        EXPECT_EQ(eng::PictureTargetProblem(path), c.problem);
+        EXPECT_EQ(eng::WritePng(image, path), c.written);
+        if (c.written) {
+            std::ifstream in(path, std::ios::binary);
+            EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), eng::EncodePng(image));
+        }
+    }
+    char byte = 0;
+    EXPECT_EQ(::read(reader, &byte, 1), 0) << "the picture went into the pipe";
+    ::close(reader);
 }
 
 TEST(Downsample, AveragesByCoverageAndRoundsTheSizeDown) {

@@ -1,5 +1,5 @@
 // A screenshot of the offscreen front end goes through libpng (SDL_image) and reads back as the frame it
-// was taken of, see-through pixels included; a folder that cannot be written is a failure, not a file.
+// was taken of, see-through pixels included; a folder that cannot be written, or a pipe, is a failure, not a file.
 #include "sdl_fixture.h"
 
 #include "platform/log.h"
@@ -9,6 +9,10 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 using ScreenshotTest = OffscreenTest<64, 48>;
@@ -53,5 +57,22 @@ TEST_F(ScreenshotTest, AFolderThatCannotBeWrittenIsAFailureWithALogLine) {
     EXPECT_FALSE(eng::Draw::SaveScreenshot(path));
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_TRUE(log.Contains("screenshot:"));
+}
+
+// The path may have become a pipe while the game played. Held open for reading here, so that a writer
+// that opens it anyway fills it instead of waiting for good.
+TEST_F(ScreenshotTest, APipeAtThePathIsRefusedWhenThePictureIsWritten) {
+    Frame([](eng::Renderer2D&) {});
+    TempDir dir;
+    const std::string path = dir.File("shot.png");
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    eng::LogCapture log;
+    EXPECT_FALSE(eng::Draw::SaveScreenshot(path));
+    EXPECT_TRUE(log.Contains("screenshot: cannot write " + path + ": it is a named pipe, not a plain file"));
+    char byte = 0;
+    EXPECT_EQ(::read(reader, &byte, 1), 0) << "the picture went into the pipe";
+    ::close(reader);
 }
 }  // namespace

@@ -11,3 +11,11 @@ inline std::string ReturningPlayerSetting() {
     setting.tutorialClassic = false;
     return ToJson(setting);
 }
+
+// The same with the score bar filled to `fillTimer` (0..1): a full bar opens the reward popup.
+inline std::string ReturningPlayerSetting(float fillTimer) {
+    GameSetting setting = GameSetting::FirstLaunch();
+    setting.tutorialClassic = false;
+    setting.fillTimer = fillTimer;
+    return ToJson(setting);
+}

@@ -225,3 +225,39 @@ TEST_F(TextTest, BrokenUtf8IsShownWithMarksAndLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+// A player's text on one line of a label ten advances wide: cut with an ellipsis before a whole character,
+// at most two marks drawn on any one, controls shown as the replacement mark, tags shown as typed.
+TEST_F(TextTest, APlayersTextIsSetOnOneLineInsideTheLabel) {
+    const std::string acute = "\u0301", ellipsis = "\u2026";
+    struct Case {
+        const char* name;
+        std::string text, shown;
+    } cases[] = {
+        {"fits", "abcdefghij", "abcdefghij"},
+        {"one too many", "abcdefghijk", "abcdefghi" + ellipsis},
+        {"five marks on a letter", "a" + acute + acute + acute + acute + acute + "b", "a" + acute + acute + "b"},
+        {"marks and a cut", "ab" + acute + acute + acute + "cdefghijkl", "ab" + acute + acute + "cdefg" + ellipsis},
+        // "i" and its two marks take three advances: the cut goes before the "i", never between it and them.
+        {"a cut at a letter with marks", "abcdefghi" + acute + acute + "jk", "abcdefgh" + ellipsis},
+        {"wide characters", "日本語日本語", "日本語日" + ellipsis},
+        {"controls", "a\nb\tc", "a\uFFFDb\uFFFDc"},
+        {"tags", "<b>x</b>", "<b>x</b>"},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text* label = Label("", {10 * kAdvance, kLine});
+        label->wrap = true;
+        label->richText = true;
+        SetTextOnOneLine(*label, c.text);
+        EXPECT_EQ(label->text(), c.shown);
+        EXPECT_LE(label->preferredWidth(), 10 * kAdvance + 1e-3f);
+        EXPECT_EQ(LineTops(*label).size(), c.shown.empty() ? 0u : 1u);
+        EXPECT_FALSE(label->richText) << "a player's '<' is not a tag";
+    }
+}
+
+}  // namespace

@@ -80,6 +80,58 @@ TEST_F(BindingCardTest, EachMethodAcceptsItsOwnKindOfAccount) {
     }
 }
 
+// Characters that show nothing, or change how the text around them looks, made an account that reads as
+// another: "ab\u2060c@de.com" was stored and showed as "abc@de.com". Each kind of account refuses every one of
+// them, in the middle of an account that passes without it.
+TEST_F(BindingCardTest, EveryKindRefusesCharactersThatShowNothing) {
+    const std::pair<const char*, const char*> invisible[] = {
+        {"soft hyphen", "\u00AD"},
+        {"Arabic letter mark", "\u061C"},
+        {"zero-width space", "\u200B"},
+        {"word joiner", "\u2060"},
+        {"invisible plus", "\u2064"},
+        {"inhibit symmetric swapping", "\u206A"},
+        {"nominal digit shapes", "\u206F"},
+        {"interlinear annotation anchor", "\uFFF9"},
+        {"interlinear annotation terminator", "\uFFFB"},
+        {"tag letter A", "\U000E0041"},
+        {"cancel tag", "\U000E007F"},
+        {"Hangul filler", "\u3164"},
+        {"half-width Hangul filler", "\uFFA0"},
+        {"variation selector 16", "\uFE0F"},
+        {"variation selector 17", "\U000E0100"},
+        {"combining acute accent alone", "\u0301"},
+        {"no-break space", "\u00A0"},
+        {"ideographic space", "\u3000"},
+        {"byte-order mark", "\uFEFF"},
+        {"a byte that is not UTF-8", "\xff"},
+    };
+    struct Kind {
+        const char* choice;
+        std::string before, after;  // the account passes as before + after
+    };
+    const Kind kinds[] = {
+        {"America1", "ab", "c@de.com"},        // mail
+        {"Germany1", "ab", "c@post.de"},       // mail_phone, as a mail address
+        {"France1", "abcde", "fghi"},          // ten: nine characters and the one added
+        {"Mexico2", "4152-3138", "-1234-5"},   // phone_card, as a card number
+    };
+    BindingCard* form = ShowForm("LANG_DE", "Germany1");
+    ASSERT_NE(form, nullptr);
+    for (const Kind& kind : kinds) {
+        const std::string country(kind.choice, std::string_view(kind.choice).size() - 1);
+        Public::Instance().Language = country;
+        eng::Prefs::Get().SetString(BindingCard::kChoiceKey, kind.choice);
+        const std::string passes = kind.before + (std::string_view(kind.choice) == "France1" ? "x" : "") + kind.after;
+        SCOPED_TRACE(passes);
+        ASSERT_TRUE(form->verification(passes));
+        for (const auto& [name, character] : invisible) {
+            SCOPED_TRACE(name);
+            EXPECT_FALSE(form->verification(kind.before + character + kind.after));
+        }
+    }
+}
+
 TEST_F(BindingCardTest, BindingMethodTwoInGermanyEmptiesMethodOneAndTheWalletShowsItsLogo) {
     // A player in Germany past the first cash reward, so the payout card button shows, who goes the whole
     // way: the payout-method view, a method, the form, and back to the view.
