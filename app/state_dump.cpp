@@ -14,6 +14,7 @@
 #include "platform/screen.h"
 #include "platform/ui.h"
 #include "save/public.h"
+#include "scene/store_notice.h"
 #include "startup/textlink.h"
 
 #include <cmath>
@@ -125,5 +126,7 @@ std::string DumpStateJson(int placements) {
     out["placements"] = placements;
     out["screen"] = ScreenLayout();
     out["money"] = Money();
+    // What the line along the top says about saving; "" when it is not shown.
+    out["storeNotice"] = StoreNoticeShown();
     return eng::DumpJson(out);
 }

@@ -654,15 +654,25 @@ std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkp
     Database db(raw);
     if (rc != SQLITE_OK) return refuse(raw ? sqlite3_errmsg(raw) : "out of memory");
     sqlite3_extended_result_codes(raw, 1);
+    if (!readOnly && sqlite3_db_readonly(raw, "main") == 1) {
+        // SQLite opens a file this user may not write read-only without a word, and every write would then
+        // fail: the store is opened read-only instead, so the game knows from the start that nothing saves.
+        db.reset();
+        Log::Warning("[Prefs] " + path + " cannot be written to (the file is read-only); it is opened read-only");
+        return Open(path, checkpoints, StoreAccess::ReadOnly);
+    }
     // Before the first statement: a lock another connection holds for a moment (a reader of this folder,
     // the checkpoint thread of a copy that is closing) is waited for, not taken as a failure to open.
     sqlite3_busy_timeout(raw, 2000);
 
     // Look before changing anything: a file that is not ours is left exactly as it was.
     FileKind kind = Inspect(raw);
-    if (kind == FileKind::NotADatabase && readOnly && (sqlite3_extended_errcode(raw) & 0xff) == SQLITE_CANTOPEN) {
-        // A store in a folder nobody may write to: SQLite cannot make the file it shares the log's index in,
-        // so it reads the main file as it stands, with no locks (none could be taken anyway).
+    const int primary = sqlite3_extended_errcode(raw) & 0xff;
+    if (kind == FileKind::NotADatabase && readOnly && (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_IOERR ||
+                                                       primary == SQLITE_FULL)) {
+        // A store in a folder this user may not write to, or on a full disk: SQLite cannot make (or grow)
+        // the file it shares the log's index in, so it reads the main file as it stands, with no locks
+        // (none could be taken anyway).
         Database still = OpenImmutable(path);
         if (still) {
             db = std::move(still);
