@@ -312,6 +312,19 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
     return std::nullopt;
 }
 
+// Writes that fail (a disk that has filled up) are said on screen from the frame after the first failure; the
+// line goes once a write succeeds again, which writes everything played since.
+void ShowWhetherWritesFail(bool& shown) {
+    const bool failing = eng::Prefs::Get().WritesFailing();
+    if (failing == shown) return;
+    shown = failing;
+    if (failing) {
+        ShowStoreNotice(StoreNotice::WritesFailing);
+    } else {
+        HideStoreNotice();
+    }
+}
+
 // The frame loop: the bot's or the script's pointer, the frame, the drawing; headless on the fixed step,
 // in a window on the wall clock. The exit status.
 int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<ScriptRunner>& script, PlayDriver& driver) {
@@ -321,7 +334,9 @@ int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<Scri
 
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
+    bool failingShown = false;
     for (long long frame = 0; (!o.frames || frame < *o.frames) && g_stopSignal == 0; ++frame) {
+        ShowWhetherWritesFail(failingShown);
         if (frontend) {
             if (!frontend->PumpEvents()) break;
         } else {
@@ -370,6 +385,7 @@ int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<Scri
             std::this_thread::sleep_until(target);
         }
     }
+    ShowWhetherWritesFail(failingShown);
     if (const int stopSignal = g_stopSignal; stopSignal != 0) {
         eng::Log::Info("Stopped by signal " + std::to_string(stopSignal) + "; leaving through the usual exit steps");
         return 128 + stopSignal;

@@ -43,6 +43,9 @@ public:
     virtual void ReleaseWrites() {}
     // Whether sets reach the disk at all: false for a store opened read-only and for the memory store.
     virtual bool Saves() const { return false; }
+    // Whether the latest write failed (a full disk, an I/O error): what was set since is in memory only, and
+    // is written when a write succeeds again.
+    virtual bool WritesFailing() const { return false; }
     // The transactions committed since the store was opened, for the benchmark.
     virtual long long Transactions() const { return 0; }
 };
