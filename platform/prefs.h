@@ -1,6 +1,7 @@
 #pragma once
 // The preference store: ints, floats and strings by key. Every set is durable before it returns, except
 // while writes are held (PrefWriteGroup), whose sets become durable together when the hold ends.
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,10 @@
 namespace eng {
 
 enum class PrefType { Int, Float, String };
+
+// The longest text a store keeps. The store reads back no longer one (a header that claims more is damage),
+// so a set of a longer text is refused, and the value stays as it was.
+inline constexpr std::size_t kMostTextBytes = std::size_t{64} << 20;
 
 struct PrefEntry {
     std::string key;
@@ -28,7 +33,8 @@ public:
     virtual float GetFloat(const std::string& key, float defaultValue = 0) = 0;
     virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") = 0;
     // Each returns false (after logging once per failure streak) when the write could not be made durable;
-    // the in-memory view still holds the new value so play goes on, and the next set retries.
+    // the in-memory view still holds the new value so play goes on, and the next set retries. A text longer
+    // than kMostTextBytes is refused with a log line: false, and nothing changes.
     virtual bool SetInt(const std::string& key, int value) = 0;
     virtual bool SetFloat(const std::string& key, float value) = 0;
     virtual bool SetString(const std::string& key, const std::string& value) = 0;
