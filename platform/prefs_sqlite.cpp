@@ -187,10 +187,8 @@ private:
     bool Bind(const Statement& statement, const std::string& key, long long place, const std::string* bytes);
     bool WritePending();
     void ReportFailure();
-    // After a failed write the next try waits, the wait doubling from kFirstRetry up to kLastRetry: a disk that
-    // stays full cost a failed transaction on every frame, six times the processor time of the whole run.
-    // Checkpoint() (the game pausing or ending) tries at once.
-    static constexpr std::chrono::milliseconds kFirstRetry{100}, kLastRetry{5000};
+    // A disk that stays full cost a failed transaction on every frame, six times the processor time of the
+    // whole run: after a failure the next try waits (kFirstWriteRetry, doubling).
     bool MayRetry() const { return !failing_ || std::chrono::steady_clock::now() >= retryAt_; }
     std::chrono::steady_clock::time_point retryAt_{};
     std::chrono::milliseconds retryDelay_{0};
@@ -683,7 +681,7 @@ std::unique_ptr<PrefStore> SqlitePrefStore::OpenFresh(const std::string& path, C
 }
 
 void SqlitePrefStore::ReportFailure() {
-    retryDelay_ = failing_ ? std::min(retryDelay_ * 2, kLastRetry) : kFirstRetry;
+    retryDelay_ = failing_ ? std::min(retryDelay_ * 2, kLastWriteRetry) : kFirstWriteRetry;
     retryAt_ = std::chrono::steady_clock::now() + retryDelay_;
     if (failing_) return;
     failing_ = true;

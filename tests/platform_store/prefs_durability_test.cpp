@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,11 +81,16 @@ TEST(PrefsDurability, FailedWritesAreLoggedOnceKeptInMemoryAndRetried) {
     {
         FileSizeCap cap(LargestFile(dir));
         EXPECT_FALSE(store->SetString("DataInGame", big));
-        EXPECT_FALSE(store->SetInt("Gold", 380));  // still failing: the first value is retried with it
+        EXPECT_FALSE(store->SetInt("Gold", 380));  // within the retry's wait: kept in memory, not tried
+        std::this_thread::sleep_for(eng::kFirstWriteRetry);
+        EXPECT_FALSE(store->SetInt("Gold", 381));  // still failing: the first value is retried with it
         EXPECT_EQ(log.Count("Cannot write"), 1) << "one error per failure streak";
         EXPECT_EQ(store->GetString("DataInGame"), big);
-        EXPECT_EQ(store->GetInt("Gold"), 380);
+        EXPECT_EQ(store->GetInt("Gold"), 381);
         cap.Lift();
+        // The second failure doubled the wait: a set within it is not tried, one after it writes everything.
+        EXPECT_FALSE(store->SetInt("MaxLevel", 2));
+        std::this_thread::sleep_for(2 * eng::kFirstWriteRetry);
         EXPECT_TRUE(store->SetInt("MaxLevel", 3));
     }
     // The writes that failed went to disk with the first one that succeeded.
@@ -92,7 +98,7 @@ TEST(PrefsDurability, FailedWritesAreLoggedOnceKeptInMemoryAndRetried) {
     store = eng::OpenSqlitePrefStore(path);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetString("DataInGame"), big);
-    EXPECT_EQ(store->GetInt("Gold"), 380);
+    EXPECT_EQ(store->GetInt("Gold"), 381);
     EXPECT_EQ(store->GetInt("MaxLevel"), 3);
 
     // A new failure streak is reported again.
