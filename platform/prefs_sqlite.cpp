@@ -129,11 +129,7 @@ public:
         // Writes still held when the game ends are a step that finished; they go in with the last transaction,
         // as do writes that failed and wait for their next try.
         holds_ = 0;
-        if (pending_.empty() || WritePending()) return;
-        std::string keys;
-        for (const std::string& key : pending_) keys += (keys.empty() ? "" : ", ") + PrintableForLog(key, 40);
-        Log::Error("[Prefs] The game ends while writes to " + path_ + " fail: what was set since the last write that succeeded is lost (" +
-                   keys + ")");
+        if (!pending_.empty()) WritePending();
     }
 
     void HoldWrites() override { ++holds_; }
@@ -147,7 +143,7 @@ public:
     void Checkpoint() override {
         if (access_ == StoreAccess::ReadOnly) return;
         // Asked for when the game may end soon: what is held goes in first. The caller has finished its steps.
-        if (!pending_.empty()) WritePending();
+        if (!pending_.empty() && !WritePending()) ReportUnsaved();
         if (checkpointer_) {
             if (!checkpointer_->CheckpointNow()) ReportCheckpointFailure();
             return;
@@ -187,6 +183,7 @@ private:
     bool Bind(const Statement& statement, const std::string& key, long long place, const std::string* bytes);
     bool WritePending();
     void ReportFailure();
+    void ReportUnsaved();
     // A disk that stays full cost a failed transaction on every frame, six times the processor time of the
     // whole run: after a failure the next try waits (kFirstWriteRetry, doubling).
     bool MayRetry() const { return !failing_ || std::chrono::steady_clock::now() >= retryAt_; }
@@ -678,6 +675,15 @@ std::unique_ptr<PrefStore> SqlitePrefStore::OpenFresh(const std::string& path, C
                (lostKeys.empty() ? ""s : " Among them: " + lostKeys + ".") +
                (written ? "" : " Writing them failed; they are kept in memory and written with the next save."));
     return fresh;
+}
+
+// Said when the game may end soon (it is paused, sent away or ending) while writes still fail: which values
+// would be lost with it.
+void SqlitePrefStore::ReportUnsaved() {
+    std::string keys;
+    for (const std::string& key : pending_) keys += (keys.empty() ? "" : ", ") + PrintableForLog(key, 40);
+    Log::Error("[Prefs] Writes to " + path_ + " still fail: the values set since the last write that succeeded are not saved (" + keys +
+               "); they are written when a write succeeds, and lost if the game ends first");
 }
 
 void SqlitePrefStore::ReportFailure() {

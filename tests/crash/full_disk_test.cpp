@@ -121,7 +121,7 @@ TEST(FullDisk, ADiskFullForGoodIsSaidOnScreenAndRetriedWithBackoff) {
     ASSERT_TRUE(state.has_value()) << full->state;
     EXPECT_EQ((*state)["storeNotice"], kWritesFailingNotice);
     EXPECT_EQ(full->log.find("safe in the log"), std::string::npos) << full->log;
-    EXPECT_NE(full->log.find("what was set since the last write that succeeded is lost"), std::string::npos) << full->log;
+    EXPECT_NE(full->log.find("the values set since the last write that succeeded are not saved"), std::string::npos) << full->log;
     std::printf("processor time of 60,000 frames: %.2f s with room, %.2f s on the full disk\n", room->cpuSeconds, full->cpuSeconds);
     EXPECT_LT(full->cpuSeconds, 2 * room->cpuSeconds + 0.5) << "the failed writes are retried too often";
 }

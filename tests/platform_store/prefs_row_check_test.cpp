@@ -127,3 +127,57 @@ TEST(RowCheck, RandomBitFlipsInStoredValuesNeverChangeThemSilently) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs SQL on a store's file from a connection of its own; the first column of the first row, or "".
+std::string Sql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string answer;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql;
+        if (statement && sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+            answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return answer;
+}
+
+// A file from before the checks keeps reading as it did: its rows are taken as they stand, each gets its
+// check when it is next written, and a tool that changes a row in place leaves it unchecked, not damaged.
+TEST(RowCheck, RowsWithoutACheckReadAsTheyStandAndGetOneAtTheirNextWrite) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.sqlite");
+    Sql(path, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID");
+    Sql(path, "INSERT INTO prefs VALUES('Gold', 'int', 380), ('TokenMoney', 'float', 3476.5), ('MaxLevel', 'int', 12)");
+    {
+        auto readOnly = eng::OpenSqlitePrefStore(path, eng::Checkpoints::OnlyWhenAsked, eng::StoreAccess::ReadOnly);
+        ASSERT_NE(readOnly, nullptr);
+        EXPECT_EQ(readOnly->GetInt("Gold"), 380);
+    }
+    {
+        eng::LogCapture log;
+        auto store = eng::OpenSqlitePrefStore(path, eng::Checkpoints::OnlyWhenAsked);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("Gold"), 380);
+        EXPECT_EQ(store->GetFloat("TokenMoney"), 3476.5f);
+        EXPECT_EQ(store->GetInt("MaxLevel"), 12);
+        EXPECT_FALSE(log.Contains("damaged"));
+        ASSERT_TRUE(store->SetInt("Gold", 400));
+    }
+    EXPECT_NE(Sql(path, "SELECT checksum FROM prefs WHERE key = 'Gold'"), "") << "the row written has no check";
+    EXPECT_EQ(Sql(path, "SELECT checksum FROM prefs WHERE key = 'TokenMoney'"), "") << "a row nothing wrote was changed";
+
+    // A tool's edit in place, as an older tool makes it: the row reads as edited, without a check.
+    Sql(path, "UPDATE prefs SET value = 450 WHERE key = 'Gold'");
+    eng::LogCapture log;
+    auto store = eng::OpenSqlitePrefStore(path, eng::Checkpoints::OnlyWhenAsked);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("Gold"), 450);
+    EXPECT_EQ(store->GetFloat("TokenMoney"), 3476.5f);
+    EXPECT_FALSE(log.Contains("damaged")) << "an edit in place was taken as damage";
+}
+
+}  // namespace
