@@ -246,11 +246,12 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
     opening = OpenPlayerStore(dataDir, onlyLooks ? StoreUse::Look : StoreUse::Play);
     eng::LaunchTimes::Mark("store open");
     if (opening == StoreOpening::FolderInUse || opening == StoreOpening::FolderNotLockable) {
-        const bool inUse = opening == StoreOpening::FolderInUse;
         std::fprintf(stderr, "coral: %s\n", FolderRefusalMessage(opening, dataDir).c_str());
 #ifdef CORAL_HAVE_SDL
-        if (!o.headless)
-            eng::ShowStartupRefusal("Coral Blocks", FolderRefusedWindowText(dataDir, inUse ? StoreNoticeSlot::FolderInUse : StoreNoticeSlot::FolderNotLockable));
+        if (!o.headless) {
+            const std::size_t slot = opening == StoreOpening::FolderInUse ? StoreNoticeSlot::FolderInUse : StoreNoticeSlot::FolderNotLockable;
+            eng::ShowStartupRefusal("Coral Blocks", FolderRefusedWindowText(dataDir, slot));
+        }
 #endif
         return 3;
     }

@@ -536,9 +536,9 @@ bool SqlitePrefStore::WriteOne(const std::string& key) {
         staged_[key] = std::move(plan->after);
         return Run(upsert_);
     }
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_text(s, 2, TypeName(e.type), -1, SQLITE_STATIC);
     const char* type = TypeName(e.type);
+    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(s, 2, type, -1, SQLITE_STATIC);
     switch (e.type) {
         case PrefType::Int:
             sqlite3_bind_int64(s, 3, e.intValue);
