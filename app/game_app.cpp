@@ -153,7 +153,7 @@ StoreOpening OpenPlayerStore(const std::string& dir, StoreUse use) {
             eng::Log::Error("The data folder '" + dir + "' cannot be locked against a second copy of the game: " + why);
             return StoreOpening::FolderNotLockable;
     }
-    if (!why.empty()) eng::Log::Warning("The data folder '" + dir + "' is locked, but not through its lock file: " + why);
+    if (!why.empty()) eng::Log::Warning("The data folder '" + dir + "' is locked against a second copy through one of its two locks: " + why);
     auto store = eng::OpenSqlitePrefStore(path);
     if (!store || !store->Saves()) {
         // A store that cannot be opened for writing (a full disk, a file this user may not write) still

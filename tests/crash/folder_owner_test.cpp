@@ -176,7 +176,7 @@ TEST(FolderOwner, ABrokenLockFileStillKeepsASecondCopyOut) {
         EXPECT_NE(log.find("the data folder '" + data + "' is in use by another copy of the game"), std::string::npos) << log;
         Stop(game);
         EXPECT_EQ(ReadText(outside), "not the game's");
-        EXPECT_NE(ReadText(first.logFile).find("is locked, but not through its lock file"), std::string::npos) << ReadText(first.logFile);
+        EXPECT_NE(ReadText(first.logFile).find("is locked against a second copy through one of its two locks: cannot open"), std::string::npos) << ReadText(first.logFile);
     }
 }
 
