@@ -79,7 +79,8 @@ std::optional<FullDiskRun> PlayOnAFullDisk(const TempDir& dir, const std::string
     const std::string game = std::string(CORAL_BINARY) + " --headless --autoplay --seed 3 --frames " + std::to_string(frames) +
                              " --dump-state --data-dir " + disk;
     // 8 MiB, less the store (12 KB), the log's index (32 KB) and 16 KB for the first frames of the log.
-    const std::string script = "mount -t tmpfs -o size=8m tmpfs " + disk + " || exit 90; cp " + base + "/prefs.sqlite " + disk + "/; " +
+    // The sign on standard output tells a disk that could not be made from a run that failed.
+    const std::string script = "mount -t tmpfs -o size=8m tmpfs " + disk + " || exit 1; echo mounted; cp " + base + "/prefs.sqlite " + disk + "/; " +
                                (fill ? "head -c 8327168 /dev/zero > " + disk + "/filler; " : "") + game + " > " +
                                dir.File("state.json") + " 2> " + dir.File("game.log") + " & game=$!; " + middle + " wait $game; status=$?; " +
                                std::string(CORAL_BINARY) + " --headless --data-dir " + disk + " --dump-prefs > " + dir.File("prefs.json") +
@@ -88,7 +89,7 @@ std::optional<FullDiskRun> PlayOnAFullDisk(const TempDir& dir, const std::string
     getrusage(RUSAGE_CHILDREN, &before);
     const CoralRun r = RunShell("unshare -m sh -c " + Quoted(script));
     getrusage(RUSAGE_CHILDREN, &after);
-    if (r.status == 90) return std::nullopt;
+    if (r.out.rfind("mounted\n", 0) != 0) return std::nullopt;
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
     FullDiskRun run;
     run.status = r.status;
