@@ -78,10 +78,11 @@ std::optional<FullDiskRun> PlayOnAFullDisk(const TempDir& dir, const std::string
     std::filesystem::create_directories(disk);
     const std::string game = std::string(CORAL_BINARY) + " --headless --autoplay --seed 3 --frames " + std::to_string(frames) +
                              " --dump-state --data-dir " + disk;
-    // 8 MiB, less the store (12 KB), the log's index (32 KB) and 16 KB for the first frames of the log.
+    // 8 MiB, less the store (12 KB), the log's index (32 KB) and 4 KB: less than the log's header and one
+    // frame, so no write can be made, not even into a log that starts over after a checkpoint.
     // The sign on standard output tells a disk that could not be made from a run that failed.
     const std::string script = "mount -t tmpfs -o size=8m tmpfs " + disk + " || exit 1; echo mounted; cp " + base + "/prefs.sqlite " + disk + "/; " +
-                               (fill ? "head -c 8327168 /dev/zero > " + disk + "/filler; " : "") + game + " > " +
+                               (fill ? "head -c 8339456 /dev/zero > " + disk + "/filler; " : "") + game + " > " +
                                dir.File("state.json") + " 2> " + dir.File("game.log") + " & game=$!; " + middle + " wait $game; status=$?; " +
                                std::string(CORAL_BINARY) + " --headless --data-dir " + disk + " --dump-prefs > " + dir.File("prefs.json") +
                                " 2>/dev/null; exit $status";
