@@ -80,8 +80,8 @@ int RunBench(const CommandLine& o) {
     if (ownDir) dir = (std::filesystem::temp_directory_path() / ("coral-bench-" + std::to_string(::getpid()))).string();
     eng::Random::Seed(o.seed.value_or(1));
     eng::Log::SetConsoleLevel(eng::LogLevel::Warning);
-    if (OpenPlayerStore(dir) == StoreOpening::FolderInUse) {
-        std::fprintf(stderr, "coral: %s\n", FolderInUseMessage(dir).c_str());
+    if (const std::string refused = FolderRefusalMessage(OpenPlayerStore(dir), dir); !refused.empty()) {
+        std::fprintf(stderr, "coral: %s\n", refused.c_str());
         return 3;
     }
 

@@ -101,15 +101,21 @@ bool FolderWritable(const std::string& dir) { return access(dir.c_str(), W_OK) =
 }  // namespace
 
 // In the player's language, as the folder's store names it; the folder's path under it.
-std::string FolderInUseWindowText(const std::string& dir) {
+std::string FolderRefusedWindowText(const std::string& dir, std::size_t slot) {
     std::string country(kDefaultCountryKey);
     if (auto store = eng::OpenSqlitePrefStore(dir + "/prefs.sqlite", eng::Checkpoints::OnlyWhenAsked, eng::StoreAccess::ReadOnly))
         country = store->GetString("Language", country);
-    return StoreNoticeText(country, StoreNoticeSlot::FolderInUse) + "\n\n" + dir;
+    return StoreNoticeText(country, slot) + "\n\n" + dir;
 }
 
-std::string FolderInUseMessage(const std::string& dir) {
-    return "the data folder '" + dir + "' is in use by another copy of the game; close it and start again";
+std::string FolderRefusalMessage(StoreOpening opening, const std::string& dir) {
+    switch (opening) {
+        case StoreOpening::FolderInUse:
+            return "the data folder '" + dir + "' is in use by another copy of the game; close it and start again";
+        case StoreOpening::FolderNotLockable:
+            return "the data folder '" + dir + "' cannot be locked against a second copy of the game, so the game does not play on it";
+        default: return "";
+    }
 }
 
 // Opens the player's store in the data folder. When that is impossible the game still runs, on a store
@@ -144,15 +150,24 @@ StoreOpening OpenPlayerStore(const std::string& dir, StoreUse use) {
         case eng::FolderLockResult::Held: break;
         case eng::FolderLockResult::HeldByAnother: return StoreOpening::FolderInUse;
         case eng::FolderLockResult::Failed:
-            // Without the lock a second copy would go unnoticed, but the player's progress still saves.
-            eng::Log::Warning("The data folder '" + dir + "' cannot be locked against a second copy of the game: " + why);
-            break;
+            // Without a lock a second copy would go unnoticed and the last writer would win: a folder that
+            // cannot be locked is not played on.
+            eng::Log::Error("The data folder '" + dir + "' cannot be locked against a second copy of the game: " + why);
+            return StoreOpening::FolderNotLockable;
     }
+    if (!why.empty()) eng::Log::Warning("The data folder '" + dir + "' is locked against a second copy through one of its two locks: " + why);
     auto store = eng::OpenSqlitePrefStore(path);
-    if (!store) {
-        eng::Log::Error("The store in '" + dir + "' cannot be opened; this run keeps no progress.");
-        eng::Prefs::Install(eng::MakeMemoryPrefStore());
-        return StoreOpening::InMemory;
+    if (!store || !store->Saves()) {
+        // A store that cannot be opened for writing (a full disk, a file this user may not write) still
+        // shows the progress it holds: never a fresh game over an intact store.
+        store.reset();
+        const StoreOpening opened = OpenReadOnly(path);
+        if (opened == StoreOpening::ReadOnly) {
+            eng::Log::Error("The store in '" + dir + "' cannot be written to; the progress it holds is shown, but nothing played in this run will be saved.");
+        } else {
+            eng::Log::Error("The store in '" + dir + "' cannot be opened; this run keeps no progress.");
+        }
+        return opened;
     }
     eng::Prefs::Install(std::move(store));
     return StoreOpening::Saving;
@@ -240,10 +255,13 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
     const bool onlyLooks = o.dumpPrefs || (o.dumpState && o.frames && *o.frames == 0);
     opening = OpenPlayerStore(dataDir, onlyLooks ? StoreUse::Look : StoreUse::Play);
     eng::LaunchTimes::Mark("store open");
-    if (opening == StoreOpening::FolderInUse) {
-        std::fprintf(stderr, "coral: %s\n", FolderInUseMessage(dataDir).c_str());
+    if (opening == StoreOpening::FolderInUse || opening == StoreOpening::FolderNotLockable) {
+        std::fprintf(stderr, "coral: %s\n", FolderRefusalMessage(opening, dataDir).c_str());
 #ifdef CORAL_HAVE_SDL
-        if (!o.headless) eng::ShowStartupRefusal("Coral Blocks", FolderInUseWindowText(dataDir));
+        if (!o.headless) {
+            const std::size_t slot = opening == StoreOpening::FolderInUse ? StoreNoticeSlot::FolderInUse : StoreNoticeSlot::FolderNotLockable;
+            eng::ShowStartupRefusal("Coral Blocks", FolderRefusedWindowText(dataDir, slot));
+        }
 #endif
         return 3;
     }
@@ -305,6 +323,19 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
     return std::nullopt;
 }
 
+// Writes that fail (a disk that has filled up) are said on screen from the frame after the first failure; the
+// line goes once a write succeeds again, which writes everything played since.
+void ShowWhetherWritesFail(bool& shown) {
+    const bool failing = eng::Prefs::Get().WritesFailing();
+    if (failing == shown) return;
+    shown = failing;
+    if (failing) {
+        ShowStoreNotice(StoreNotice::WritesFailing);
+    } else {
+        HideStoreNotice();
+    }
+}
+
 // The frame loop: the bot's or the script's pointer, the frame, the drawing; headless on the fixed step,
 // in a window on the wall clock. The exit status.
 int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<ScriptRunner>& script, PlayDriver& driver) {
@@ -314,7 +345,9 @@ int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<Scri
 
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
+    bool failingShown = false;
     for (long long frame = 0; (!o.frames || frame < *o.frames) && g_stopSignal == 0; ++frame) {
+        ShowWhetherWritesFail(failingShown);
         if (frontend) {
             if (!frontend->PumpEvents()) break;
         } else {
@@ -363,6 +396,7 @@ int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<Scri
             std::this_thread::sleep_until(target);
         }
     }
+    ShowWhetherWritesFail(failingShown);
     if (const int stopSignal = g_stopSignal; stopSignal != 0) {
         eng::Log::Info("Stopped by signal " + std::to_string(stopSignal) + "; leaving through the usual exit steps");
         return 128 + stopSignal;

@@ -12,11 +12,13 @@ enum class StoreOpening {
     ReadOnly,     // the folder's store is read but cannot be written: nothing played is saved
     InMemory,     // no store could be opened: nothing is read or saved
     FolderInUse,  // another copy of the game holds the folder; this one must not play on it
+    FolderNotLockable,  // the folder cannot be locked, so a second copy could not be kept out: no play
 };
 // Play takes the folder's lock for the process's life; Look only reads, and may read a folder another copy
 // holds (the dumps of a stopped game).
 enum class StoreUse { Play, Look };
 // Opens the player's store in the data folder; logs why whenever the result is not Saving.
 StoreOpening OpenPlayerStore(const std::string& dir, StoreUse use = StoreUse::Play);
-// The one-line message of a copy refused because another holds the folder.
-std::string FolderInUseMessage(const std::string& dir);
+// The one-line message of a copy refused the folder (another holds it, or it cannot be locked at all); ""
+// when `opening` is no refusal.
+std::string FolderRefusalMessage(StoreOpening opening, const std::string& dir);

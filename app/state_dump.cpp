@@ -17,6 +17,7 @@
 #include "platform/screen.h"
 #include "platform/ui.h"
 #include "save/public.h"
+#include "scene/store_notice.h"
 #include "startup/textlink.h"
 #include "ui/popup_manager.h"
 
@@ -167,5 +168,7 @@ std::string DumpStateJson(int placements) {
     // The error line of the payout-account form, as it last read.
     BindingCard* form = eng::Scene::Current().FindFirstIncludingInactive<BindingCard>();
     out["accountTip"] = form && form->bindingTips ? form->bindingTips->text() : "";
+    // What the line along the top says about saving; "" when it is not shown.
+    out["storeNotice"] = StoreNoticeShown();
     return eng::DumpJson(out);
 }

@@ -18,9 +18,10 @@ namespace {
 
 // A stored text the game cannot read is kept aside for a later look instead of being overwritten.
 void KeepUnreadable(const std::string& key, const std::string& text, const std::string& why) {
-    eng::Log::Error("The stored \"" + key + "\" cannot be read (" + why + "); starting from the defaults. The text is kept under \"" +
-                    key + ".corrupt\".");
-    eng::Prefs::Get().SetString(key + ".corrupt", text);
+    // Said after the set, which may refuse a text too long to keep: the line never claims a copy that is not there.
+    const bool kept = eng::Prefs::Get().SetString(key + ".corrupt", text) || eng::Prefs::Get().GetString(key + ".corrupt") == text;
+    eng::Log::Error("The stored \"" + key + "\" cannot be read (" + why + "); starting from the defaults. " +
+                    (kept ? "The text is kept under \"" + key + ".corrupt\"." : "The text (" + std::to_string(text.size()) + " bytes) cannot be kept."));
 }
 
 }  // namespace

@@ -61,12 +61,16 @@ inline constexpr std::size_t CardButton = 6;
 const TextTable& AddPropTexts();
 
 // What the game says when it cannot save: another copy holds the data folder (shown in place of the game),
-// the folder is read-only (the stored progress is shown), or no store could be opened at all.
+// the folder is read-only (the stored progress is shown), no store could be opened at all, the store's
+// writes are failing for now (they are retried), or the folder cannot be locked against a second copy
+// (shown in place of the game).
 const TextTable& StoreNoticeTexts();
 namespace StoreNoticeSlot {
 inline constexpr std::size_t FolderInUse = 0;
 inline constexpr std::size_t ReadOnly = 1;
 inline constexpr std::size_t NotSaved = 2;
+inline constexpr std::size_t WritesFailing = 3;
+inline constexpr std::size_t FolderNotLockable = 4;
 }
 
 // The praise for a big clear or a streak of clears, from the smallest to the biggest.

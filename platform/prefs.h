@@ -1,6 +1,8 @@
 #pragma once
 // The preference store: ints, floats and strings by key. Every set is durable before it returns, except
 // while writes are held (PrefWriteGroup), whose sets become durable together when the hold ends.
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +11,16 @@
 namespace eng {
 
 enum class PrefType { Int, Float, String };
+
+// The longest text a store keeps. The store reads back no longer one (a header that claims more is damage),
+// so a set of a longer text is refused, and the value stays as it was.
+inline constexpr std::size_t kMostTextBytes = std::size_t{64} << 20;
+
+// After a write fails, the sets that follow keep their values in memory without trying the disk until a wait
+// has passed: kFirstWriteRetry after the first failure, doubling with each failed try up to kLastWriteRetry. A
+// disk that stays full otherwise cost a failed transaction on every frame. Checkpoint() tries at once.
+inline constexpr std::chrono::milliseconds kFirstWriteRetry{100};
+inline constexpr std::chrono::milliseconds kLastWriteRetry{5000};
 
 struct PrefEntry {
     std::string key;
@@ -28,7 +40,9 @@ public:
     virtual float GetFloat(const std::string& key, float defaultValue = 0) = 0;
     virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") = 0;
     // Each returns false (after logging once per failure streak) when the write could not be made durable;
-    // the in-memory view still holds the new value so play goes on, and the next set retries.
+    // the in-memory view still holds the new value so play goes on, and a later set retries (see
+    // kFirstWriteRetry). A text longer
+    // than kMostTextBytes is refused with a log line: false, and nothing changes.
     virtual bool SetInt(const std::string& key, int value) = 0;
     virtual bool SetFloat(const std::string& key, float value) = 0;
     virtual bool SetString(const std::string& key, const std::string& value) = 0;
@@ -43,6 +57,9 @@ public:
     virtual void ReleaseWrites() {}
     // Whether sets reach the disk at all: false for a store opened read-only and for the memory store.
     virtual bool Saves() const { return false; }
+    // Whether the latest write failed (a full disk, an I/O error): what was set since is in memory only, and
+    // is written when a write succeeds again.
+    virtual bool WritesFailing() const { return false; }
     // The transactions committed since the store was opened, for the benchmark.
     virtual long long Transactions() const { return 0; }
 };

@@ -150,6 +150,11 @@ bool CachedPrefStore::SetFloat(const std::string& key, float value) {
 }
 
 bool CachedPrefStore::SetString(const std::string& key, const std::string& value) {
+    if (value.size() > kMostTextBytes) {
+        Log::Error("[Prefs] The text for \"" + PrintableForLog(key, 80) + "\" is " + std::to_string(value.size()) +
+                   " bytes, more than the store keeps (" + std::to_string(kMostTextBytes) + "); it is not stored and the stored value stays");
+        return false;
+    }
     PrefEntry e = NewEntry(key, PrefType::String);
     e.stringValue = value;
     return Store(std::move(e));

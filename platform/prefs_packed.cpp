@@ -1,5 +1,7 @@
 #include "platform/prefs_packed.h"
 
+#include "platform/prefs.h"
+
 #include <zlib.h>
 
 #include <cstring>
@@ -10,8 +12,9 @@ namespace {
 
 constexpr char kMagic[4] = {'P', 'K', 'Z', '1'};
 constexpr std::size_t kHeaderBytes = 24;
-// A header that claims more than this is damage: no value of the game comes near it.
-constexpr std::uint64_t kMostLength = 64ull << 20;
+// A header that claims more than this is damage: no value of the game comes near it, and the store refuses
+// to set a longer text.
+constexpr std::uint64_t kMostLength = kMostTextBytes;
 
 void PutLittle(std::string& out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);

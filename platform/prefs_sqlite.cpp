@@ -6,12 +6,15 @@
 #include "platform/prefs.h"
 #include "platform/prefs_cache.h"
 #include "platform/prefs_packed.h"
+#include "platform/prefs_row_check.h"
 #include "platform/prefs_checkpointer.h"
 #include "platform/log_text.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -109,28 +112,38 @@ std::optional<PrefEntry> UnpackedEntry(const std::string& key, const prefs_packe
 
 bool HasPartsTable(sqlite3* db);
 
+// The rows of the table as key, type, value and check; a table from before the checks gives no check.
+std::string SelectRows(sqlite3* db, const char* order = "") {
+    const char* check = prefs_row_check::TableHasChecks(db) ? prefs_row_check::kColumn : "NULL";
+    return std::string("SELECT key, type, value, ") + check + " FROM prefs" + order;
+}
+
+std::string DamagedRowText(const std::string& key) {
+    return "the stored value of \"" + PrintableForLog(key, 80) + "\" does not match its check";
+}
+
 class SqlitePrefStore final : public CachedPrefStore {
 public:
     static std::unique_ptr<PrefStore> Open(const std::string& path, Checkpoints checkpoints, StoreAccess access);
     ~SqlitePrefStore() override {
-        // Writes still held when the game ends are a step that finished; they go in with the last transaction.
-        if (holds_ > 0 && !pending_.empty()) {
-            holds_ = 0;
-            WritePending();
-        }
+        // Writes still held when the game ends are a step that finished; they go in with the last transaction,
+        // as do writes that failed and wait for their next try.
+        holds_ = 0;
+        if (!pending_.empty()) WritePending();
     }
 
     void HoldWrites() override { ++holds_; }
     void ReleaseWrites() override {
-        if (holds_ == 0 || --holds_ > 0 || pending_.empty()) return;
+        if (holds_ == 0 || --holds_ > 0 || pending_.empty() || !MayRetry()) return;
         WritePending();
     }
     bool Saves() const override { return access_ == StoreAccess::ReadWrite; }
+    bool WritesFailing() const override { return failing_; }
 
     void Checkpoint() override {
         if (access_ == StoreAccess::ReadOnly) return;
         // Asked for when the game may end soon: what is held goes in first. The caller has finished its steps.
-        if (!pending_.empty()) WritePending();
+        if (!pending_.empty() && !WritePending()) ReportUnsaved();
         if (checkpointer_) {
             if (!checkpointer_->CheckpointNow()) ReportCheckpointFailure();
             return;
@@ -151,7 +164,7 @@ protected:
         if (change == Change::Unchanged && pending_.empty()) return true;
         if (change == Change::Changed) pending_.insert(key);
         if (holds_ > 0) return true;
-        return WritePending();
+        return MayRetry() && WritePending();
     }
 
 private:
@@ -170,6 +183,12 @@ private:
     bool Bind(const Statement& statement, const std::string& key, long long place, const std::string* bytes);
     bool WritePending();
     void ReportFailure();
+    void ReportUnsaved();
+    // A disk that stays full cost a failed transaction on every frame, six times the processor time of the
+    // whole run: after a failure the next try waits (kFirstWriteRetry, doubling).
+    bool MayRetry() const { return !failing_ || std::chrono::steady_clock::now() >= retryAt_; }
+    std::chrono::steady_clock::time_point retryAt_{};
+    std::chrono::milliseconds retryDelay_{0};
     void ReportCheckpointFailure();
     void StartCheckpoints(Checkpoints checkpoints);
 
@@ -250,14 +269,20 @@ std::map<std::string, PrefEntry> SalvageEntries(sqlite3* db, const std::string& 
                                                 std::vector<std::string>* lost = nullptr) {
     std::map<std::string, PrefEntry> kept;
     std::map<std::string, prefs_packed::Header> headers;
-    complete = ScanFromBothEnds(db, "SELECT key, type, value FROM prefs ORDER BY key", "SELECT key, type, value FROM prefs ORDER BY key DESC",
+    std::set<std::string> failedChecks;
+    complete = ScanFromBothEnds(db, SelectRows(db, " ORDER BY key").c_str(), SelectRows(db, " ORDER BY key DESC").c_str(),
                                 [&](sqlite3_stmt* row) {
-                                    if (auto header = HeaderRow(row)) {
+                                    if (prefs_row_check::Verify(row) == prefs_row_check::State::Damaged) {
+                                        failedChecks.insert(ColumnText(row, 0));
+                                    } else if (auto header = HeaderRow(row)) {
                                         headers.insert(std::move(*header));
                                     } else if (auto entry = ReadRow(row, path)) {
                                         kept.emplace(entry->key, std::move(*entry));
                                     }
                                 });
+    // A row that fails its check is lost, never kept changed.
+    if (!failedChecks.empty()) complete = false;
+    if (lost) lost->insert(lost->end(), failedChecks.begin(), failedChecks.end());
     if (headers.empty()) return kept;
     std::map<std::string, std::map<long long, std::string>> found;
     if (HasPartsTable(db)) {
@@ -390,7 +415,7 @@ Database OpenImmutable(const std::string& path) {
 
 bool SqlitePrefStore::Prepare() {
     const std::pair<Statement*, const char*> statements[] = {
-        {&upsert_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"},
+        {&upsert_, "INSERT OR REPLACE INTO prefs(key, type, value, checksum) VALUES(?1, ?2, ?3, ?4)"},
         {&remove_, "DELETE FROM prefs WHERE key = ?1"},
         {&begin_, "BEGIN IMMEDIATE"},
         {&commit_, "COMMIT"},
@@ -422,11 +447,21 @@ SqlitePrefStore::Load SqlitePrefStore::LoadAll(std::string& damage) {
         while ((rc = sqlite3_step(raw)) == SQLITE_ROW) parts_[ColumnText(raw, 0)].push_back({sqlite3_column_int64(raw, 1), ColumnBytes(raw, 2)});
         if (rc != SQLITE_DONE) return failed();
     }
-    if (sqlite3_prepare_v2(db_.get(), "SELECT key, type, value FROM prefs", -1, &raw, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_.get(), SelectRows(db_.get()).c_str(), -1, &raw, nullptr) != SQLITE_OK) {
         return failed();
     }
     Statement select(raw);
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        if (prefs_row_check::Verify(raw) == prefs_row_check::State::Damaged) {
+            const std::string what = DamagedRowText(ColumnText(raw, 0));
+            // As a packed text that fails its checksum: set aside and salvaged, or, read-only, left out.
+            if (access_ == StoreAccess::ReadWrite) {
+                damage = what;
+                return Load::Damaged;
+            }
+            Log::Error("[Prefs] In " + path_ + ", " + what + "; the entry is not read");
+            continue;
+        }
         if (auto header = HeaderRow(raw)) {
             const auto it = parts_.find(header->first);
             if (auto entry = UnpackedEntry(header->first, header->second, it == parts_.end() ? nullptr : &it->second)) {
@@ -497,16 +532,25 @@ bool SqlitePrefStore::WriteOne(const std::string& key) {
         sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         sqlite3_bind_text(s, 2, TypeName(e.type), -1, SQLITE_STATIC);
         sqlite3_bind_blob(s, 3, header.data(), static_cast<int>(header.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(s, 4, prefs_row_check::Of(key, TypeName(e.type), prefs_row_check::Kind::Bytes, header));
         staged_[key] = std::move(plan->after);
         return Run(upsert_);
     }
+    const char* type = TypeName(e.type);
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_text(s, 2, TypeName(e.type), -1, SQLITE_STATIC);
+    sqlite3_bind_text(s, 2, type, -1, SQLITE_STATIC);
     switch (e.type) {
-        case PrefType::Int: sqlite3_bind_int64(s, 3, e.intValue); break;
-        case PrefType::Float: sqlite3_bind_double(s, 3, e.floatValue); break;
+        case PrefType::Int:
+            sqlite3_bind_int64(s, 3, e.intValue);
+            sqlite3_bind_int64(s, 4, prefs_row_check::OfInt(key, type, e.intValue));
+            break;
+        case PrefType::Float:
+            sqlite3_bind_double(s, 3, e.floatValue);
+            sqlite3_bind_int64(s, 4, prefs_row_check::OfFloat(key, type, e.floatValue));
+            break;
         case PrefType::String:
             sqlite3_bind_text(s, 3, e.stringValue.data(), static_cast<int>(e.stringValue.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(s, 4, prefs_row_check::Of(key, type, prefs_row_check::Kind::Text, e.stringValue));
             break;
     }
     return Run(upsert_);
@@ -553,8 +597,11 @@ void SqlitePrefStore::BoundLog() {
 // streak. The log stays on the game's thread.
 void SqlitePrefStore::ReportCheckpointFailure() {
     if (auto why = checkpointer_->TakeFailure()) {
+        // The log holds the writes only when they were made: after a failed write they are in memory alone.
+        const bool inLog = !failing_ && pending_.empty();
         Log::Warning("[Prefs] Cannot fold the log of " + path_ + " into the file: " + *why +
-                     "; the writes are safe in the log and folding is retried");
+                     (inLog ? "; the writes are safe in the log and folding is retried"
+                            : "; folding is retried, and the writes that failed are kept in memory and retried"));
     }
 }
 
@@ -630,7 +677,18 @@ std::unique_ptr<PrefStore> SqlitePrefStore::OpenFresh(const std::string& path, C
     return fresh;
 }
 
+// Said when the game may end soon (it is paused, sent away or ending) while writes still fail: which values
+// would be lost with it.
+void SqlitePrefStore::ReportUnsaved() {
+    std::string keys;
+    for (const std::string& key : pending_) keys += (keys.empty() ? "" : ", ") + PrintableForLog(key, 40);
+    Log::Error("[Prefs] Writes to " + path_ + " still fail: the values set since the last write that succeeded are not saved (" + keys +
+               "); they are written when a write succeeds, and lost if the game ends first");
+}
+
 void SqlitePrefStore::ReportFailure() {
+    retryDelay_ = failing_ ? std::min(retryDelay_ * 2, kLastWriteRetry) : kFirstWriteRetry;
+    retryAt_ = std::chrono::steady_clock::now() + retryDelay_;
     if (failing_) return;
     failing_ = true;
     Log::Error("[Prefs] Cannot write to " + path_ + ": " + sqlite3_errmsg(db_.get()) +
@@ -654,15 +712,25 @@ std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkp
     Database db(raw);
     if (rc != SQLITE_OK) return refuse(raw ? sqlite3_errmsg(raw) : "out of memory");
     sqlite3_extended_result_codes(raw, 1);
+    if (!readOnly && sqlite3_db_readonly(raw, "main") == 1) {
+        // SQLite opens a file this user may not write read-only without a word, and every write would then
+        // fail: the store is opened read-only instead, so the game knows from the start that nothing saves.
+        db.reset();
+        Log::Warning("[Prefs] " + path + " cannot be written to (the file is read-only); it is opened read-only");
+        return Open(path, checkpoints, StoreAccess::ReadOnly);
+    }
     // Before the first statement: a lock another connection holds for a moment (a reader of this folder,
     // the checkpoint thread of a copy that is closing) is waited for, not taken as a failure to open.
     sqlite3_busy_timeout(raw, 2000);
 
     // Look before changing anything: a file that is not ours is left exactly as it was.
     FileKind kind = Inspect(raw);
-    if (kind == FileKind::NotADatabase && readOnly && (sqlite3_extended_errcode(raw) & 0xff) == SQLITE_CANTOPEN) {
-        // A store in a folder nobody may write to: SQLite cannot make the file it shares the log's index in,
-        // so it reads the main file as it stands, with no locks (none could be taken anyway).
+    const int primary = sqlite3_extended_errcode(raw) & 0xff;
+    if (kind == FileKind::NotADatabase && readOnly && (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_IOERR ||
+                                                       primary == SQLITE_FULL)) {
+        // A store in a folder this user may not write to, or on a full disk: SQLite cannot make (or grow)
+        // the file it shares the log's index in, so it reads the main file as it stands, with no locks
+        // (none could be taken anyway).
         Database still = OpenImmutable(path);
         if (still) {
             db = std::move(still);
@@ -696,8 +764,14 @@ std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkp
     }
     // A log that has grown in a burst is cut back to this when it starts over.
     if (!Exec(raw, "PRAGMA synchronous=NORMAL") || !Exec(raw, "PRAGMA journal_size_limit=1048576") ||
-        !Exec(raw, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)"
+        !Exec(raw, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value, checksum INTEGER)"
                    " WITHOUT ROWID") ||
+        // A file from before the checks gets the column; its rows get their checks as they are written.
+        (!prefs_row_check::TableHasChecks(raw) && !Exec(raw, "ALTER TABLE prefs ADD COLUMN checksum INTEGER")) ||
+        // A tool that changes a row in place (an UPDATE) leaves it unchecked rather than failing its check:
+        // the game itself replaces whole rows.
+        !Exec(raw, "CREATE TRIGGER IF NOT EXISTS prefs_unchecked AFTER UPDATE OF key, type, value ON prefs"
+                   " WHEN NEW.checksum IS OLD.checksum BEGIN UPDATE prefs SET checksum = NULL WHERE key = NEW.key; END") ||
         !Exec(raw, "CREATE TABLE IF NOT EXISTS prefs_parts(key TEXT NOT NULL, place INTEGER NOT NULL, bytes BLOB NOT NULL,"
                    " PRIMARY KEY(key, place)) WITHOUT ROWID")) {
         if (Damaged(sqlite3_extended_errcode(raw))) return OpenFresh(path, checkpoints, db.release());

@@ -16,7 +16,10 @@
 #include <vector>
 
 #include <csignal>
+#include <filesystem>
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,7 +29,25 @@ struct GameLaunch {
     std::string outputFile = "/dev/null";   // its standard output
     std::string logFile = "/dev/null";      // its standard error, where the log goes
     std::optional<rlim_t> fileSizeCap;      // writes past this size fail, as on a full disk
+    std::optional<uid_t> user;              // runs as this user (and its group) instead of the test's
 };
+
+// Root writes through any file mode, so a test of what a mode refuses runs the game as another user when it
+// is root; otherwise the game runs as the test does and the modes apply to it already.
+inline constexpr uid_t kOtherUser = 65534;
+inline std::optional<uid_t> PlayerUser() { return geteuid() == 0 ? std::optional<uid_t>(kOtherUser) : std::nullopt; }
+
+// Makes `path` and everything under it the player's (see PlayerUser), and lets the player reach it from
+// `from` (a test's temporary folder, private to its owner).
+inline void GiveToPlayer(const std::string& from, const std::string& path) {
+    chmod(from.c_str(), 0755);
+    const std::optional<uid_t> user = PlayerUser();
+    if (!user) return;
+    if (lchown(path.c_str(), *user, *user) != 0) ADD_FAILURE() << "cannot give " << path << " to the player";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path, ec))
+        if (lchown(entry.path().c_str(), *user, *user) != 0) ADD_FAILURE() << "cannot give " << entry.path() << " to the player";
+}
 
 // The game playing by itself on `dataDir`: until it is killed, or for `frames` frames.
 inline GameLaunch Autoplay(const std::string& dataDir, int seed, std::optional<long long> frames = std::nullopt) {
@@ -47,6 +68,7 @@ inline pid_t StartGame(const GameLaunch& launch) {
         const int out = open(launch.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int log = open(launch.logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         if (out < 0 || log < 0 || dup2(out, 1) < 0 || dup2(log, 2) < 0) _exit(126);
+        if (launch.user && (setgroups(0, nullptr) != 0 || setgid(*launch.user) != 0 || setuid(*launch.user) != 0)) _exit(124);
         if (launch.fileSizeCap) {
             // A full disk answers a write with an error; the cap would send a signal that ends the process.
             std::signal(SIGXFSZ, SIG_IGN);
@@ -158,6 +180,17 @@ inline int StoreBoard(const std::string& dataDir, const std::vector<int>& filled
     mode->List_ChoosePieces = tray;
     game.SaveDataMode(*mode);
     return store->SetString("DataInGame", ToJson(game)) ? mode->currentScore : -1;
+}
+
+// A game played on a fresh `dataDir` until it has scored: its --dump-state, or none when the run failed or
+// scored nothing.
+inline std::optional<eng::Json> PlayUntilScored(const std::string& dataDir, const std::string& outputFile) {
+    GameLaunch first = Autoplay(dataDir, 2, 1500);
+    first.outputFile = outputFile;
+    if (RunGame(first) != 0) return std::nullopt;
+    auto played = eng::ParseJson(ReadText(outputFile));
+    if (!played || !played->contains("score") || (*played)["score"].get<int>() <= 0) return std::nullopt;
+    return played;
 }
 
 inline int Placements(const std::string& stateJson) {

@@ -15,12 +15,8 @@ namespace {
 TEST(ReadOnlyFolder, TheStoredProgressIsShownAndTheRunSaysNothingWillBeSaved) {
     TempDir dir;
     const std::string data = dir.File("data");
-    GameLaunch first = Autoplay(data, 2, 1500);
-    first.outputFile = dir.File("first.json");
-    ASSERT_EQ(RunGame(first), 0);
-    const auto played = eng::ParseJson(ReadText(first.outputFile));
+    const std::optional<eng::Json> played = PlayUntilScored(data, dir.File("first.json"));
     ASSERT_TRUE(played.has_value());
-    ASSERT_GT((*played)["score"].get<int>(), 0);
     const std::string storeBefore = ReadText(data + "/prefs.sqlite");
 
     const std::string game = std::string(CORAL_BINARY) + " --headless --frames 120 --dump-state --data-dir " + data;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -77,7 +78,9 @@ TEST(PrefsWrites, AValueWhoseWriteFailedIsWrittenWhenSetAgain) {
         FileSizeCap cap(LargestFile(dir));
         EXPECT_FALSE(store->SetString("DataInGame", big));
     }
-    // The same value again: the memory view already holds it, but the disk does not.
+    // The same value again, once the retry's wait is over: the memory view already holds it, but the disk
+    // does not.
+    std::this_thread::sleep_for(eng::kFirstWriteRetry);
     EXPECT_TRUE(store->SetString("DataInGame", big));
     store.reset();
     store = eng::OpenSqlitePrefStore(dir.File("prefs.db"));

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,11 +82,16 @@ TEST(PrefsDurability, FailedWritesAreLoggedOnceKeptInMemoryAndRetried) {
     {
         FileSizeCap cap(LargestFile(dir));
         EXPECT_FALSE(store->SetString("DataInGame", big));
-        EXPECT_FALSE(store->SetInt("Gold", 380));  // still failing: the first value is retried with it
+        EXPECT_FALSE(store->SetInt("Gold", 380));  // within the retry's wait: kept in memory, not tried
+        std::this_thread::sleep_for(eng::kFirstWriteRetry);
+        EXPECT_FALSE(store->SetInt("Gold", 381));  // still failing: the first value is retried with it
         EXPECT_EQ(log.Count("Cannot write"), 1) << "one error per failure streak";
         EXPECT_EQ(store->GetString("DataInGame"), big);
-        EXPECT_EQ(store->GetInt("Gold"), 380);
+        EXPECT_EQ(store->GetInt("Gold"), 381);
         cap.Lift();
+        // The second failure doubled the wait: a set within it is not tried, one after it writes everything.
+        EXPECT_FALSE(store->SetInt("MaxLevel", 2));
+        std::this_thread::sleep_for(2 * eng::kFirstWriteRetry);
         EXPECT_TRUE(store->SetInt("MaxLevel", 3));
     }
     // The writes that failed went to disk with the first one that succeeded.
@@ -92,13 +99,46 @@ TEST(PrefsDurability, FailedWritesAreLoggedOnceKeptInMemoryAndRetried) {
     store = eng::OpenSqlitePrefStore(path);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetString("DataInGame"), big);
-    EXPECT_EQ(store->GetInt("Gold"), 380);
+    EXPECT_EQ(store->GetInt("Gold"), 381);
     EXPECT_EQ(store->GetInt("MaxLevel"), 3);
 
     // A new failure streak is reported again.
     FileSizeCap cap(LargestFile(dir));
     EXPECT_FALSE(store->SetString("second streak", big + big));
     EXPECT_EQ(log.Count("Cannot write"), 2);
+}
+
+// A checkpoint that cannot fold the log into the main file (it cannot grow) used to say "the writes are safe in
+// the log" even when the writes had failed too and the log held none of them. The word is said only when true.
+TEST(PrefsDurability, AFoldThatFailsSaysTheWritesAreSafeInTheLogOnlyWhenTheyAre) {
+    struct Case {
+        const char* name;
+        bool writeFails;  // a write is made, and fails, before the fold is asked for
+        const char* said;
+        const char* neverSaid;
+    } cases[] = {
+        {"every write made", false, "the writes are safe in the log", "kept in memory"},
+        {"the latest write failed", true, "the writes that failed are kept in memory", "safe in the log"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.File("prefs.db");
+        auto store = eng::OpenSqlitePrefStore(path);
+        ASSERT_NE(store, nullptr);
+        // A few dozen log frames: the checkpoint thread waits its delay before folding them in.
+        ASSERT_TRUE(store->SetString("DataInGame", Unpackable(100 * 1024)));
+        eng::LogCapture log;
+        FileSizeCap cap(static_cast<rlim_t>(std::filesystem::file_size(path)));
+        if (c.writeFails) {
+            EXPECT_FALSE(store->SetString("DataInGame", Unpackable(200 * 1024)));
+        }
+        store->Checkpoint();
+        cap.Lift();
+        ASSERT_TRUE(log.Contains("Cannot fold the log")) << "the fold did not fail";
+        EXPECT_TRUE(log.Contains(c.said));
+        EXPECT_FALSE(log.Contains(c.neverSaid));
+    }
 }
 
 }  // namespace

@@ -274,3 +274,42 @@ TEST_F(PackedStoreTest, ASaveOfTheSavedGameTakesTwoPagesOfTheLog) {
 }
 
 }  // namespace
+
+namespace {
+
+// The store used to write a text of any length, then refuse it at the next open as damage and set the whole
+// store aside. A set keeps to what the reader takes: the longest text is stored and read back, one byte more
+// is refused with a log line and the value stays as it was, on disk and in memory.
+TEST_F(PackedStoreTest, ATextLongerThanTheReaderTakesIsRefusedAndTheStoredValueStays) {
+    const std::string before = SavedGameText(3, 7);
+    struct Case {
+        const char* name;
+        std::size_t bytes;
+        bool stored;
+    } cases[] = {
+        {"the longest text kept", eng::kMostTextBytes, true},
+        {"one byte more", eng::kMostTextBytes + 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directories(dir.Path());
+        const std::string text(c.bytes, 'x');
+        {
+            auto s = Open();
+            ASSERT_NE(s, nullptr);
+            ASSERT_TRUE(s->SetString("DataInGame.corrupt", before));
+            eng::LogCapture log;
+            EXPECT_EQ(s->SetString("DataInGame.corrupt", text), c.stored);
+            EXPECT_EQ(log.Contains("more than the store keeps"), !c.stored);
+            EXPECT_TRUE(s->GetString("DataInGame.corrupt") == (c.stored ? text : before));
+        }
+        eng::LogCapture log;
+        auto s = Open();
+        ASSERT_NE(s, nullptr);
+        EXPECT_FALSE(log.Contains("damaged")) << "the store was set aside at the next open";
+        EXPECT_TRUE(s->GetString("DataInGame.corrupt") == (c.stored ? text : before));
+    }
+}
+
+}  // namespace
