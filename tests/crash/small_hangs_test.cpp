@@ -1,9 +1,9 @@
 // Small things that used to hang the game or end it without its exit steps: an analytics log that is a named
 // pipe (the game blocked in open() for good), a headless run ended by a signal (no dump, no folded log), and
 // a script path that is a folder or a pipe (taken as an empty script, or a wait for a writer).
-#include "game_process.h"
+#include "tests/support/game_process.h"
 #include "tests/support/loading_screen.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <chrono>
 #include <filesystem>

@@ -3,7 +3,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "file_size_cap.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "platform/log.h"
 #include "platform/sdl/sdl_png.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <SDL_image.h>
 
