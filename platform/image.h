@@ -24,7 +24,7 @@ struct Image {
 
 // Encodes a PNG (8-bit RGBA, deflate-compressed by zlib) in memory. Empty for an empty image.
 std::vector<std::uint8_t> EncodePng(const Image& image);
-// Writes a PNG. False on I/O failure or an empty image.
+// Writes a PNG. False on I/O failure (leaving no part-written file) or an empty image.
 bool WritePng(const Image& image, const std::string& path);
 
 // Shrinks by a whole factor with a box filter, averaging colours weighted by alpha so that transparent

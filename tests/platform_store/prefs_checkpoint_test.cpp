@@ -1,7 +1,7 @@
 // What the SQLite store writes and when it is folded into the main file: a set of an unchanged value writes
 // nothing (unless an earlier write of it failed), and the log reaches the main file by itself a moment after a
 // write (on a clock the test moves), or at once when the game asks.
-#include "file_size_cap.h"
+#include "tests/support/file_size_cap.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/prefs_checkpointer.h"
