@@ -12,31 +12,12 @@ done
 
 if [ "${WINDOW_TEST_INSIDE:-}" != 1 ]; then
     work=$(mktemp -d)
-    # The server picks a display number no other server holds and writes it to the pipe (-displayfd), so two
-    # tests started together, or another program's server on the same machine, never share a display; a
-    # number chosen beforehand (as xvfb-run -a does, from lock files another program may not see) can collide.
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    exec 3>&-
-    trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-    display=""
-    for _ in $(seq 1 100); do
-        read -r display <"$work/display" || true
-        [ -n "$display" ] && break
-        if ! kill -0 "$xvfb" 2>/dev/null; then
-            echo "$(basename "$0" .sh): FAILED: Xvfb ended before it named its display:"
-            cat "$work/xvfb.log"
-            exit 1
-        fi
-        sleep 0.1
-    done
-    if [ -z "$display" ]; then
-        echo "$(basename "$0" .sh): FAILED: Xvfb named no display within 10 s"
-        exit 1
-    fi
-    # Every launch logs its steps, so that the tests know when the window shows its first frame.
-    DISPLAY=":$display" CORAL_LAUNCH_TIMES=1 WINDOW_TEST_INSIDE=1 WORK="$work" "$0" "$@"
+    trap 'rm -rf "$work"' EXIT
+    # On a display of its own (tools/with_display.sh), so that tests side by side, or another program's
+    # X server, never share it. Every launch logs its steps, so that the test knows when the window shows
+    # its first frame.
+    "$(dirname "${BASH_SOURCE[0]}")/../../tools/with_display.sh" \
+        env CORAL_LAUNCH_TIMES=1 WINDOW_TEST_INSIDE=1 WORK="$work" "$0" "$@"
     exit $?
 fi
 
