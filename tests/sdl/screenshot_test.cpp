@@ -9,6 +9,9 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace {
 using ScreenshotTest = OffscreenTest<64, 48>;
@@ -21,6 +24,11 @@ TEST_F(ScreenshotTest, TheFrontEndsWriterSavesAPngThatReadsBackAsTheFrame) {
     TempDir dir;
     const std::string path = dir.File("shot.png");
     ASSERT_TRUE(eng::Draw::SaveScreenshot(path));
+    {
+        std::ifstream written(path, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(written), {}};
+        EXPECT_EQ(bytes, eng::EncodePng(frame)) << "the window's screenshots go through the game's one encoder";
+    }
 
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
