@@ -36,13 +36,67 @@ bool ParseInsets(const std::string& text, CommandLine::SafeInsets& out) {
     return true;
 }
 
+constexpr CommandLineOption kOptions[] = {
+    {"--headless", nullptr, nullptr},
+    {"--frames", "N", nullptr},
+    {"--data-dir", "DIR", nullptr},
+    {"--seed", "N", nullptr},
+    {"--size", "WxH", nullptr},
+    {"--host", "none|sim", nullptr},
+    {"--autoplay", nullptr, nullptr},
+    {"--script", "FILE", nullptr},
+    {"--screenshot", "FILE.png", nullptr},
+    {"--bench", nullptr, nullptr},
+    {"--dump-state", nullptr, nullptr},
+    {"--dump-pieces", nullptr, nullptr},
+    {"--dump-prefs", nullptr, nullptr},
+    {"--host-scenario", "FILE", nullptr},
+    {"--safe-area", "L,T,R,B", nullptr},
+    {"--dump-texts", "KEY", nullptr},
+    {"--contact-sheet", "FILE.png", "--dump-texts"},
+    {"--clock", "\"YYYY-MM-DD HH:MM:SS\"", nullptr},
+    {"--help", nullptr, nullptr},
+};
+
+const CommandLineOption* FindOption(const std::string& name) {
+    for (const CommandLineOption& option : kOptions)
+        if (name == option.name) return &option;
+    return nullptr;
+}
+
+// "[--frames N]", with the options that belong to it inside its brackets.
+std::string UsageOf(const CommandLineOption& option) {
+    std::string text = std::string("[") + option.name;
+    if (option.value) text += std::string(" ") + option.value;
+    for (const CommandLineOption& inner : kOptions)
+        if (inner.within && std::string(inner.within) == option.name) text += " " + UsageOf(inner);
+    return text + "]";
+}
+
+std::string MakeUsage() {
+    constexpr std::size_t kWidth = 110;
+    const std::string start = "usage: coral";
+    const std::string indent(start.size(), ' ');
+    std::string usage, line = start;
+    for (const CommandLineOption& option : kOptions) {
+        if (option.within) continue;
+        const std::string word = UsageOf(option);
+        if (line.size() + 1 + word.size() > kWidth && line != start && line != indent) {
+            usage += line + "\n";
+            line = indent;
+        }
+        line += " " + word;
+    }
+    return usage + line + "\n";
+}
+
 }  // namespace
 
-const char* CommandLineUsage() {
-    return "usage: coral [--headless] [--frames N] [--data-dir DIR] [--seed N] [--size WxH] [--host none|sim]\n"
-           "             [--autoplay] [--script FILE] [--screenshot FILE.png] [--bench] [--dump-state]\n"
-           "             [--dump-pieces] [--dump-prefs] [--host-scenario FILE] [--safe-area L,T,R,B]\n"
-           "             [--dump-texts KEY [--contact-sheet FILE.png]] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n";
+std::span<const CommandLineOption> CommandLineOptions() { return kOptions; }
+
+const std::string& CommandLineUsage() {
+    static const std::string usage = MakeUsage();
+    return usage;
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -56,6 +110,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             return true;
         };
         std::string v;
+        const CommandLineOption* option = FindOption(a == "-h" ? "--help" : a);
+        if (!option) return fail("unknown option '" + a + "'");
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--bench") o.bench = true;
@@ -109,7 +165,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("--clock needs a local date and time as \"YYYY-MM-DD HH:MM:SS\" (for example \"2027-01-04 21:30:00\")");
             o.clockStartEpoch = start.epochSeconds;
         } else {
-            return fail("unknown option '" + a + "'");
+            // Listed but not read here: a fault of this file, named so that it is found.
+            return fail("option '" + a + "' is listed but not handled");
         }
     }
     if (!o.contactSheetFile.empty() && o.dumpTextsKey.empty()) return fail("--contact-sheet needs --dump-texts KEY");

@@ -1,14 +1,20 @@
 #pragma once
-// The command line of the game. Kept stable: tests, scripts and players rely on it.
-//
-//   coral [--headless] [--frames N] [--data-dir DIR] [--seed N] [--size WxH] [--host none|sim]
-//         [--autoplay] [--script FILE] [--screenshot FILE.png] [--bench] [--dump-state] [--dump-pieces]
-//         [--dump-prefs] [--host-scenario FILE] [--safe-area L,T,R,B] [--dump-texts KEY [--contact-sheet FILE.png]]
-//         [--clock "YYYY-MM-DD HH:MM:SS"]
+// The command line of the game. Kept stable: tests, scripts and players rely on it. Its options are listed
+// once, in CommandLineOptions(): the parser knows no other, and --help and the README show that list.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+struct CommandLineOption {
+    const char* name;    // "--frames"
+    const char* value;   // what follows it ("N"); none for an option that stands alone
+    const char* within;  // the option it belongs to, inside whose brackets the usage shows it; none for most
+};
+
+// Every option, in the order the usage shows them.
+std::span<const CommandLineOption> CommandLineOptions();
 
 struct CommandLine {
     enum class HostKind { None, Simulator };
@@ -47,7 +53,8 @@ struct CommandLineResult {
 };
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
-const char* CommandLineUsage();
+// "usage: coral [--headless] [--frames N] ...", wrapped to lines of at most 110 characters.
+const std::string& CommandLineUsage();
 
 // The folder the game keeps its store in when --data-dir is not given.
 std::string DefaultDataDir();

@@ -206,7 +206,7 @@ int DumpTexts(const CommandLine& o) {
 // used as given; an exit status for either, none when the game is to run. Loads the script when one is given.
 std::optional<int> AnswerBeforePlay(const CommandLine& o, std::optional<ScriptRunner>& script) {
     if (o.help) {
-        std::fputs(CommandLineUsage(), stdout);
+        std::fputs(CommandLineUsage().c_str(), stdout);
         return 0;
     }
     // Refused before anything runs: a pipe would hold the game at its last frame until something read it.

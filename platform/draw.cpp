@@ -12,10 +12,6 @@ FontProvider*& AwaitedFonts() {
     static FontProvider* fonts = nullptr;
     return fonts;
 }
-Draw::PngWriter& Writer() {
-    static Draw::PngWriter writer = nullptr;
-    return writer;
-}
 }  // namespace
 
 namespace Draw {
@@ -26,8 +22,6 @@ void InstallRenderer(std::unique_ptr<Renderer2D> renderer) {
 Renderer2D* Renderer() { return InstalledRenderer().get(); }
 void AwaitRenderer(FontProvider* fonts) { AwaitedFonts() = fonts; }
 bool Draws() { return Renderer() || AwaitedFonts(); }
-void InstallPngWriter(PngWriter writer) { Writer() = writer; }
-PngWriter InstalledPngWriter() { return Writer(); }
 FontProvider& Fonts() {
     if (Renderer2D* r = Renderer()) return r->Fonts();
     if (FontProvider* awaited = AwaitedFonts()) return *awaited;
@@ -46,8 +40,9 @@ bool SaveScreenshot(const std::string& path) {
         Log::Error("screenshot: cannot write " + path + ": " + problem);
         return false;
     }
-    const PngWriter write = Writer() ? Writer() : WritePng;
-    if (!write(frame, path)) {
+    // Every front end writes its pictures with the game's own encoder, so a headless build needs no image
+    // library and a window's screenshot loads none.
+    if (!WritePng(frame, path)) {
         Log::Error("screenshot: could not write " + path);
         return false;
     }

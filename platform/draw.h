@@ -110,11 +110,6 @@ bool DrawSceneIfChanged();
 void ForgetShownFrame();
 // Writes the renderer's last finished frame to a PNG file; false (with a log line) when there is none.
 bool SaveScreenshot(const std::string& path);
-// What writes a screenshot's PNG: a front end installs its own (the desktop's is libpng through SDL_image);
-// with none installed, our own zlib writer (WritePng) does. None uninstalls.
-using PngWriter = bool (*)(const Image& image, const std::string& path);
-void InstallPngWriter(PngWriter writer);
-PngWriter InstalledPngWriter();
 }  // namespace Draw
 
 // Fixed proportions: advance 0.55 em, 1.0 em for the wide East Asian characters (CJK ideographs and

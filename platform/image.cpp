@@ -108,7 +108,12 @@ bool WritePng(const Image& image, const std::string& path) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) return false;
     file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    return static_cast<bool>(file);
+    file.close();
+    if (file) return true;
+    // A picture cut short (a full disk) would pass for one until it is opened: none is left instead.
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    return false;
 }
 
 Image Downsample(const Image& image, int factor) {

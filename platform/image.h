@@ -24,7 +24,8 @@ struct Image {
 
 // Encodes a PNG (8-bit RGBA, deflate-compressed by zlib) in memory. Empty for an empty image.
 std::vector<std::uint8_t> EncodePng(const Image& image);
-// Writes a PNG. False on I/O failure, an empty image or a path that is no place for a picture.
+// Writes a PNG. False on I/O failure (leaving no part-written file), an empty image or a path that is no
+// place for a picture.
 bool WritePng(const Image& image, const std::string& path);
 // Why no picture may be written at `path` ("it is a folder", ...), or "" when the path is a plain file or
 // names nothing yet in a folder that is there. A pipe would hold the writer until something reads it (for good, when nothing does),

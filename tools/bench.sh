@@ -171,7 +171,7 @@ fi
 # Each launch waits a moment first: the display server is still tearing down the window before (and the
 # larger the one before, the longer), which slows whatever starts then by some milliseconds, so without the
 # pause a program's time depended on which program ran just before it.
-if [[ -x $window ]] && command -v xvfb-run >/dev/null; then
+if [[ -x $window ]] && command -v Xvfb >/dev/null; then
     cat >"$scratch/window.sh" <<SCRIPT
 #!/usr/bin/env bash
 $(declare -f now_us wall_ms shown_ms)
@@ -186,7 +186,7 @@ for ((i = 0; i < $runs; i++)); do
 done
 SCRIPT
     : >"$scratch/wgame"; : >"$scratch/wref"; : >"$scratch/wgame_exit"; : >"$scratch/wref_exit"
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash "$scratch/window.sh" >/dev/null 2>&1 || true
+    tools/with_display.sh bash "$scratch/window.sh" >/dev/null 2>&1 || true
     row "window launch to first frame (Xvfb)" "$(median <"$scratch/wgame")" "SDL window frame" "$(median <"$scratch/wref")" ms "<= 1.5x"
     row "window launch to exit, --frames 1" "$(median <"$scratch/wgame_exit")" "SDL window frame" "$(median <"$scratch/wref_exit")" ms "-"
 
@@ -206,7 +206,7 @@ read -r -a b </proc/\$game/stat
 kill \$game
 echo \$(( (b[13] + b[14]) - (a[13] + a[14]) ))
 SCRIPT
-    ticks=$(xvfb-run -a -s "-screen 0 1280x1024x24" bash "$scratch/idle.sh" 2>/dev/null | tail -1)
+    ticks=$(tools/with_display.sh bash "$scratch/idle.sh" 2>/dev/null | tail -1)
     hz=$(getconf CLK_TCK)
     row "idle window, share of one core" "$(awk -v t="$ticks" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 10 }')" "limit" 2 "%" "< 2 %"
 fi

@@ -228,7 +228,10 @@ public:
     }
     ~AudioOpenedMeanwhile() override {
         device_.reset();
-        LetOpen();  // a worker still waiting ends without opening anything
+        // A worker still waiting ends without opening anything: a run that closes before its first frame
+        // (no display, a window that could not be made) never starts the sound system only to stop it.
+        job_.taken.store(true);
+        LetOpen();
         if (thread_) SDL_WaitThread(thread_, nullptr);
     }
 

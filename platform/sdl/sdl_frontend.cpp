@@ -7,7 +7,6 @@
 #include "platform/log.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_png.h"
 #include "platform/sdl/sdl_renderer.h"
 
 #include <SDL.h>
@@ -30,7 +29,6 @@ class SdlFrontend final : public Frontend {
 public:
     ~SdlFrontend() override {
         if (Draw::Renderer() == renderer_) Draw::InstallRenderer(nullptr);
-        if (Draw::InstalledPngWriter() == &sdl::SavePng) Draw::InstallPngWriter(nullptr);
         if (audio_ && &Audio::Device() == audio_) Audio::InstallDevice(nullptr);
         audioMeanwhile_.reset();  // a device never installed closes before SDL does
         if (window_) SDL_DestroyWindow(window_);
@@ -57,7 +55,6 @@ public:
         auto owned = std::make_unique<sdl::SdlRenderer>(renderer, surface_, std::move(fonts));
         renderer_ = owned.get();
         Draw::InstallRenderer(std::move(owned));
-        Draw::InstallPngWriter(&sdl::SavePng);
         UpdateScreen();
         InstallAudio(options);
         return true;

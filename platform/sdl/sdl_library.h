@@ -1,7 +1,7 @@
 #pragma once
 // A library of the desktop front end that is opened only when a run first needs it: the mixer when sound
-// starts, the image library when a screenshot is written. A run that needs neither (every headless run
-// without a picture) never loads them, nor the dozens of decoders and sound servers they pull in.
+// starts. A run without sound (every headless run) never loads it, nor the dozens of decoders and sound
+// servers it pulls in.
 #include <string>
 
 namespace eng::sdl {

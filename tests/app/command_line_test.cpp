@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 TEST(CommandLineTest, AcceptsEveryOptionWithItsValue) {
@@ -69,6 +72,47 @@ TEST(CommandLineTest, BadValuesNameTheirOption) {
         EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line";
     }
+}
+
+
+// The option list is the parser's only source: an option listed but never read, or read but missing from
+// the usage, is a fault one of them would hide.
+TEST(CommandLineTest, EveryListedOptionIsReadAndShownInTheUsage) {
+    const std::string& usage = CommandLineUsage();
+    for (const CommandLineOption& option : CommandLineOptions()) {
+        SCOPED_TRACE(option.name);
+        std::vector<std::string> args;
+        if (option.within) args.push_back(option.within), args.push_back("America");
+        args.push_back(option.name);
+        if (option.value) args.push_back("x");
+        const CommandLineResult r = ParseCommandLine(args);
+        EXPECT_EQ(r.error.find("unknown option"), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find("not handled"), std::string::npos) << r.error;
+        const std::string shown = std::string("[") + option.name + (option.value ? std::string(" ") + option.value : "");
+        EXPECT_NE(usage.find(shown), std::string::npos) << usage;
+    }
+    EXPECT_TRUE(ParseCommandLine({"--help"}).options->help);
+    EXPECT_TRUE(ParseCommandLine({"-h"}).options->help);
+    std::istringstream lines(usage);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 110u) << line;
+    EXPECT_EQ(usage.rfind("usage: coral [--headless]", 0), 0u) << usage;
+}
+
+// The README's block under "Command line" is the usage the game prints for --help, word for word.
+TEST(CommandLineTest, TheReadmeShowsTheUsageTheGamePrints) {
+    std::ifstream file(std::string(CORAL_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(file) << "README.md not found in " << CORAL_SOURCE_DIR;
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string readme = text.str();
+    const std::size_t section = readme.find("\n## Command line\n");
+    ASSERT_NE(section, std::string::npos) << "the README has no Command line section";
+    const std::size_t open = readme.find("```\n", section);
+    ASSERT_NE(open, std::string::npos) << "the Command line section has no block";
+    const std::size_t close = readme.find("```", open + 4);
+    ASSERT_NE(close, std::string::npos) << "the Command line block is not closed";
+    EXPECT_EQ(readme.substr(open + 4, close - open - 4), CommandLineUsage())
+        << "paste the output of build/coral --help into the README's Command line block";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Runs the game binary the way players and scripts do.
+#include "app/command_line.h"
 #include "platform/json.h"
 #include "save/saved_json.h"
 
@@ -20,6 +21,16 @@ std::string FreshDir(const char* name) {
     auto dir = std::filesystem::temp_directory_path() / ("coral-test-" + std::string(name) + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     return dir.string();
+}
+
+// --help answers on standard output with the parser's own usage, and the game does not start.
+TEST(ProcessTest, HelpPrintsTheUsageAndExitsWithStatusZero) {
+    for (const char* option : {"--help", "-h"}) {
+        SCOPED_TRACE(option);
+        const CoralRun run = Coral(option);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, CommandLineUsage());
+    }
 }
 
 TEST(ProcessTest, AFirstShortRunLeavesTheFirstLaunchState) {

@@ -3,7 +3,7 @@
 #include "app/autoplay.h"
 #include "core/piece_manager.h"
 #include "in_process_fixture.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <filesystem>

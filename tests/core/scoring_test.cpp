@@ -1,7 +1,7 @@
 // Placing, scoring, clearing and undoing, all through dragged pieces.
 #include "core_fixture.h"
 #include "save/saved_json.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/counting_store.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
 // The simulated host's analytics log is kept to its bound however long the game is played: it used to grow
 // by every event of every launch for good. A full file is moved aside (in place of the one before) and the
 // log goes on in a fresh one that says which launch it continues.
-#include "game_process.h"
+#include "tests/support/game_process.h"
 #include "host/analytics_log.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <filesystem>
 #include <fstream>

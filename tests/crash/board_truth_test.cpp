@@ -3,8 +3,8 @@
 // the board but stayed in the stored list, and a relaunch brought them back. The script is the one that
 // showed it: a four-square piece dropped with a square past the right edge, a three-square piece on the
 // cells the four had snapped to, and the four picked up again.
-#include "game_process.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/game_process.h"
+#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <fstream>

@@ -3,14 +3,16 @@
 // reads the store as another process sees it then and copies its files, kills it, and checks that the store
 // is sound, that the next launch finds exactly what the files held and everything the game had written
 // (one write under way at the kill may have landed), and that the saved game in it is consistent.
-#include "game_process.h"
+#include "tests/support/game_process.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <cstdlib>
 #include <optional>
@@ -19,12 +21,23 @@
 
 namespace {
 
-constexpr int kDefaultKills = 200;
+// A developer's run kills the game a few dozen times; CI asks for more (CORAL_CRASH_KILLS=200) to reach the
+// rarer moments of a write.
+constexpr int kDefaultKills = 30;
 
-int Kills() {
+// The kills asked for in CORAL_CRASH_KILLS, or the default when it is unset; none (and a failure saying
+// why) when it is not a whole number from 1 on, rather than a silent run of some other count.
+std::optional<int> Kills() {
     const char* text = std::getenv("CORAL_CRASH_KILLS");
-    const int kills = text ? std::atoi(text) : kDefaultKills;
-    return kills > 0 ? kills : kDefaultKills;
+    if (!text) return kDefaultKills;
+    int kills = 0;
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, kills);
+    if (error != std::errc() || stop != end || kills < 1) {
+        ADD_FAILURE() << "CORAL_CRASH_KILLS must be a whole number of kills from 1 on, not '" << text << "'";
+        return std::nullopt;
+    }
+    return kills;
 }
 
 // Each placement spends a stamina step. Steps come back over time and from the lucky wheel, but a run of a
@@ -134,7 +147,9 @@ TEST(CrashSafety, KilledAtRandomMomentsTheGameKeepsEveryFinishedWrite) {
     eng::Log::SetConsoleEnabled(false);
     TempDir dir;
     const std::string dataDir = dir.File("data");
-    const int kills = Kills();
+    const std::optional<int> asked = Kills();
+    if (!asked) return;
+    const int kills = *asked;
     std::mt19937 random(20261222);
     // From the first moments of a launch (the first writes of a fresh store) to well into a game; a launch
     // takes much longer in a sanitizer build, so the window starts from the time this build takes. The

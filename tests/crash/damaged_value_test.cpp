@@ -2,8 +2,8 @@
 // read as 227,803,136, a wallet of $2,278,031) with no log line. The game now never reads such a row: the
 // dump leaves it out and says so, and a run sets the store aside, keeps the rest of the progress and names the
 // value as lost.
-#include "game_process.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/game_process.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/store_file.h"
 
 #include <filesystem>

@@ -2,8 +2,8 @@
 // with a line naming the folder and status 3, instead of playing and overwriting the first copy's values;
 // the dumps, which only read, still work on that folder; and copies started together never fall back to
 // playing in memory.
-#include "game_process.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/game_process.h"
+#include "tests/support/temp_dir.h"
 
 #include <chrono>
 #include <thread>

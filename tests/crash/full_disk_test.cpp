@@ -1,8 +1,8 @@
 // A disk that fills up under a running game: the game says so once in its log, plays on from memory, the
 // last save that completed still loads at the next launch, and once there is room again it saves as before.
-#include "game_process.h"
+#include "tests/support/game_process.h"
 #include "tests/app/run_coral.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <filesystem>

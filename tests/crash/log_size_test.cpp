@@ -1,8 +1,8 @@
 // The store's write-ahead log stays small at every moment of a run, however fast the game plays: it used to
 // start over only when a write found every frame of it folded into the file, which fast play never allowed,
 // and grew by megabytes a second (a relaunch after a kill then replays all of it, and a small volume fills).
-#include "game_process.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/game_process.h"
+#include "tests/support/temp_dir.h"
 
 #include <sys/stat.h>
 

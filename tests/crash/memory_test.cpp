@@ -2,9 +2,9 @@
 // played (about 80 bytes a placement, 17 MB over 8 million frames). A long autoplay's peak memory must stay
 // within 5 % of a 100,000-frame run's. The long run is 2 million frames (about 30 s) unless
 // CORAL_MEMORY_FRAMES asks for more; the full 8 million was measured once (see docs/storage.md).
-#include "game_process.h"
+#include "tests/support/game_process.h"
 #include "platform/prefs.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <cstdlib>
 

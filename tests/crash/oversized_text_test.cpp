@@ -2,8 +2,8 @@
 // wrote) used to be copied there in full, a text the store itself refuses to read back: the next launch set
 // the whole store aside. Now the copy is refused, the log says the text cannot be kept, and the next launch
 // reads the store with everything else in it.
-#include "game_process.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/game_process.h"
+#include "tests/support/temp_dir.h"
 
 #include <sqlite3.h>
 

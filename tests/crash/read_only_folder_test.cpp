@@ -2,9 +2,9 @@
 // progress behind a fresh game. It opens the store read-only, shows what it holds, and says nothing will be
 // saved. Run as root the folder is made read-only by a private read-only mount (root may write through any
 // file mode); where neither works the test is skipped.
-#include "game_process.h"
+#include "tests/support/game_process.h"
 #include "tests/app/run_coral.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <filesystem>
 

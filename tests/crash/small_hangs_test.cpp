@@ -2,9 +2,9 @@
 // pipe (the game blocked in open() for good), a headless run ended by a signal (no dump, no folded log), a
 // script path that is a folder or a pipe (taken as an empty script, or a wait for a writer), and a picture's
 // path that is a pipe (the finished run waited for a reader for good).
-#include "game_process.h"
+#include "tests/support/game_process.h"
 #include "tests/support/loading_screen.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <chrono>
 #include <filesystem>

@@ -1,9 +1,9 @@
 // A step reaches the disk whole, as a process sees it: a game that ends between a placement landing and its
 // clearing (0.02 s later) used to leave the landing on disk, a board with a full line that nothing would
 // clear after the next launch.
-#include "game_process.h"
+#include "tests/support/game_process.h"
 #include "tests/support/loading_screen.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -3,8 +3,8 @@
 // show a fresh game ($0, best 0, an empty --dump-prefs) over an intact store, or to play on while every
 // write failed with nothing said on screen. Each now shows the stored progress, read-only, with the line
 // that nothing played will be saved, and leaves the store's file as it was.
-#include "game_process.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/game_process.h"
+#include "tests/support/temp_dir.h"
 
 #include <filesystem>
 

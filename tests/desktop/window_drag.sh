@@ -9,7 +9,7 @@
 # With x or y the release is 0.45 of a cell off the gap's middle along that axis, a near miss that must
 # still snap onto the gap.
 #
-# Exit status: 0 passed, 1 failed, 77 skipped (no xvfb-run, xdotool or python3 on this machine).
+# Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool or python3 on this machine).
 set -u
 
 coral=${1:?usage: window_drag.sh path/to/coral [x|y]}

@@ -6,7 +6,7 @@
 #
 #   window_focus_loss.sh path/to/coral
 #
-# Exit status: 0 passed, 1 failed, 77 skipped (no xvfb-run, xdotool or python3 on this machine).
+# Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool or python3 on this machine).
 set -u
 
 coral=${1:?usage: window_focus_loss.sh path/to/coral}

@@ -1,11 +1,11 @@
 # Shared by the desktop tests, which play the game with a real mouse in a real window on a virtual display.
-# Source it from a test script after setting `coral`; it runs the script again inside xvfb-run, then gives
-# start_game (or wait_for_window after starting it yourself), probe_layout, control_point, click_control,
-# drag_to, close_window, finish_game and fail.
+# Source it from a test script after setting `coral`; it runs the script again on an X server of its own,
+# then gives start_game (or wait_for_window after starting it yourself), read_geometry, probe_layout,
+# control_point, click_control, drag_to, close_window, finish_game and fail.
 
-for tool in xvfb-run xdotool python3; do
+for tool in Xvfb xdotool python3; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "$(basename "$0"): skipped, $tool is not installed (the test needs xvfb-run, xdotool and python3)"
+        echo "$(basename "$0"): skipped, $tool is not installed (the test needs Xvfb, xdotool and python3)"
         exit 77
     fi
 done
@@ -13,7 +13,11 @@ done
 if [ "${WINDOW_TEST_INSIDE:-}" != 1 ]; then
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
-    WINDOW_TEST_INSIDE=1 WORK="$work" xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    # On a display of its own (tools/with_display.sh), so that tests side by side, or another program's
+    # X server, never share it. Every launch logs its steps, so that the test knows when the window shows
+    # its first frame.
+    "$(dirname "${BASH_SOURCE[0]}")/../../tools/with_display.sh" \
+        env CORAL_LAUNCH_TIMES=1 WINDOW_TEST_INSIDE=1 WORK="$work" "$0" "$@"
     exit $?
 fi
 
@@ -76,17 +80,37 @@ PY
 
 close_window() { x11 close "$1"; }
 
-# Waits for the window of the game whose process is `game`: sets window and X, Y, WIDTH, HEIGHT.
+# Sets X, Y, WIDTH and HEIGHT from the window's geometry on the screen.
+read_geometry() {
+    local geometry
+    geometry=$(xdotool getwindowgeometry --shell "$window" 2>&1) || fail "could not read the geometry of window $window: $geometry"
+    X="" Y="" WIDTH="" HEIGHT=""
+    while IFS='=' read -r key value; do
+        case "$key" in X | Y | WIDTH | HEIGHT) [[ "$value" =~ ^-?[0-9]+$ ]] && printf -v "$key" '%s' "$value" ;; esac
+    done <<<"$geometry"
+    [ -n "$X" ] && [ -n "$Y" ] && [ -n "$WIDTH" ] && [ -n "$HEIGHT" ] ||
+        fail "the geometry of window $window lacks a position or a size: $geometry"
+}
+
+# Waits for the window of the game whose process is `game` to show its first frame: sets window and X, Y,
+# WIDTH, HEIGHT. Until then SDL may still be making the window's renderer (which can replace the window),
+# so the window is looked for only once the game's log says the frame is on the screen.
 wait_for_window() {
     window=""
-    for _ in $(seq 1 100); do
-        window=$(xdotool search --name "Coral Blocks" 2>/dev/null | head -n 1)
-        [ -n "$window" ] && break
-        kill -0 "$game" 2>/dev/null || fail "the game ended before its window opened"
+    local shown=""
+    for _ in $(seq 1 200); do
+        kill -0 "$game" 2>/dev/null || fail "the game ended before its window showed a frame"
+        if [ -z "$shown" ] && grep -q "launch: first frame shown" "$WORK/game.log" 2>/dev/null; then shown=1; fi
+        if [ -n "$shown" ]; then
+            # Only a window that is mapped and viewable has a geometry worth reading.
+            window=$(xdotool search --onlyvisible --name "Coral Blocks" 2>/dev/null | head -n 1)
+            [ -n "$window" ] && break
+        fi
         sleep 0.1
     done
-    [ -n "$window" ] || fail "no window named Coral Blocks appeared"
-    eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+    [ -n "$shown" ] || fail "the game showed no first frame within 20 s"
+    [ -n "$window" ] || fail "no viewable window named Coral Blocks appeared"
+    read_geometry
 }
 
 # Starts the game on a fresh data folder with its state dumped at exit, and waits for its window:

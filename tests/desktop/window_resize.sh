@@ -5,7 +5,7 @@
 #
 #   window_resize.sh path/to/coral
 #
-# Exit status: 0 passed, 1 failed, 77 skipped (no xvfb-run, xdotool or python3 on this machine).
+# Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool or python3 on this machine).
 set -u
 
 coral=${1:?usage: window_resize.sh path/to/coral}
@@ -14,7 +14,7 @@ source "$(dirname "$0")/window_lib.sh"
 start_game
 xdotool windowsize "$window" 900 600
 sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+read_geometry
 [ "$WIDTH" -eq 900 ] && [ "$HEIGHT" -eq 600 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 900x600"
 probe_layout
 read -r fromX fromY toX toY < <(python3 - "$WORK/layout.json" <<'PY'

@@ -6,7 +6,7 @@
 #include "save/saved_records.h"
 #include "tests/app/run_coral.h"
 #include "tests/support/returning_player.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/money_tables.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "platform/prefs.h"
 #include "tests/endgame/stuck_game.h"
 #include "tests/app/run_coral.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/returning_player.h"
 
 #include <gtest/gtest.h>

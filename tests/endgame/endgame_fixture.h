@@ -12,7 +12,7 @@
 #include "save/saved_json.h"
 #include "tests/endgame/stuck_game.h"
 #include "tests/game/game_fixture.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/screen_point.h"
 #include "ui/popup_manager.h"
 

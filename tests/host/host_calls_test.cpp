@@ -1,7 +1,7 @@
 // What the bridge asks of the host: the start-up conversation, every operation's method and arguments, the
 // calls it skips without a host, and the analytics log a run leaves behind.
 #include "host_fixture.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <fstream>
 #include <functional>

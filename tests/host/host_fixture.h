@@ -14,7 +14,7 @@
 #include "platform/time.h"
 #include "presentation/ui_wait.h"
 #include "save/public.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/fixed_step.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,8 @@
 #include <unistd.h>
 
 #include "platform/image.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/file_size_cap.h"
+#include "tests/support/temp_dir.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -215,6 +216,23 @@ TEST(Downsample, AveragesByCoverageAndRoundsTheSizeDown) {
     const eng::Image same = eng::Downsample(image, 1);
     EXPECT_EQ(same.width, 5);
     EXPECT_EQ(same.pixels.size(), image.pixels.size());
+}
+
+// A disk that fills up half way through the picture: the write fails and no cut-short file is left that
+// would pass for a screenshot until someone opened it.
+TEST(Png, APictureTheDiskCannotHoldLeavesNoFile) {
+    TempDir dir;
+    const eng::Image image = Pattern(300, 200);
+    const std::size_t whole = eng::EncodePng(image).size();
+    ASSERT_GT(whole, 1000u);
+    const std::string path = dir.File("shot.png");
+    {
+        FileSizeCap cap(whole / 2);
+        EXPECT_FALSE(eng::WritePng(image, path));
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_TRUE(eng::WritePng(image, path)) << "room again: the picture is written";
+    EXPECT_EQ(std::filesystem::file_size(path), whole);
 }
 
 }  // namespace

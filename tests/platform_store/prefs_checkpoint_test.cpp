@@ -1,11 +1,11 @@
 // What the SQLite store writes and when it is folded into the main file: a set of an unchanged value writes
 // nothing (unless an earlier write of it failed), and the log reaches the main file by itself a moment after a
 // write (on a clock the test moves), or at once when the game asks.
-#include "file_size_cap.h"
+#include "tests/support/file_size_cap.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/prefs_checkpointer.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

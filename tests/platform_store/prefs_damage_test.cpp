@@ -3,7 +3,7 @@
 // copied into a fresh store at the same path, the log says what was kept, and saving goes on.
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

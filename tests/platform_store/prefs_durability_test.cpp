@@ -2,8 +2,8 @@
 // refuses a write for a while.
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "file_size_cap.h"
-#include "temp_dir.h"
+#include "tests/support/file_size_cap.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/prefs_packed.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

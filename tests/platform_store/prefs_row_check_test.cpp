@@ -4,7 +4,7 @@
 // stored rows of the money and progress values (their record headers, keys, types, values and checks).
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/store_file.h"
 
 #include <gtest/gtest.h>

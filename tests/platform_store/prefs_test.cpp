@@ -2,7 +2,7 @@
 // in every other test suite.
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

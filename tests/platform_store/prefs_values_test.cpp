@@ -3,7 +3,7 @@
 // value the game can hold, or the default where there is none, and the log names the key and the value used.
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

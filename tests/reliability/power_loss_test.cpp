@@ -6,7 +6,7 @@
 // checkpoint.
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -6,7 +6,7 @@
 #include "save/saved_json.h"
 #include "save/saved_records.h"
 #include "tests/app/run_coral.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

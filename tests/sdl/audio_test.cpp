@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <cmath>
@@ -140,4 +141,7 @@ TEST(MixerOpenedMeanwhile, ADeviceNeverLetOpenNorAskedClosesAtOnce) {
     sdl::OpenMixerAudioMeanwhile(VideoStarted(true)).reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO)) << "a closed device left the sound system open";
+    // Each test runs in a process of its own, where nothing else loads the mixer: loaded, it was opened.
+    EXPECT_EQ(dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD), nullptr)
+        << "a device closed before it was let open opened the mixer on its way out";
 }

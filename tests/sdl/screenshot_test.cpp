@@ -1,14 +1,17 @@
-// A screenshot of the offscreen front end goes through libpng (SDL_image) and reads back as the frame it
-// was taken of, see-through pixels included; a folder that cannot be written, or a pipe, is a failure, not a file.
+// A screenshot of the offscreen front end, written by the game's own PNG encoder, reads back through
+// another decoder (libpng, by SDL_image) as the frame it was taken of, see-through pixels included; a
+// folder that cannot be written, or a pipe, is a failure, not a file.
 #include "sdl_fixture.h"
 
 #include "platform/log.h"
-#include "platform/sdl/sdl_png.h"
-#include "tests/platform_store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,7 +21,6 @@ namespace {
 using ScreenshotTest = OffscreenTest<64, 48>;
 
 TEST_F(ScreenshotTest, TheFrontEndsWriterSavesAPngThatReadsBackAsTheFrame) {
-    EXPECT_EQ(eng::Draw::InstalledPngWriter(), &eng::sdl::SavePng);
     const eng::Image frame = Frame([](eng::Renderer2D& r) {
         r.DrawQuad(Box({0, 0}, {32, 48}, eng::Color{1, 0, 0, 1}));
         r.DrawQuad(Box({32, 0}, {64, 24}, eng::Color{0, 0.5f, 1, 1}));
@@ -26,6 +28,11 @@ TEST_F(ScreenshotTest, TheFrontEndsWriterSavesAPngThatReadsBackAsTheFrame) {
     TempDir dir;
     const std::string path = dir.File("shot.png");
     ASSERT_TRUE(eng::Draw::SaveScreenshot(path));
+    {
+        std::ifstream written(path, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(written), {}};
+        EXPECT_EQ(bytes, eng::EncodePng(frame)) << "the window's screenshots go through the game's one encoder";
+    }
 
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();

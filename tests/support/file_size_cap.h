@@ -1,6 +1,6 @@
 #pragma once
 // Makes the disk look full to the store: caps the size of any file this process writes.
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <csignal>

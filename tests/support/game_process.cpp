@@ -1,45 +1,10 @@
-#pragma once
-// The real game as a process: launched with its command line, read through --dump-prefs as the next launch
-// would read the store, and its saved game checked for consistency.
-#include "tests/support/loading_screen.h"
-#include "platform/json.h"
-#include "platform/prefs.h"
-#include "save/saved_json.h"
+#include "tests/support/game_process.h"
 
-#include <gtest/gtest.h>
-
-#include <array>
-#include <cstdio>
-#include <optional>
-#include <set>
-#include <string>
-#include <vector>
-
-#include <csignal>
 #include <filesystem>
-#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-struct GameLaunch {
-    std::vector<std::string> args;          // after the program name
-    std::string outputFile = "/dev/null";   // its standard output
-    std::string logFile = "/dev/null";      // its standard error, where the log goes
-    std::optional<rlim_t> fileSizeCap;      // writes past this size fail, as on a full disk
-    std::optional<uid_t> user;              // runs as this user (and its group) instead of the test's
-};
-
-// Root writes through any file mode, so a test of what a mode refuses runs the game as another user when it
-// is root; otherwise the game runs as the test does and the modes apply to it already.
-inline constexpr uid_t kOtherUser = 65534;
-inline std::optional<uid_t> PlayerUser() { return geteuid() == 0 ? std::optional<uid_t>(kOtherUser) : std::nullopt; }
-
-// Makes `path` and everything under it the player's (see PlayerUser), and lets the player reach it from
-// `from` (a test's temporary folder, private to its owner).
-inline void GiveToPlayer(const std::string& from, const std::string& path) {
+void GiveToPlayer(const std::string& from, const std::string& path) {
     chmod(from.c_str(), 0755);
     const std::optional<uid_t> user = PlayerUser();
     if (!user) return;
@@ -49,8 +14,7 @@ inline void GiveToPlayer(const std::string& from, const std::string& path) {
         if (lchown(entry.path().c_str(), *user, *user) != 0) ADD_FAILURE() << "cannot give " << entry.path() << " to the player";
 }
 
-// The game playing by itself on `dataDir`: until it is killed, or for `frames` frames.
-inline GameLaunch Autoplay(const std::string& dataDir, int seed, std::optional<long long> frames = std::nullopt) {
+GameLaunch Autoplay(const std::string& dataDir, int seed, std::optional<long long> frames) {
     GameLaunch launch;
     launch.args = {"--headless", "--autoplay", "--data-dir", dataDir, "--seed", std::to_string(seed)};
     if (frames)
@@ -58,7 +22,7 @@ inline GameLaunch Autoplay(const std::string& dataDir, int seed, std::optional<l
     return launch;
 }
 
-inline pid_t StartGame(const GameLaunch& launch) {
+pid_t StartGame(const GameLaunch& launch) {
     std::vector<const char*> argv = {CORAL_BINARY};
     for (const std::string& a : launch.args) argv.push_back(a.c_str());
     argv.push_back(nullptr);
@@ -81,18 +45,14 @@ inline pid_t StartGame(const GameLaunch& launch) {
     return pid;
 }
 
-// Runs the game to its end; its exit status, or 128 + the signal that ended it.
-inline int RunGame(const GameLaunch& launch) {
+int RunGame(const GameLaunch& launch) {
     const pid_t pid = StartGame(launch);
     int status = 0;
     if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// The placements a run's --dump-state output counts; -1 when it has none.
-inline int Placements(const std::string& stateJson);
-
-inline std::string ReadText(const std::string& path) {
+std::string ReadText(const std::string& path) {
     std::string text;
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
         char buffer[65536];
@@ -103,20 +63,17 @@ inline std::string ReadText(const std::string& path) {
     return text;
 }
 
-// What the store holds as a launch of the game reads it: its --dump-prefs output.
-inline std::optional<eng::Json> DumpPrefs(const std::string& dataDir) {
+std::optional<eng::Json> DumpPrefs(const std::string& dataDir) {
     const std::string output = dataDir + ".prefs.json";
     GameLaunch dump;
     dump.args = {"--headless", "--data-dir", dataDir, "--dump-prefs"};
     dump.outputFile = output;
-    dump.logFile = "/tmp/dumplog.txt";
+    dump.logFile = dataDir + ".dump.log";  // beside the folder: suites run side by side never share it
     if (RunGame(dump) != 0) return std::nullopt;
     return eng::ParseJson(ReadText(output));
 }
 
-// The record of the board that is played (TIME_10X10) in a dump, read as the game reads it at launch;
-// none when the game has not saved yet.
-inline std::optional<DataMode> PlayedRecord(const eng::Json& prefs) {
+std::optional<DataMode> PlayedRecord(const eng::Json& prefs) {
     auto text = prefs.find("DataInGame");
     if (text == prefs.end()) return std::nullopt;
     DataInGame game;
@@ -128,8 +85,7 @@ inline std::optional<DataMode> PlayedRecord(const eng::Json& prefs) {
     return mode ? std::optional<DataMode>(*mode) : std::nullopt;
 }
 
-// The saved game in a dump loads and its played record is consistent with itself.
-inline void ExpectConsistentSavedGame(const eng::Json& prefs) {
+void ExpectConsistentSavedGame(const eng::Json& prefs) {
     const std::optional<DataMode> mode = PlayedRecord(prefs);
     if (!mode) return;
     std::set<int> cells;
@@ -154,9 +110,7 @@ inline void ExpectConsistentSavedGame(const eng::Json& prefs) {
     }
 }
 
-// A fresh install on `dataDir` played through the first-game tutorial by a script: a normal game on an
-// empty board follows. False when the run failed.
-inline bool PlayThroughTutorial(const std::string& dataDir, const std::string& scriptFile) {
+bool PlayThroughTutorial(const std::string& dataDir, const std::string& scriptFile) {
     if (FILE* f = std::fopen(scriptFile.c_str(), "wb")) {
         std::fputs("place 1 84\nwait 70\nplace 1 36\nwait 70\nplace 1 42\nwait 90\n", f);
         std::fclose(f);
@@ -166,9 +120,7 @@ inline bool PlayThroughTutorial(const std::string& dataDir, const std::string& s
     return RunGame(run) == 0;
 }
 
-// Rewrites the stored board that is played (TIME_10X10): its filled cells and its tray (slots 0..2 and the
-// hold slot). Returns the record's score, or -1 when the store or its saved game cannot be read.
-inline int StoreBoard(const std::string& dataDir, const std::vector<int>& filled, const std::array<int, 4>& tray) {
+int StoreBoard(const std::string& dataDir, const std::vector<int>& filled, const std::array<int, 4>& tray) {
     auto store = eng::OpenSqlitePrefStore(dataDir + "/prefs.sqlite", eng::Checkpoints::OnlyWhenAsked);
     if (!store) return -1;
     DataInGame game;
@@ -182,9 +134,7 @@ inline int StoreBoard(const std::string& dataDir, const std::vector<int>& filled
     return store->SetString("DataInGame", ToJson(game)) ? mode->currentScore : -1;
 }
 
-// A game played on a fresh `dataDir` until it has scored: its --dump-state, or none when the run failed or
-// scored nothing.
-inline std::optional<eng::Json> PlayUntilScored(const std::string& dataDir, const std::string& outputFile) {
+std::optional<eng::Json> PlayUntilScored(const std::string& dataDir, const std::string& outputFile) {
     GameLaunch first = Autoplay(dataDir, 2, 1500);
     first.outputFile = outputFile;
     if (RunGame(first) != 0) return std::nullopt;
@@ -193,7 +143,7 @@ inline std::optional<eng::Json> PlayUntilScored(const std::string& dataDir, cons
     return played;
 }
 
-inline int Placements(const std::string& stateJson) {
+int Placements(const std::string& stateJson) {
     auto state = eng::ParseJson(stateJson);
     return state && state->contains("placements") ? (*state)["placements"].get<int>() : -1;
 }
