@@ -75,15 +75,17 @@ void Text::Layout() const {
     static std::vector<StyledChar> chars;
     static std::vector<float> advances;
     static std::vector<TextLine> lines;
+    static std::vector<std::uint8_t> breaks;
     FontProvider& fonts = Draw::Fonts();
     const float spacing = std::isfinite(lineSpacing) ? lineSpacing : 1.f;
     const Rect rect{key.rectOrigin.x, key.rectOrigin.y, key.rectSize.x, key.rectSize.y};
     const float wrapWidth = wrap ? rect.width : 0.f;
 
     detail::ParseRichText(text_, richText, fontStyle, chars);
+    detail::FindLineBreaks(chars, breaks);
     auto layoutAt = [&](float size, float width) {
         detail::MeasureAdvances(fonts, chars, size, advances);
-        detail::BreakLines(chars, advances, width, lines);
+        detail::BreakLines(chars, advances, breaks, width, lines);
         return Measure(lines, fonts.LineHeight(size, fontStyle), spacing);
     };
     // A label that shrinks to fit also shrinks until no word is broken between its letters.

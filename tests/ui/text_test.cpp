@@ -116,6 +116,9 @@ TEST_F(TextTest, WrapsAtSpacesAndBreaksLongWords) {
         {"a\n\nb", 1000, {"a", "b"}},               // the empty line still takes its place
         {"日本語の文章", 50, {"日本", "語の", "文章"}},  // wide characters wrap anywhere
         {"가 나다라", 70, {"가", "나다라"}},            // Korean keeps its words whole, wrapping at spaces
+        {"สวัสดีครับ", 80, {"สวัสดี", "ครับ"}},        // Thai has no spaces: the dictionary finds the words
+        {"aaa-bbb", 60, {"aaa-", "bbb"}},              // after a hyphen, not inside the word after it
+        {"aa\u00A0bb cc", 60, {"aabb", "cc"}},         // a no-break space holds its words together
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
