@@ -17,7 +17,7 @@ const TextTable& GameOverTexts() {
                                      {{"Germany"}, {"Erhalten", "Neu starten"}},
                                      {{"Turkey"}, {"Al", "Yeniden başlat"}},
                                      {{"India"}, {"प्राप्त करें", "फिर से शुरू करें"}},
-                                     {{"Pakistan"}, {"وصول کریں۔", "دوبارہ شروع کریں"}, Shaping::Default},
+                                     {{"Pakistan"}, {"وصول کریں۔", "دوبارہ شروع کریں"}, Shaping::KeepMarksWesternDigits},
                                      {{"Bengal"}, {"গ্রহণ করুন", "আবার শুরু করুন"}},
                                      {{"SouthAfrica"}, {"Ontvang", "Herbegin"}},
                                      {ArabicKeys(), {"يستلم", "إعادة تشغيل"}, Shaping::Default},

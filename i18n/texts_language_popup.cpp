@@ -17,7 +17,7 @@ const TextTable& LanguagePopupTexts() {
                                      {{"Germany"}, {"Sprache"}},
                                      {{"Turkey"}, {"Dil"}},
                                      {{"India"}, {"भाषा"}},
-                                     {{"Pakistan"}, {"زبان"}, Shaping::Default},
+                                     {{"Pakistan"}, {"زبان"}, Shaping::KeepMarksWesternDigits},
                                      {{"Bengal"}, {"ভাষা"}},
                                      {{"SouthAfrica"}, {"Taal"}},
                                      {ArabicKeys(), {"لغة"}, Shaping::Default},

@@ -20,7 +20,7 @@ const TextTable& TurntableTexts() {
             {{"Germany"}, {"Freie Schritte", "Die heutige Chance: <b>", "Erhalten", "Nein Danke"}},
             {{"Turkey"}, {"Ücretsiz adımlar", "Bugünkü şans:<b>", "Al", "Hayır, teşekkürler"}},
             {{"India"}, {"मुफ़्त कदम", "आज का मौका:<b>", "प्राप्त करें", "नहीं, धन्यवाद"}},
-            {{"Pakistan"}, {"مفت اقدامات", "آج کا موقع: ", "وصول کریں۔", "نہیں شکریہ"}, Shaping::Default},
+            {{"Pakistan"}, {"مفت اقدامات", "آج کا موقع: ", "وصول کریں۔", "نہیں شکریہ"}, Shaping::KeepMarksWesternDigits},
             {{"Bengal"}, {"বিনামূল্যে ধাপ", "আজকের সুযোগ:<b>", "গ্রহণ করুন", "না, ধন্যবাদ"}},
             {{"SouthAfrica"}, {"Gratis stappe", "Vandag se kans:<b>", "Ontvang", "Nee, dankie"}},
             {ArabicKeys(), {"خطوات مجانية", "فرصة اليوم:", "يستلم", "ًلا شكرا"}, Shaping::Default},

@@ -28,7 +28,7 @@ const TextTable& StepCountTexts() {
                                      {{"Greece"}, {"Αριθμός βημάτων:"}},
                                      {{"VietNam"}, {"Số bước:"}},
                                      {{"Ethiopia"}, {"የእርምጃ ብዛት፡"}},
-                                     {{"Pakistan"}, {"مرحلہ شمار"}, Shaping::Default},
+                                     {{"Pakistan"}, {"مرحلہ شمار"}, Shaping::KeepMarksWesternDigits},
                                      {ArabicKeys(), {"عدد الخطوات"}, Shaping::Default},
                                  });
     return table;
@@ -55,7 +55,7 @@ const TextTable& RewardTotalTexts() {
             {{"Thailand"}, {"ทั้งหมด:"}},
             {{"Greece"}, {"Σύνολο:"}},
             {{"VietNam"}, {"Tổng cộng:"}},
-            {{"Pakistan"}, {"کل"}, Shaping::Default},
+            {{"Pakistan"}, {"کل"}, Shaping::KeepMarksWesternDigits},
             {ArabicKeys(), {"المجموع"}, Shaping::Default},
         });
     return table;
@@ -83,7 +83,7 @@ const TextTable& RewardConfirmTexts() {
             {{"Thailand"}, {"ตกลง"}},
             {{"Greece"}, {"Εντάξει"}},
             {{"VietNam"}, {"VÂNG"}},
-            {{"Pakistan"}, {"ٹھیک ہے"}, Shaping::Default},
+            {{"Pakistan"}, {"ٹھیک ہے"}, Shaping::KeepMarksWesternDigits},
             {ArabicKeys(), {"نعم"}, Shaping::Default},
         });
     return table;
@@ -139,7 +139,7 @@ const TextTable& DoubleRewardTexts() {
             {{"Pakistan"},
              {"اپنا کارڈ منتخب کریں", "نقد کے بدلے کے لیے\nادائیگی کارڈ منتخب کریں", "یا", "منتخب کریں",
               "اپنے کارڈ کی تصدیق کریں", "آپ نے نقد وصولی کے لیے\nیہ کارڈ منتخب کیا ہے", "تبدیل کریں"},
-             Shaping::Default},
+             Shaping::KeepMarksWesternDigits},
             {{"Bengal"},
              {"আপনার কার্ড বেছে নিন", "নগদের বিনিময়ে একটি\nপেমেন্ট কার্ড বেছে নিন", "অথবা", "বেছে নিন",
               "আপনার কার্ড নিশ্চিত করুন", "নগদ পেতে আপনি\nএই কার্ডটি বেছে নিয়েছেন", "পরিবর্তন"}},
@@ -199,7 +199,7 @@ const TextTable& AddPropTexts() {
                                      {{"France"}, {"Recevoir", "Regardez la vidéo et obtenez 200 pièces d'or"}},
                                      {{"Turkey"}, {"Al", "Videoyu izle ve 200 altın kazan"}},
                                      {{"India"}, {"प्राप्त करें", "वीडियो देखें और 200 सोना पाएं"}},
-                                     {{"Pakistan"}, {"وصول کریں", "ویڈیو دیکھیں اور\n200 سونا حاصل کریں"}, Shaping::Default},
+                                     {{"Pakistan"}, {"وصول کریں", "ویڈیو دیکھیں اور\n200 سونا حاصل کریں"}, Shaping::KeepMarksWesternDigits},
                                      {{"Bengal"}, {"গ্রহণ করুন", "ভিডিও দেখুন এবং 200 সোনা পান"}},
                                      {{"SouthAfrica"}, {"Ontvang", "Kyk die video en kry 200 goud"}},
                                      {{"Ethiopia"}, {"ተቀበል", "ቪዲዮውን ይመልከቱ እና 200 ወርቅ ያግኙ"}},

@@ -22,7 +22,7 @@ const TextTable& SettingTexts() {
             {{"Germany"}, {"Menü", "Sprache", "Datenschutz-Bestimmungen", "Nutzungsbedingungen"}},
             {{"Turkey"}, {"Menü", "Dil", "Gizlilik Politikası", "Kullanım Şartları"}},
             {{"India"}, {"मेन्यू", "भाषा", "गोपनीयता नीति", "उपयोग की शर्तें"}},
-            {{"Pakistan"}, {"مینو", "زبان", "رازداری کی پالیسی", "استعمال کی شرائط"}, Shaping::Default},
+            {{"Pakistan"}, {"مینو", "زبان", "رازداری کی پالیسی", "استعمال کی شرائط"}, Shaping::KeepMarksWesternDigits},
             {{"Bengal"}, {"তালিকা", "ভাষা", "গোপনীয়তা নীতি", "ব্যবহারের শর্তাবলী"}},
             {{"SouthAfrica"}, {"Kieslys", "Taal", "Privaatheidsbeleid", "Gebruiksvoorwaardes"}},
             {ArabicKeys(), {"القائمة", "لغة", "سياسة الخصوصية", "شروط الاستخدام"}, Shaping::Default},

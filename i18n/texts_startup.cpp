@@ -75,7 +75,7 @@ const TextTable& AgreementTexts() {
               "رازداری کی پالیسی اور استعمال\nکی شرائط سے اتفاق کرنے کے\nبعد کیا ہم آپ کو گیم سروسز\nفراہم کر سکتے ہیں، "
               "معاہدے\nکی تصدیق کریں؟",
               "جی ہاں", "نہیں"},
-             Shaping::Default},
+             Shaping::KeepMarksWesternDigits},
             {{"Bengal"},
              {"গেমে প্রবেশ করবেন?",
               "গোপনীয়তা নীতি ও ব্যবহারের শর্তাবলীতে সম্মত হলে তবেই আমরা আপনাকে গেমের পরিষেবা দিতে পারি। সম্মতি নিশ্চিত "
@@ -154,7 +154,7 @@ const TextTable& ConsentLineTexts() {
             {{"Germany"}, {"Ich akzeptiere die ", "Datenschutzerklärung", " & ", "Nutzungsbedingungen", ""}},
             {{"Turkey"}, {"", "Gizlilik Politikası", " & ", "Kullanım Koşulları", " 'nı kabul edin"}},
             {{"India"}, {"", "गोपनीयता नीति", " और ", "उपयोग की शर्तों", " से सहमत हों"}},
-            {{"Pakistan"}, {"", "رازداری کی پالیسی", "اور", "استعمال کی شرائط", "\nسے اتفاق کریں"}, Shaping::Default},
+            {{"Pakistan"}, {"", "رازداری کی پالیسی", "اور", "استعمال کی شرائط", "\nسے اتفاق کریں"}, Shaping::KeepMarksWesternDigits},
             {{"Bengal"}, {"", "গোপনীয়তা নীতি", " ও ", "ব্যবহারের শর্তাবলী", "-তে সম্মতি দিন"}},
             {{"SouthAfrica"}, {"Aanvaar die ", "Privaatheidsbeleid", " & ", "Gebruiksvoorwaardes", ""}},
             {ArabicKeys(), {"", "سياسة الخصوصية", "&", "شروط الاستخدام", "الموافقة على"}, Shaping::Default},

@@ -1,13 +1,16 @@
 #include "i18n/texts_wallet.h"
 
+#include "economy/currency.h"
+
 #include <array>
 #include <utility>
 
 namespace {
 constexpr std::string_view kTargetMark = "{target}";
+constexpr float kTargetTokens = 5000;
 
-// 5000 tokens in each country's currency, written as its players write money.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 36> kTargets = {{
+// 5000 tokens in each country's currency, for a build that cannot write money the locale's way.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 36> kPlainTargets = {{
     {"Russia", "5000₽"},
     {"Korea", "50000 원"},
     {"America", "$50"},
@@ -15,7 +18,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 36> kTargets
     {"Brazil", "R$ 250"},
     {"Thailand", "฿1500"},
     {"Philippines", "₱ 2500"},
-    {"Indonesia", "RP750000"},
+    {"Indonesia", "Rp750000"},
     {"Mexico", "Mex$ 1000"},
     {"VietNam", "1000000 ₫"},
     {"France", "50\u00A0€"},
@@ -25,13 +28,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 36> kTargets
     {"IndiaEnglish", "₹3750"},
     {"Pakistan", "₨10000"},
     {"Bengal", "৳5000"},
-    {"SouthAfrica", "R.1000"},
+    {"SouthAfrica", "R1000"},
     {"Nigeria", "₦25000"},
     {"Colombia", "COL$250000"},
     {"Argentina", "ARS$10000"},
-    {"SaudiArabia", "150"},
-    {"UnitedArabEmirates", "150"},
-    {"Egypt", "750"},
+    {"SaudiArabia", "150 ريال"},
+    {"UnitedArabEmirates", "150 درهم"},
+    {"Egypt", "750 جنيه"},
     {"Ethiopia", "2500 ብር"},
     {"Kenya", "KSh5000"},
     {"Ghana", "₵500"},
@@ -42,26 +45,40 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 36> kTargets
     {"Greece", "50 €"},
     {"Poland", "200 zł"},
     {"Sweden", "500 kr"},
-    {"Qatar", "150"},
-    {"Kuwait", "50"},
+    {"Qatar", "150 ريال"},
+    {"Kuwait", "50 دينار"},
 }};
 }  // namespace
 
-std::string_view WithdrawTargetText(std::string_view key) {
-    for (const auto& [k, target] : kTargets)
-        if (k == key) return target;
+std::string WithdrawTargetText(std::string_view key) {
+    if (auto written = MoneyInReadingOrder(key, ConvertTokens(key, kTargetTokens))) return std::move(*written);
+    for (const auto& [k, target] : kPlainTargets)
+        if (k == key) return std::string(target);
     return {};
 }
 
-std::string WalletText(const LocalizedTexts& texts, std::size_t slot, std::string_view key) {
-    std::string text = slot < texts.texts.size() ? texts[slot] : std::string();
-    for (std::size_t at = text.find(kTargetMark); at != std::string::npos; at = text.find(kTargetMark, at))
-        text.replace(at, kTargetMark.size(), WithdrawTargetText(key));
-    return text;
+std::optional<LocalizedTexts> WalletTexts(std::string_view key) {
+    const TextRow* row = WithdrawTexts().FindRow(key);
+    if (!row) return std::nullopt;
+    // The target goes in before shaping, so a right-to-left sentence is joined and ordered with it.
+    const std::string target = WithdrawTargetText(key);
+    LocalizedTexts out;
+    out.direction = row->shaping == Shaping::None ? TextDirection::LeftToRight : TextDirection::RightToLeft;
+    for (std::string_view written : row->texts) {
+        std::string text(written);
+        for (std::size_t at = text.find(kTargetMark); at != std::string::npos; at = text.find(kTargetMark, at + target.size()))
+            text.replace(at, kTargetMark.size(), target);
+        out.texts.push_back(PrepareText(text, row->shaping));
+    }
+    return out;
+}
+
+std::string WalletText(const LocalizedTexts& texts, std::size_t slot) {
+    return slot < texts.texts.size() ? texts[slot] : std::string();
 }
 
 std::string WalletCollectHint(const LocalizedTexts& texts, std::string_view key) {
-    std::string words = WalletText(texts, WithdrawSlot::CollectHint, key);
+    std::string words = WalletText(texts, WithdrawSlot::CollectHint);
     if (texts.direction == TextDirection::LeftToRight) return words;
     // The token part reads left to right at the line's left end, where a right-to-left sentence ends.
     const bool tokenFirst = key == "Qatar" || key == "Kuwait";
@@ -123,9 +140,9 @@ const TextTable& WithdrawTexts() {
               "     -   <b>X5000</b> इकट्ठा करें और\n<b>{target}</b> निकालें",
               "लक्ष्य पूरा हुआ, लेकिन इस संस्करण में पैसे निकालना उपलब्ध नहीं है"}},
             {{"Pakistan"},
-             {"رقم نکالیں", "جب آپ کے پاس ₨10000 ہوں\nتو نقد رقم نکالیں", "جب تک آپ ₨10000 تک نہیں پہنچتے\nرقم نہیں نکال سکتے",
-              "جمع کریں\nاور ₨10000 نکالیں", "ہدف پورا ہو گیا، لیکن اس ورژن میں رقم نکالنا دستیاب نہیں"},
-             Shaping::Default},
+             {"رقم نکالیں", "جب آپ کے پاس {target} ہوں\nتو نقد رقم نکالیں", "جب تک آپ {target} تک نہیں پہنچتے\nرقم نہیں نکال سکتے",
+              "جمع کریں\nاور {target} نکالیں", "ہدف پورا ہو گیا، لیکن اس ورژن میں رقم نکالنا دستیاب نہیں"},
+             Shaping::KeepMarksWesternDigits},
             {{"Bengal"},
              {"উত্তোলন", "{target} হলে নগদ তুলুন", "{target} না হওয়া পর্যন্ত আপনি টাকা তুলতে পারবেন না",
               "     -   <b>X5000</b> জমিয়ে\n<b>{target}</b> তুলুন", "লক্ষ্যে পৌঁছেছেন, কিন্তু এই সংস্করণে টাকা তোলা যায় না"}},
@@ -134,23 +151,23 @@ const TextTable& WithdrawTexts() {
               "Versamel     -   <b>X5000</b> om\n<b>{target}</b> uit te betaal",
               "Teiken bereik, maar uitbetaling is nie in hierdie weergawe beskikbaar nie"}},
             {{"SaudiArabia"},
-             {"سحب", "اسحب أموالك عندما\nتصل إلى 150 ريال", "لا يمكنك السحب حتى\nتصل إلى 150 ريال", "اجمع\nلسحب 150 ريال",
+             {"سحب", "اسحب أموالك عندما\nتصل إلى {target}", "لا يمكنك السحب حتى\nتصل إلى {target}", "اجمع\nلسحب {target}",
               "بلغت الهدف، لكن السحب غير متاح في هذا الإصدار"},
              Shaping::Default},
             {{"UnitedArabEmirates"},
-             {"سحب", "اسحب أموالك عندما\nتصل إلى 150 درهم", "لا يمكنك السحب حتى\nتصل إلى 150 درهم", "اجمع\nلسحب 150 درهم",
+             {"سحب", "اسحب أموالك عندما\nتصل إلى {target}", "لا يمكنك السحب حتى\nتصل إلى {target}", "اجمع\nلسحب {target}",
               "بلغت الهدف، لكن السحب غير متاح في هذا الإصدار"},
              Shaping::Default},
             {{"Egypt"},
-             {"سحب", "اسحب فلوسك عندما\nتصل إلى 750 جنيه", "لا يمكنك السحب حتى\nتصل إلى 750 جنيه", "اجمع\nلسحب 750 جنيه",
+             {"سحب", "اسحب فلوسك عندما\nتصل إلى {target}", "لا يمكنك السحب حتى\nتصل إلى {target}", "اجمع\nلسحب {target}",
               "بلغت الهدف، لكن السحب غير متاح في هذا الإصدار"},
              Shaping::Default},
             {{"Qatar"},
-             {"سحب", "اسحب أموالك عندما تصل إلى 150 ريال", "لا يمكنك السحب حتى تصل إلى 150 ريال", "اجمع\nلسحب 150 ريال",
+             {"سحب", "اسحب أموالك عندما تصل إلى {target}", "لا يمكنك السحب حتى تصل إلى {target}", "اجمع\nلسحب {target}",
               "بلغت الهدف، لكن السحب غير متاح في هذا الإصدار"},
              Shaping::Default},
             {{"Kuwait"},
-             {"سحب", "اسحب أموالك عندما تصل إلى 50 دينار", "لا يمكنك السحب حتى تصل إلى 50 دينار", "اجمع\nلسحب 50 دينار",
+             {"سحب", "اسحب أموالك عندما تصل إلى {target}", "لا يمكنك السحب حتى تصل إلى {target}", "اجمع\nلسحب {target}",
               "بلغت الهدف، لكن السحب غير متاح في هذا الإصدار"},
              Shaping::Default},
             {{"Ethiopia"},
@@ -232,7 +249,7 @@ const TextTable& BindingCardTexts() {
             {{"Pakistan"},
              {"براہ کرم وصول کرنے والا اکاؤنٹ درج کریں", "اکاؤنٹ آئی ڈی درج کریں", "آئی ڈی کی تصدیق کریں",
               "دو بار درج کیے گئے اکاؤنٹ نمبر مختلف ہیں", "اکاؤنٹ کی شکل درست نہیں", "تصدیق کریں", "آپ کے ملک میں ادائیگی کا اکاؤنٹ شامل نہیں کیا جا سکتا"},
-             Shaping::Default},
+             Shaping::KeepMarksWesternDigits},
             {{"Bengal"},
              {"অনুগ্রহ করে প্রাপক অ্যাকাউন্ট পূরণ করুন", "অ্যাকাউন্ট আইডি লিখুন", "আইডি নিশ্চিত করুন", "দুবার দেওয়া অ্যাকাউন্ট নম্বর মেলেনি",
               "অ্যাকাউন্টের বিন্যাস ভুল", "নিশ্চিত করুন", "আপনার দেশে পেমেন্ট অ্যাকাউন্ট যোগ করা যায় না"}},

@@ -57,6 +57,17 @@ icu::BreakIterator* LineIterator() {
     }();
     return iterator.get();
 }
+
+std::optional<std::string> Written(const icu::number::LocalizedNumberFormatter& formatter, std::string_view decimal) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString formatted =
+        formatter.formatDecimal(icu::StringPiece(decimal.data(), static_cast<std::int32_t>(decimal.size())), status)
+            .toString(status);
+    if (U_FAILURE(status)) return std::nullopt;
+    std::string out;
+    formatted.toUTF8String(out);
+    return out;
+}
 #endif
 }  // namespace
 
@@ -105,19 +116,30 @@ std::optional<std::string> FormatMoney(const MoneyStyle& style, std::string_view
     const std::string locale(style.locale);
     const auto formatter = icu::number::NumberFormatter::withLocale(icu::Locale(locale.c_str()))
                                .unit(unit)
-                               .roundingMode(UNUM_ROUND_DOWN);
-    const icu::UnicodeString formatted =
-        formatter.formatDecimal(icu::StringPiece(decimal.data(), static_cast<std::int32_t>(decimal.size())), status)
-            .toString(status);
-    if (U_FAILURE(status)) return std::nullopt;
-    std::string out;
-    formatted.toUTF8String(out);
+                               .roundingMode(UNUM_ROUND_DOWN)
+                               .sign(style.sign == Sign::Always ? UNUM_SIGN_ALWAYS : UNUM_SIGN_AUTO);
+    std::optional<std::string> out = Written(formatter, decimal);
     // The locale knows no sign of its own for this currency and wrote its code.
-    if (const std::size_t at = out.find(code); at != std::string::npos && !style.symbol.empty())
-        out.replace(at, code.size(), style.symbol);
+    if (const std::size_t at = out ? out->find(code) : std::string::npos; at != std::string::npos && !style.symbol.empty())
+        out->replace(at, code.size(), style.symbol);
     return out;
 #else
-    return std::string(style.symbol).append(decimal);
+    (void)style;
+    return std::nullopt;
+#endif
+}
+
+std::optional<std::string> FormatNumber(std::string_view locale, std::string_view decimal) {
+    if (!LooksDecimal(decimal)) return std::nullopt;
+#if CORAL_HAVE_ICU
+    const std::string name(locale);
+    const auto formatter = icu::number::NumberFormatter::withLocale(icu::Locale(name.c_str()))
+                               .precision(icu::number::Precision::maxFraction(2))
+                               .roundingMode(UNUM_ROUND_DOWN);
+    return Written(formatter, decimal);
+#else
+    (void)locale;
+    return std::nullopt;
 #endif
 }
 

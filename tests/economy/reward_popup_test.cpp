@@ -1,6 +1,7 @@
 // The reward popup in the running game: what each opening pays with the cash layer on and off, the
 // interstitial pacing, the doubling video, the level milestones, the first reward of "Germany" and what a
 // reward pays once the money tables run out.
+#include "i18n/arabic_shaper.h"
 #include "economy/binding_card.h"
 #include "economy/currency.h"
 #include "economy/physical_script.h"
@@ -105,12 +106,17 @@ TEST_F(RewardTest, WithTheCashLayerOffOnlyGoldAndTheRewardCountOfPopupsChange) {
 TEST_F(RewardTest, ACashRewardPaysTheNextRowAndShowsTheBalanceInTheLocalCurrency) {
     struct Case {
         const char* country;
-        const char* money, *total, *confirm;
+        const char* money, *balance, *total, *confirm;
+        bool rightToLeft = false;
     } cases[] = {
-        // The first row pays 312 tokens: $3.12, and in Japan 312 yen.
-        {"America", "+$3.12", "×312<color=#FFFFFF> = </color>$3.12", "OK"},
-        {"Japan", "+円312", "×312<color=#FFFFFF> = </color>円312", "わかった"},
-        {"India", "+₹234", "×312<color=#FFFFFF> = </color>₹234", "ठीक है"},
+        // The first row pays 312 tokens: $3.12, and in Japan 312 yen, each written as the country writes
+        // money; 312 / 100 * 75 is 233.99998 in single precision, 234 rupees.
+        {"America", "+$3.12", "$3.12", "×312<color=#FFFFFF> = </color>$3.12", "OK"},
+        {"Japan", "+￥312", "￥312", "×312<color=#FFFFFF> = </color>￥312", "わかった"},
+        {"India", "+₹234.00", "₹234.00", "×312<color=#FFFFFF> = </color>₹234.00", "ठीक है"},
+        // 46.80 pounds in Eastern Arabic digits, shaped: the symbol at the left end, where the amount ends
+        // for its reader; the total row reads from the right: "×312", then what it is worth.
+        {"Egypt", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660+", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660<color=#FFFFFF> = </color>\u0663\u0661\u0662×", "نعم", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.country);
@@ -121,7 +127,7 @@ TEST_F(RewardTest, ACashRewardPaysTheNextRowAndShowsTheBalanceInTheLocalCurrency
         EXPECT_FALSE(Shown(popup->view_Normal.get()));
         EXPECT_EQ(popup->lab_Money->text(), c.money);
         EXPECT_EQ(popup->totalMoney->text(), c.total);
-        EXPECT_EQ(popup->firstEndButText->text(), c.confirm);
+        EXPECT_EQ(popup->firstEndButText->text(), c.rightToLeft ? ShapeArabic(c.confirm) : std::string(c.confirm));
         EXPECT_TRUE(Shown(popup->endBut.get()));
         EXPECT_FALSE(Shown(popup->firstEndBut.get()));
         const cMoreIntMoney& money = Public::Instance().MoreIntMoney;
@@ -135,16 +141,18 @@ TEST_F(RewardTest, ACashRewardPaysTheNextRowAndShowsTheBalanceInTheLocalCurrency
         const float icon = popup->totalImage->gameObject()->localPosition().x;
         const float value = popup->totalMoney->gameObject()->localPosition().x;
         const float w1 = Public::tokenTextWidth(popup->totalText.get()), w2 = Public::tokenTextWidth(popup->totalMoney.get());
-        EXPECT_NEAR(word - w1 / 2, -(w1 + 70 + w2) / 2, 0.01f);
-        EXPECT_NEAR(icon, word + w1 / 2 + 35, 0.01f);
-        EXPECT_NEAR(value + w2 / 2, (w1 + 70 + w2) / 2, 0.01f);
+        // Right to left the same row is mirrored: the word at the right end, the value at the left.
+        const float side = c.rightToLeft ? -1.f : 1.f;
+        EXPECT_NEAR(side * word - w1 / 2, -(w1 + 70 + w2) / 2, 0.01f);
+        EXPECT_NEAR(side * icon, side * word + w1 / 2 + 35, 0.01f);
+        EXPECT_NEAR(side * value + w2 / 2, (w1 + 70 + w2) / 2, 0.01f);
         // Never chosen: the payout logo is that of method 1.
         const int index = CurrencyIndexOrZero(c.country);
         EXPECT_EQ(popup->Spr_Pay->sprite, popup->SprRes_Pay[static_cast<std::size_t>(index)]);
         EXPECT_EQ(popup->Spr_Money->sprite, popup->SprRes_Money[static_cast<std::size_t>(index)]);
         CloseReward();
         ASSERT_NE(MoneyManager::Instance, nullptr);
-        EXPECT_EQ(MoneyManager::Instance->lab_Balance->text(), std::string(c.money).substr(1)) << "the balance icon shows the new balance";
+        EXPECT_EQ(MoneyManager::Instance->lab_Balance->text(), c.balance) << "the balance icon shows the new balance";
         const std::vector<eng::Json> balance = ChannelLines("track_luck_balance");
         ASSERT_EQ(balance.size(), 1u);
         EXPECT_EQ(balance[0]["max"], 50);
@@ -186,7 +194,7 @@ TEST_F(RewardTest, TheFirstCashRewardInGermanyLeadsToThePayoutChoice) {
     WangzhuanPopup* popup = OpenReward();
     EXPECT_TRUE(Shown(popup->firstEndBut.get()));
     EXPECT_FALSE(Shown(popup->endBut.get()));
-    EXPECT_EQ(popup->lab_Money->text(), "+€3.12");
+    EXPECT_EQ(popup->lab_Money->text(), "+3,12\u00A0€");
     Press("BtnRewardFirstOK");
     Seconds(1);
     EXPECT_FALSE(popup->isShowing);
@@ -356,7 +364,7 @@ TEST_F(RewardTest, APickedLanguageRedrawsTheBalanceAndTheStaminaTitle) {
     struct Case {
         Cash cash;
         const char* balance;  // after the pick, empty while no balance shows
-    } cases[] = {{Cash::On, "円312"}, {Cash::Off, ""}};
+    } cases[] = {{Cash::On, "￥312"}, {Cash::Off, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.balance);
         SetUp();

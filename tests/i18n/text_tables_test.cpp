@@ -55,11 +55,14 @@ TEST(TextTables, RightToLeftRowsGoThroughTheShaper) {
                 for (std::size_t slot = 0; slot < row->texts.size(); ++slot) EXPECT_EQ((*texts)[slot], row->texts[slot]);
                 continue;
             }
-            EXPECT_EQ(row->shaping, Shaping::Default);
+            // Arabic writes its digits as Eastern Arabic ones; Urdu in Pakistan writes Western digits.
+            const bool urdu = country.key == "Pakistan";
+            EXPECT_EQ(row->shaping, urdu ? Shaping::KeepMarksWesternDigits : Shaping::Default);
             for (std::size_t slot = 0; slot < row->texts.size(); ++slot) {
                 EXPECT_TRUE(HasUnshapedArabicLetter(std::string(row->texts[slot])));
                 EXPECT_FALSE(HasUnshapedArabicLetter((*texts)[slot]));
-                EXPECT_EQ((*texts)[slot], ShapeArabic(row->texts[slot]));
+                EXPECT_EQ((*texts)[slot], urdu ? ShapeArabic(row->texts[slot], Diacritics::Keep, Digits::Western)
+                                               : ShapeArabic(row->texts[slot]));
             }
         }
     }
