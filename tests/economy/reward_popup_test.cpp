@@ -112,11 +112,11 @@ TEST_F(RewardTest, ACashRewardPaysTheNextRowAndShowsTheBalanceInTheLocalCurrency
         // The first row pays 312 tokens: $3.12, and in Japan 312 yen, each written as the country writes
         // money; 312 / 100 * 75 is 233.99998 in single precision, 234 rupees.
         {"America", "+$3.12", "$3.12", "×312<color=#FFFFFF> = </color>$3.12", "OK"},
-        {"Japan", "+￥312", "￥312", "×312<color=#FFFFFF> = </color>￥312", "わかった"},
+        {"Japan", "+￥312", "￥312", "×312<color=#FFFFFF> = </color>￥312", "OK"},
         {"India", "+₹234.00", "₹234.00", "×312<color=#FFFFFF> = </color>₹234.00", "ठीक है"},
         // 46.80 pounds in Eastern Arabic digits, shaped: the symbol at the left end, where the amount ends
         // for its reader; the total row reads from the right: "×312", then what it is worth.
-        {"Egypt", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660+", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660<color=#FFFFFF> = </color>\u0663\u0661\u0662×", "نعم", true},
+        {"Egypt", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660+", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660<color=#FFFFFF> = </color>\u0663\u0661\u0662×", "حسنًا", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.country);

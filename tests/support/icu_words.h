@@ -30,22 +30,29 @@ inline std::set<std::size_t> WordBoundaries(std::string_view utf8, const char* l
     return out;
 }
 
-// An amount (plain decimal digits) as ICU writes the currency in the locale, cut to its decimals; empty
-// when ICU refuses.
-inline std::string Money(const char* locale, const char* currency, const std::string& decimal,
-                         UNumberSignDisplay sign = UNUM_SIGN_AUTO) {
+// What a formatter writes of an amount (plain decimal digits); empty when ICU refuses.
+inline std::string Written(const icu::number::LocalizedNumberFormatter& formatter, const std::string& decimal) {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::CurrencyUnit unit(icu::StringPiece(currency), status);
-    const icu::UnicodeString written = icu::number::NumberFormatter::withLocale(icu::Locale(locale))
-                                           .unit(unit)
-                                           .roundingMode(UNUM_ROUND_DOWN)
-                                           .sign(sign)
-                                           .formatDecimal(icu::StringPiece(decimal.c_str()), status)
-                                           .toString(status);
+    const icu::UnicodeString written = formatter.formatDecimal(icu::StringPiece(decimal.c_str()), status).toString(status);
     if (U_FAILURE(status)) return {};
     std::string out;
     written.toUTF8String(out);
     return out;
+}
+
+// An amount as ICU writes the currency in the locale, cut to its decimals.
+inline std::string Money(const char* locale, const char* currency, const std::string& decimal,
+                         UNumberSignDisplay sign = UNUM_SIGN_AUTO) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::CurrencyUnit unit(icu::StringPiece(currency), status);
+    if (U_FAILURE(status)) return {};
+    return Written(icu::number::NumberFormatter::withLocale(icu::Locale(locale)).unit(unit).roundingMode(UNUM_ROUND_DOWN).sign(sign),
+                   decimal);
+}
+
+// A count as ICU writes numbers in the locale.
+inline std::string Number(const char* locale, const std::string& decimal) {
+    return Written(icu::number::NumberFormatter::withLocale(icu::Locale(locale)), decimal);
 }
 
 }  // namespace icu_check

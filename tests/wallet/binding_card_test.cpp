@@ -251,7 +251,7 @@ TEST_F(BindingCardTest, ACountryWithoutPayoutMethodsBindsNothing) {
     EXPECT_FALSE(form->bindingChannle->gameObject()->activeSelf());
     EXPECT_FALSE(form->confirmButton->interactable);
     EXPECT_EQ(form->butText->text(), "Onayla");
-    EXPECT_EQ(form->bindingText->text(), "Ülkenizde ödeme hesabı eklenemez");
+    EXPECT_EQ(form->bindingText->text(), "Ülkende ödeme hesabı eklenemiyor");
     TypeBoth(*form, "0123456789", "0123456789");
     form->confirmBut();
     // No error that blames the player's typing, and nothing stored under any key.

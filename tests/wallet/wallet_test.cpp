@@ -16,8 +16,8 @@ TEST_F(WalletTest, ATapOnTheBalanceIconOpensTheWallet) {
     EXPECT_EQ(WithdrawPopup::Instance, wallet);
     EXPECT_EQ(wallet->lab_Money->text(), "$12.34");
     EXPECT_EQ(wallet->lab_Withdraw->text(), "Withdraw");
-    EXPECT_EQ(wallet->lab_str->text(), "withdraw cash when you get $50.00");
-    EXPECT_EQ(wallet->tokenMoneyUp->text(), "Collect     -   <b>X5000</b> to");
+    EXPECT_EQ(wallet->lab_str->text(), "Withdrawal target: $50.00");
+    EXPECT_EQ(wallet->tokenMoneyUp->text(), "Collect     -   <b>X5,000</b> to");
     EXPECT_EQ(wallet->tokenMoneyDown->text(), "cash out <b>$50.00</b>");
     EXPECT_FALSE(wallet->TipsText->activeSelf());
     // The board stays out of reach behind the wallet.
@@ -32,18 +32,18 @@ TEST_F(WalletTest, TheBalanceIsShownInTheCountrysCurrencyCutToSevenCharacters) {
         std::string target;
     };
     const Case cases[] = {
-        {"LANG_OTH", 5000, "$50.00", "withdraw cash when you get $50.00"},
+        {"LANG_OTH", 5000, "$50.00", "Withdrawal target: $50.00"},
         // 12.345678 euros, cut (never rounded up) to cents, written as Germany writes euros.
-        {"LANG_DE", 1234.5678f, "12,34\u00A0€", "Bargeld abheben, sobald Sie 50,00\u00A0€ erreichen"},
-        {"LANG_JP", 1234.5678f, "￥1,234", "￥5,000になったら出金できます"},
-        {"LANG_VN", 5000, "1.000.000\u00A0₫", "rút tiền mặt khi bạn nhận được 1.000.000\u00A0₫"},
+        {"LANG_DE", 1234.5678f, "12,34\u00A0€", "Auszahlungsziel: 50,00\u00A0€"},
+        {"LANG_JP", 1234.5678f, "￥1,234", "出金の目標：￥5,000"},
+        {"LANG_VN", 5000, "1.000.000\u00A0₫", "Mục tiêu rút tiền: 1.000.000\u00A0₫"},
         // Fifteen million would be 1.5E+07 in the general format: it is written out whole.
-        {"LANG_ID", 100000, "Rp\u00A015.000.000,00", "tarik tunai saat kamu mencapai Rp\u00A0750.000,00"},
-        {"LANG_VN", 620000, "124.000.000\u00A0₫", "rút tiền mặt khi bạn nhận được 1.000.000\u00A0₫"},
-        {"LANG_RU", 123456.7f, "123\u00A0456,70\u00A0₽", "выводите деньги, когда накопите 5\u00A0000,00\u00A0₽"},
+        {"LANG_ID", 100000, "Rp\u00A015.000.000,00", "Target penarikan: Rp\u00A0750.000,00"},
+        {"LANG_VN", 620000, "124.000.000\u00A0₫", "Mục tiêu rút tiền: 1.000.000\u00A0₫"},
+        {"LANG_RU", 123456.7f, "123\u00A0456,70\u00A0₽", "Цель для вывода: 5\u00A0000,00\u00A0₽"},
         // Eastern Arabic digits and the pound's own sign, shaped with the sentence around it.
         {"LANG_EG", 5000, ShapeArabic("\u200F٧٥٠٫٠٠\u00A0ج.م.\u200F", Diacritics::Keep, Digits::Western),
-         ShapeArabic("اسحب فلوسك عندما\nتصل إلى \u200F٧٥٠٫٠٠\u00A0ج.م.\u200F")},
+         ShapeArabic("هدف السحب: \u200F٧٥٠٫٠٠\u00A0ج.م.\u200F")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
