@@ -48,7 +48,7 @@ const TextTable& TutorialHintTexts() {
             {SpanishKeys(), {"Arrastra la pieza al hueco", "Completa la columna para borrarla", "Un bloque borra una fila y una columna"}},
             {{"VietNam"}, {"Kéo khối vào chỗ trống", "Lấp đầy cột để xóa nó", "Một ô xóa được cả hàng lẫn cột"}},
             {{"France"}, {"Faites glisser la pièce dans le trou", "Remplissez la colonne pour l'effacer", "Un bloc efface une ligne et une colonne"}},
-            {{"Germany"}, {"Zieh das Teil in die Lücke", "Fülle die Spalte, um sie zu leeren", "Ein Block leert eine Reihe und eine Spalte"}},
+            {{"Germany"}, {"Ziehen Sie das Teil in die Lücke", "Füllen Sie die Spalte, um sie zu leeren", "Ein Block leert eine Reihe und eine Spalte"}},
             {{"Turkey"}, {"Parçayı boşluğa sürükle", "Sütunu doldur, temizlensin", "Tek blok hem satırı hem sütunu temizler"}},
             {{"India"}, {"टुकड़े को खाली जगह में खींचें", "कॉलम भरें, वह साफ़ हो जाएगा", "एक ब्लॉक से पंक्ति और कॉलम दोनों साफ़"}},
             {{"Pakistan"}, {"ٹکڑے کو خالی جگہ میں کھینچیں", "کالم بھریں تاکہ وہ صاف ہو جائے", "ایک بلاک سے قطار اور کالم دونوں صاف"}, Shaping::KeepMarksWesternDigits},
