@@ -384,4 +384,33 @@ TEST_F(RewardTest, APickedLanguageRedrawsTheBalanceAndTheStaminaTitle) {
     }
 }
 
+// The stamina panel reads "Steps: 500" in its language's order, its title never shrunk below a legible size.
+TEST_F(RewardTest, TheStepCountTitleStandsBeforeItsCountAsItsLanguageReads) {
+    struct Case {
+        const char* country;
+        bool rightToLeft;
+    } cases[] = {{"America", false}, {"Germany", false}, {"Russia", false}, {"Egypt", true}, {"Pakistan", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country);
+        SetUp();
+        LaunchWith(Cash::Off, c.country);
+        Frames(1);
+        const eng::Text& title = *playing->physical->physicalTitleText.get();
+        const eng::Text& count = *playing->physical->physicalNumberText.get();
+        ASSERT_FALSE(title.CharacterQuads().empty());
+        ASSERT_FALSE(count.CharacterQuads().empty());
+        // Both labels sit side by side in the panel, unscaled: their quads compare once moved by their places.
+        auto left = [](const eng::Text& t) { return t.gameObject()->localPosition().x + t.CharacterQuads().front().corners[0].x; };
+        auto right = [](const eng::Text& t) {
+            float x = -1e9f;
+            for (const auto& q : t.CharacterQuads()) x = std::max(x, q.corners[1].x);
+            return t.gameObject()->localPosition().x + x;
+        };
+        if (c.rightToLeft) EXPECT_GE(std::min(left(title), right(title)), right(count) - 0.5f) << "the title at the count's right";
+        else EXPECT_LE(right(title), left(count) + 0.5f) << "the title at the count's left";
+        EXPECT_GE(title.Runs().front().sizePx, 22.f);
+        TearDown();
+    }
+}
+
 }  // namespace
