@@ -119,6 +119,8 @@ TEST_F(TextTest, WrapsAtSpacesAndBreaksLongWords) {
         {"สวัสดีครับ", 80, {"สวัสดี", "ครับ"}},        // Thai has no spaces: the dictionary finds the words
         {"aaa-bbb", 60, {"aaa-", "bbb"}},              // after a hyphen, not inside the word after it
         {"aa\u00A0bb cc", 60, {"aabb", "cc"}},         // a no-break space holds its words together
+        {"aaa bbb ccc ddd", 125, {"aaabbb", "cccddd"}}, // no word left alone on the last line
+        {"aaa bbb ccc\nddd", 125, {"aaabbbccc", "ddd"}},  // unless a line break puts it there
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
