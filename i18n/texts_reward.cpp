@@ -22,7 +22,7 @@ const TextTable& StepCountTexts() {
                                      {{"Philippines"}, {"Bilang ng hakbang:"}},
                                      {{"Romania"}, {"Număr de pași:"}},
                                      {{"India"}, {"कदम:"}},
-                                     {{"Japan"}, {"ステップ数："}},
+                                     {{"Japan"}, {"ステップ："}},
                                      {{"Thailand"}, {"จำนวนก้าว:"}},
                                      {{"Sweden"}, {"Antal steg:"}},
                                      {{"Greece"}, {"Βήματα:"}},

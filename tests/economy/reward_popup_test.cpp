@@ -375,7 +375,7 @@ TEST_F(RewardTest, APickedLanguageRedrawsTheBalanceAndTheStaminaTitle) {
         ASSERT_NE(languages, nullptr);
         languages->btn_language("Japan");
         Frames(1);
-        EXPECT_EQ(playing->physical->physicalTitleText->text(), "ステップ数：");
+        EXPECT_EQ(playing->physical->physicalTitleText->text(), "ステップ：");
         EXPECT_EQ(Shown(MoneyManager::Instance->gameObject()), c.cash == Cash::On);
         if (c.cash == Cash::On) {
             EXPECT_EQ(MoneyManager::Instance->lab_Balance->text(), c.balance);
