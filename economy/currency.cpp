@@ -68,6 +68,14 @@ constexpr std::array<MoneyLocale, 36> kMoneyLocales{{
     {"Sweden", "sv_SE", "SEK"},       {"Qatar", "ar_QA", "QAR"},        {"Kuwait", "ar_KW", "KWD"},
 }};
 
+// The direction marks ICU sets around a sign (Urdu's "\u200E+"): the renderer draws strictly left to right
+// and has no glyph for them; a shaped text loses them in the shaper.
+std::string WithoutDirectionMarks(std::string text) {
+    for (std::string_view mark : {"\u200E", "\u200F", "\u061C"})
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) text.erase(at, mark.size());
+    return text;
+}
+
 const MoneyLocale* FindMoneyLocale(std::string_view key) {
     for (const MoneyLocale& m : kMoneyLocales)
         if (m.key == key) return &m;
@@ -111,7 +119,7 @@ std::optional<std::string> FormattedMoney(std::string_view key, float amount, Mo
     if (!written) return std::nullopt;
     // The digits are the ones the locale chose; shaping only joins and orders the letters.
     const Currency* c = FindCurrency(key);
-    return c->rightToLeft ? ShapeArabic(*written, Diacritics::Keep, Digits::Western) : std::move(*written);
+    return c->rightToLeft ? ShapeArabic(*written, Diacritics::Keep, Digits::Western) : WithoutDirectionMarks(std::move(*written));
 }
 
 std::string LocalMoneyText(std::string_view key, float amount, MoneySign sign) {
@@ -124,7 +132,7 @@ std::string LocalCountText(std::string_view key, float count) {
     const MoneyLocale* m = FindMoneyLocale(key);
     if (c && m)
         if (const auto written = eng::Unicode::FormatNumber(m->locale, PlainDecimal(count)))
-            return c->rightToLeft ? ShapeArabic(*written, Diacritics::Keep, Digits::Western) : *written;
+            return c->rightToLeft ? ShapeArabic(*written, Diacritics::Keep, Digits::Western) : WithoutDirectionMarks(*written);
     return FormatGeneral(count);
 }
 

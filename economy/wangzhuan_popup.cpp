@@ -133,8 +133,8 @@ void WangzhuanPopup::PayCashReward() {
         const std::string tokensText = LocalCountText(key, balance);
         const std::string moneyText = LocalBalanceText(key, balance);
         // Right to left the row is read from the token icon leftwards: "×tokens", then what they are worth.
-        SetLabel(totalMoney, currency->rightToLeft ? moneyText + kWhiteEquals + tokensText + "×"
-                                                   : "×" + tokensText + kWhiteEquals + moneyText);
+        SetLabel(totalMoney, DirectionOf(key) == TextDirection::RightToLeft ? moneyText + kWhiteEquals + tokensText + "×"
+                                                                            : "×" + tokensText + kWhiteEquals + moneyText);
     }
     SetSprite(Spr_Money.get(), SprRes_Money, index);
     SetSprite(totalImage.get(), SprRes_Money, index);
@@ -159,8 +159,7 @@ void WangzhuanPopup::LayOutTotalRow() {
     const float w2 = Public::tokenTextWidth(totalMoney.get());
     const float left = (w1 + kTotalGap + w2) * -0.5f;
     // Right to left the word stands at the right end, where its reader starts, and the value at the left.
-    const Currency* currency = FindCurrency(Public::Instance().Language);
-    const float side = currency && currency->rightToLeft ? -1.f : 1.f;
+    const float side = DirectionOf(Public::Instance().Language) == TextDirection::RightToLeft ? -1.f : 1.f;
     SetLocalX(totalText.get(), side * (w1 * 0.5f + left));
     SetLocalX(totalImage.get(), side * (w1 + left + kTotalGap / 2));
     SetLocalX(totalMoney.get(), side * (w2 * 0.5f + w1 + left + kTotalGap));

@@ -117,6 +117,8 @@ TEST_F(RewardTest, ACashRewardPaysTheNextRowAndShowsTheBalanceInTheLocalCurrency
         // 46.80 pounds in Eastern Arabic digits, shaped: the symbol at the left end, where the amount ends
         // for its reader; the total row reads from the right: "×312", then what it is worth.
         {"Egypt", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660+", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660<color=#FFFFFF> = </color>\u0663\u0661\u0662×", "حسنًا", true},
+        // Urdu reads right to left too, its rupees in Western digits and Latin letters as CLDR writes them.
+        {"Pakistan", "+Rs\u00A0624.00", "Rs\u00A0624.00", "Rs\u00A0624.00<color=#FFFFFF> = </color>312×", "ٹھیک ہے", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.country);
@@ -127,7 +129,9 @@ TEST_F(RewardTest, ACashRewardPaysTheNextRowAndShowsTheBalanceInTheLocalCurrency
         EXPECT_FALSE(Shown(popup->view_Normal.get()));
         EXPECT_EQ(popup->lab_Money->text(), c.money);
         EXPECT_EQ(popup->totalMoney->text(), c.total);
-        EXPECT_EQ(popup->firstEndButText->text(), c.rightToLeft ? ShapeArabic(c.confirm) : std::string(c.confirm));
+        EXPECT_EQ(popup->firstEndButText->text(), !c.rightToLeft                     ? std::string(c.confirm)
+                                                  : std::string(c.country) == "Pakistan" ? ShapeArabic(c.confirm, Diacritics::Keep, Digits::Western)
+                                                                                         : ShapeArabic(c.confirm));
         EXPECT_TRUE(Shown(popup->endBut.get()));
         EXPECT_FALSE(Shown(popup->firstEndBut.get()));
         const cMoreIntMoney& money = Public::Instance().MoreIntMoney;

@@ -76,8 +76,12 @@ std::string IcuMoney(std::string_view key, float amount, UNumberSignDisplay sign
         written.replace(at, code.size(), FindCurrency(key)->symbol);
     return written;
 }
-std::string Shown(std::string_view key, const std::string& readingOrder) {
-    return FindCurrency(key)->rightToLeft ? ShapeArabic(readingOrder, Diacritics::Keep, Digits::Western) : readingOrder;
+// As it reaches the screen: shaped, or left to right without the direction marks the renderer cannot draw.
+std::string Shown(std::string_view key, std::string readingOrder) {
+    if (FindCurrency(key)->rightToLeft) return ShapeArabic(readingOrder, Diacritics::Keep, Digits::Western);
+    for (std::string_view mark : {"\u200E", "\u200F"})
+        for (std::size_t at = readingOrder.find(mark); at != std::string::npos; at = readingOrder.find(mark)) readingOrder.erase(at, mark.size());
+    return readingOrder;
 }
 
 TEST(TextRules, EveryAmountIsWrittenAsIcuWritesTheCountrysMoney) {
