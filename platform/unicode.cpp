@@ -28,6 +28,14 @@ void SimpleLineBreaks(std::u32string_view text, std::vector<std::uint8_t>& out) 
     }
 }
 
+bool LooksDecimal(std::string_view text) {
+    if (text.empty() || text.size() > 64) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+    });
+}
+
+#if CORAL_HAVE_ICU
 // Korean puts spaces between its words and keeps each word whole on a line, as its players read it; the
 // Unicode rules by default would let a line break between any two syllables.
 bool IsHangul(char32_t c) {
@@ -38,14 +46,6 @@ void KeepKoreanWordsWhole(std::u32string_view text, std::vector<std::uint8_t>& o
         if (out[i] && IsHangul(text[i - 1]) && IsHangul(text[i])) out[i] = 0;
 }
 
-bool LooksDecimal(std::string_view text) {
-    if (text.empty() || text.size() > 64) return false;
-    return std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
-    });
-}
-
-#if CORAL_HAVE_ICU
 // One iterator per thread (scenes are built on a worker too); making one loads the rules and dictionaries,
 // which is far dearer than a layout.
 icu::BreakIterator* LineIterator() {
