@@ -133,7 +133,7 @@ const TextTable& WithdrawTexts() {
               "Reúne     -   <b>X{tokens}</b> para\ncobrar <b>{target}</b>", "Meta alcanzada, pero el retiro no está disponible en esta versión"}},
             {{"VietNam"},
              {"Rút tiền", "Mục tiêu rút tiền: {target}", "Bạn không thể rút tiền cho đến khi đạt đến {target}",
-              "Thu thập      -   <b>X{tokens}</b> để rút \nra <b>{target}</b>", "Đã đạt mục tiêu, nhưng phiên bản này chưa hỗ trợ rút tiền"}},
+              "Thu thập      -   <b>X{tokens}</b> để\nrút <b>{target}</b>", "Đã đạt mục tiêu, nhưng phiên bản này chưa hỗ trợ rút tiền"}},
             {{"France"},
              {"Retirer", "Objectif de retrait\u00A0: {target}", "Vous ne pouvez pas retirer avant d'atteindre {target}",
               "Collectez     -   <b>X{tokens}</b> pour\nretirer <b>{target}</b>",
