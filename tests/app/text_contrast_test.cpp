@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 #include "platform/ui_text_layout.h"
 #include "scene/ui_elements.h"
+#include "tests/support/canvas_label.h"
 #include "tests/support/contrast.h"
 
 #ifdef CORAL_HAVE_SDL
@@ -93,11 +94,7 @@ TEST(TextContrast, FaintWordsAreTold) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        eng::Scene::Current().Clear();
-        eng::GameObject* canvas = eng::CreateObject("Canvas");
-        canvas->AddComponent<eng::Canvas>();
-        canvas->AddComponent<eng::RectTransform>();
-        eng::Text* label = AddText(Child("Label", canvas, {0, 0}, {600, 120}), 48, eng::TextAnchor::MiddleCenter, c.text);
+        eng::Text* label = LabelOnFreshCanvas({600, 120}, 48, c.text);
         label->color = c.ink;
         ASSERT_FALSE(label->CharacterQuads().empty());
         const eng::Image behind(1080, 1920, c.behind);

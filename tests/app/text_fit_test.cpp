@@ -7,6 +7,7 @@
 #include "platform/ui_text_layout.h"
 #include "platform/utf8.h"
 #include "scene/ui_elements.h"
+#include "tests/support/canvas_label.h"
 #include "tests/support/icu_words.h"
 
 #ifdef CORAL_HAVE_SDL
@@ -115,11 +116,7 @@ TEST(TextFit, MisfitsAreReported) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        eng::Scene::Current().Clear();
-        eng::GameObject* canvas = eng::CreateObject("Canvas");
-        canvas->AddComponent<eng::Canvas>();
-        canvas->AddComponent<eng::RectTransform>();
-        eng::Text* label = AddText(Child("Label", canvas, {0, 0}, c.box), c.size, eng::TextAnchor::MiddleCenter, c.text);
+        eng::Text* label = LabelOnFreshCanvas(c.box, c.size, c.text);
         label->wrap = c.wrap;
         label->bestFit = c.bestFit;
         label->bestFitMinSize = 8;
