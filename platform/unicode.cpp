@@ -46,15 +46,27 @@ void KeepKoreanWordsWhole(std::u32string_view text, std::vector<std::uint8_t>& o
         if (out[i] && IsHangul(text[i - 1]) && IsHangul(text[i])) out[i] = 0;
 }
 
-// One iterator per thread (scenes are built on a worker too); making one loads the rules and dictionaries,
-// which is far dearer than a layout.
-icu::BreakIterator* LineIterator() {
-    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
-        if (U_FAILURE(status)) made.reset();
-        return made;
-    }();
+// Japanese may break between any two characters, but reads far better broken between its phrases
+// (動画を|見て|手に入れよう), which ICU finds with its dictionary; kana tell a Japanese text.
+bool HasKana(std::u32string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; });
+}
+
+std::unique_ptr<icu::BreakIterator> MakeLineIterator(const icu::Locale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(locale, status));
+    if (U_FAILURE(status)) made.reset();
+    return made;
+}
+
+// One iterator of each kind per thread (scenes are built on a worker too); making one loads the rules and
+// dictionaries, which is far dearer than a layout.
+icu::BreakIterator* LineIterator(std::u32string_view text) {
+    if (HasKana(text)) {
+        thread_local std::unique_ptr<icu::BreakIterator> phrases = MakeLineIterator(icu::Locale("ja@lw=phrase"));
+        if (phrases) return phrases.get();
+    }
+    thread_local std::unique_ptr<icu::BreakIterator> iterator = MakeLineIterator(icu::Locale::getRoot());
     return iterator.get();
 }
 
@@ -83,7 +95,7 @@ void LineBreaks(std::u32string_view text, std::vector<std::uint8_t>& mayBreakBef
     mayBreakBefore.assign(text.size() + 1, 0);
     if (text.empty()) return;
 #if CORAL_HAVE_ICU
-    if (icu::BreakIterator* it = LineIterator()) {
+    if (icu::BreakIterator* it = LineIterator(text)) {
         // ICU counts in UTF-16 units; remember where each code point starts.
         icu::UnicodeString utf16;
         std::vector<std::int32_t> unitToPoint;

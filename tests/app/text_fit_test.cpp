@@ -34,13 +34,6 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{1080, 2340}, {1080, 1920}, {1536, 2048}};
 
-// Japanese breaks lines between any two characters: there a break inside a run of letters is no cut.
-// Thai has no spaces either, but its lines break between words, which ICU's dictionary finds.
-bool BreaksAnywhere(std::string_view key) {
-    const Country* country = FindCountry(key);
-    return country && country->language == "Japanese";
-}
-
 // The label's scale against the canvas it is drawn on (a popup's zoom has settled by the time it is read).
 float ScaleOnCanvas(const eng::Text& label) {
     float scale = 1.f;
@@ -76,8 +69,9 @@ std::vector<std::string> FitProblems(std::string_view key, const eng::Text& labe
     const auto inked = std::count_if(chars.begin(), chars.end(), [](const auto& c) { return eng::Text::MakesGlyph(c.codepoint); });
     if (static_cast<std::size_t>(inked) > quads.size()) out.push_back("is cut off: lines do not fit its box");
     // A word broken between two lines: neighbouring letters of the text that land on different lines
-    // where ICU's word iterator sees no end of a word (after a hyphen a line may start).
-    if (!BreaksAnywhere(key)) {
+    // where ICU's word iterator sees no end of a word (after a hyphen a line may start). Thai and Japanese
+    // too: their lines break between the words and phrases ICU's dictionaries find.
+    {
         const std::set<std::size_t> wordEnds = icu_check::WordBoundaries(label.text());
         for (std::size_t i = 1; i < quads.size(); ++i) {
             const auto& a = quads[i - 1];
