@@ -77,6 +77,10 @@ void BindingCard::OnEnable() {
     if (!known) eng::Log::Warning("BindingCard: the country key " + Public::Instance().Language + " has no payout method; nothing can be bound");
     if (eng::Text* title = bindingTitle.get()) title->SetText(known ? name->second : std::string());
     if (eng::Button* button = confirmButton.get()) button->interactable = known;
+    // Where the country has no payout method there is nothing to fill in: no empty title bar, no fields and
+    // no button, only the sentence that says so (set by i18n).
+    for (eng::Component* part : std::initializer_list<eng::Component*>{bindingTitle.get(), accountText.get(), confirmText.get(), confirmButton.get()})
+        if (part) part->gameObject()->SetActive(known);
     if (accountText) accountText->SetText("");
     if (confirmText) confirmText->SetText("");
     ShowTip("");
@@ -109,6 +113,12 @@ void BindingCard::i18n() {
     };
     // Where the country has no payout method the form says so instead of asking for an account.
     set(bindingText, payMode.contains(MethodKey()) ? BindingCardSlot::Instruction : BindingCardSlot::NoMethod);
+    // A right-to-left reader starts at the field's right edge: the placeholder and what is typed stand there.
+    const auto align = texts->direction == TextDirection::RightToLeft ? eng::TextAnchor::MiddleRight : eng::TextAnchor::MiddleLeft;
+    for (eng::InputField* field : {accountText.get(), confirmText.get()})
+        if (field)
+            for (eng::Text* text : {field->textComponent.get(), field->placeholder.get()})
+                if (text) text->alignment = align;
     set(accountPlace, BindingCardSlot::AccountPlaceholder);
     set(confirmPlace, BindingCardSlot::ConfirmPlaceholder);
     set(butText, BindingCardSlot::Button);

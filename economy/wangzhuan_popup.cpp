@@ -127,11 +127,14 @@ void WangzhuanPopup::PayCashReward() {
     if (currency) {
         // The reward in the player's currency: a bare token count beside a banknote would read as that many
         // dollars, euros or rupees.
-        SetLabel(lab_Money, std::string("+").append(LocalBalanceText(key, tokens)));
+        SetLabel(lab_Money, LocalMoneyText(key, ConvertTokens(key, tokens), MoneySign::Plus));
         ApplyTexts(RewardTotalTexts(), key, {totalText});
         const float balance = money.TokenMoney();
-        SetLabel(totalMoney, "×" + FormatGeneral(balance) + kWhiteEquals + DisplaySymbol(key) +
-                                 FormatGeneral(ConvertTokens(key, balance)));
+        const std::string tokensText = LocalCountText(key, balance);
+        const std::string moneyText = LocalBalanceText(key, balance);
+        // Right to left the row is read from the token icon leftwards: "×tokens", then what they are worth.
+        SetLabel(totalMoney, DirectionOf(key) == TextDirection::RightToLeft ? moneyText + kWhiteEquals + tokensText + "×"
+                                                                            : "×" + tokensText + kWhiteEquals + moneyText);
     }
     SetSprite(Spr_Money.get(), SprRes_Money, index);
     SetSprite(totalImage.get(), SprRes_Money, index);
@@ -155,9 +158,11 @@ void WangzhuanPopup::LayOutTotalRow() {
     const float w1 = Public::tokenTextWidth(totalText.get());
     const float w2 = Public::tokenTextWidth(totalMoney.get());
     const float left = (w1 + kTotalGap + w2) * -0.5f;
-    SetLocalX(totalText.get(), w1 * 0.5f + left);
-    SetLocalX(totalImage.get(), w1 + left + kTotalGap / 2);
-    SetLocalX(totalMoney.get(), w2 * 0.5f + w1 + left + kTotalGap);
+    // Right to left the word stands at the right end, where its reader starts, and the value at the left.
+    const float side = DirectionOf(Public::Instance().Language) == TextDirection::RightToLeft ? -1.f : 1.f;
+    SetLocalX(totalText.get(), side * (w1 * 0.5f + left));
+    SetLocalX(totalImage.get(), side * (w1 + left + kTotalGap / 2));
+    SetLocalX(totalMoney.get(), side * (w2 * 0.5f + w1 + left + kTotalGap));
 }
 
 void WangzhuanPopup::Close(Cancelled how) {

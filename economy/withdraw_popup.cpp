@@ -63,7 +63,7 @@ void WithdrawPopup::i18n() {
     eng::PrefStore& store = eng::Prefs::Get();
     const std::string choice = store.GetString(BindingCard::kChoiceKey, "1");
 
-    if (const auto texts = WithdrawTexts().Lookup(key)) {
+    if (const auto texts = WalletTexts(key)) {
         // A shaped line is already in display order: broken at the label's width its words would change
         // places, so right-to-left lines shrink to fit instead of wrapping.
         const bool wrap = texts->direction == TextDirection::LeftToRight;
@@ -72,13 +72,15 @@ void WithdrawPopup::i18n() {
                 label->wrap = wrap;
                 label->bestFit = true;
             }
-        if (lab_Withdraw) lab_Withdraw->SetText(WalletText(*texts, WithdrawSlot::Title, key));
-        if (lab_WithdrawButton) lab_WithdrawButton->SetText(WalletText(*texts, WithdrawSlot::Title, key));
-        if (lab_str) lab_str->SetText(WalletText(*texts, WithdrawSlot::Target, key));
-        refusal_ = WalletText(*texts, WithdrawSlot::Refusal, key);
-        unavailable_ = WalletText(*texts, WithdrawSlot::Unavailable, key);
+        if (lab_Withdraw) lab_Withdraw->SetText(WalletText(*texts, WithdrawSlot::Title));
+        if (lab_WithdrawButton) lab_WithdrawButton->SetText(WalletText(*texts, WithdrawSlot::Title));
+        if (lab_str) lab_str->SetText(WalletText(*texts, WithdrawSlot::Target));
+        refusal_ = WalletText(*texts, WithdrawSlot::Refusal);
+        unavailable_ = WalletText(*texts, WithdrawSlot::Unavailable);
         if (lab_tips) lab_tips->SetText(refusal_);
-        if (lab_Money) lab_Money->SetText(DisplaySymbol(key) + WalletAmountText(global.countryMoneyConvert()));
+        const float amount = global.countryMoneyConvert();
+        if (lab_Money)
+            lab_Money->SetText(FormattedMoney(key, amount).value_or(DisplaySymbol(key) + WalletAmountText(amount)));
         tokenMoneyTips(WalletCollectHint(*texts, key));
     }
 

@@ -17,6 +17,7 @@ std::optional<LocalizedTexts> TextTable::Lookup(std::string_view key) const {
     if (!row) return std::nullopt;
     LocalizedTexts out;
     out.direction = row->shaping == Shaping::None ? TextDirection::LeftToRight : TextDirection::RightToLeft;
+    out.shaping = row->shaping;
     out.texts.reserve(row->texts.size());
     for (std::string_view text : row->texts) out.texts.push_back(PrepareText(text, row->shaping));
     return out;

@@ -26,6 +26,7 @@ struct TextRow {
 struct LocalizedTexts {
     std::vector<std::string> texts;
     TextDirection direction = TextDirection::LeftToRight;
+    Shaping shaping = Shaping::None;  // how the row was prepared, for pieces put beside its texts
     const std::string& operator[](std::size_t slot) const { return texts[slot]; }
 };
 

@@ -17,7 +17,7 @@ const TextTable& LanguageMoreTexts() {
                                      {{"Germany"}, {"Weitere Länder", "Zurück"}},
                                      {{"Turkey"}, {"Diğer ülkeler", "Geri"}},
                                      {{"India"}, {"अन्य देश", "वापस"}},
-                                     {{"Pakistan"}, {"مزید ممالک", "واپس"}, Shaping::Default},
+                                     {{"Pakistan"}, {"مزید ممالک", "واپس"}, Shaping::KeepMarksWesternDigits},
                                      {{"Bengal"}, {"আরও দেশ", "ফিরে যান"}},
                                      {{"SouthAfrica"}, {"Meer lande", "Terug"}},
                                      {ArabicKeys(), {"دول أخرى", "رجوع"}, Shaping::Default},

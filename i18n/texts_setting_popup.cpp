@@ -1,39 +1,37 @@
 #include "i18n/texts.h"
 
-// Most rows are the game's published wording. A few words meant something else to a native speaker and are
-// mended: a restaurant's menu (German, Afrikaans, Portuguese, Arabic), "cannot" (Indonesian), "text" for the
-// language (Portuguese), a cut-off word (Russian), "private" for the privacy policy (Amharic), a personal
-// policy (Indonesian) and a capital without its accent (Greek).
+// The title names the settings (never a menu, which in several languages is a restaurant's), and the
+// document buttons carry the same names as the consent line and the consent question.
 const TextTable& SettingTexts() {
     static const TextTable table(
         "SettingPopup", {"lab_title", "lab_language", "privateText", "teamText"},
         {
-            {{"Russia"}, {"Настройки", "язык", "политика конфиденциальности", "Условия эксплуатации"}},
-            {{"Korea"}, {"메뉴", "언어", "개인 정보 정책", "이용약관"}},
-            {EnglishKeys(), {"Menu", "Language", "Privacy Policy", "Terms of Use"}},
-            {{"Japan"}, {"メニュー", "言語選択", "プライバシーポリシー", "利用規約"}},
-            {{"Brazil"}, {"Menu", "Idioma", "Política de Privacidade", "Termos de uso"}},
-            {{"Thailand"}, {"เมนู", "ภาษา", "นโยบายความเป็นส่วนตัว", "ข้อกำหนดการใช้งาน"}},
-            {{"Philippines"}, {"Menu", "Wika", "Patakaran sa Privacy", "Mga Tuntunin ng Paggamit"}},
-            {{"Indonesia"}, {"Menu", "Bahasa", "Kebijakan Privasi", "Syarat Penggunaan"}},
-            {SpanishKeys(), {"Menú", "Idiomas", "Política de privacidad", "Términos de Uso"}},
-            {{"VietNam"}, {"Thực đơn", "Ngôn ngữ", "Chính sách bảo mật", "Điều khoản sử dụng"}},
-            {{"France"}, {"Menu", "Langue", "Politique de confidentialité", "Conditions d'utilisation"}},
-            {{"Germany"}, {"Menü", "Sprache", "Datenschutz-Bestimmungen", "Nutzungsbedingungen"}},
-            {{"Turkey"}, {"Menü", "Dil", "Gizlilik Politikası", "Kullanım Şartları"}},
-            {{"India"}, {"मेन्यू", "भाषा", "गोपनीयता नीति", "उपयोग की शर्तें"}},
-            {{"Pakistan"}, {"مینو", "زبان", "رازداری کی پالیسی", "استعمال کی شرائط"}, Shaping::Default},
-            {{"Bengal"}, {"তালিকা", "ভাষা", "গোপনীয়তা নীতি", "ব্যবহারের শর্তাবলী"}},
-            {{"SouthAfrica"}, {"Kieslys", "Taal", "Privaatheidsbeleid", "Gebruiksvoorwaardes"}},
-            {ArabicKeys(), {"القائمة", "لغة", "سياسة الخصوصية", "شروط الاستخدام"}, Shaping::Default},
-            {{"Ethiopia"}, {"ምናሌ", "ቋንቋ", "የግላዊነት መመሪያ", "የአጠቃቀም መመሪያ"}},
-            {{"Kenya"}, {"Menyu", "Lugha", "Sera ya Faragha", "Masharti ya matumizi"}},
-            {{"Italy"}, {"Menù", "Lingua", "politica sulla riservatezza", "Termini di utilizzo"}},
-            {{"Netherlands"}, {"Menu", "Taal", "Privacybeleid", "Gebruiksvoorwaarden"}},
-            {{"Romania"}, {"Meniul", "Limba", "Politica de confidențialitate", "Termeni de utilizare"}},
-            {{"Greece"}, {"Μενού", "Γλώσσα", "Πολιτική Απορρήτου", "Όροι χρήσης"}},
-            {{"Poland"}, {"Menu", "Język", "Polityka prywatności", "Warunki korzystania"}},
-            {{"Sweden"}, {"Meny", "Språk", "Integritetspolicy", "Villkor"}},
+            {{"Russia"}, {"Настройки", "Язык", "Политика конфиденциальности", "Условия использования"}},
+            {{"Korea"}, {"설정", "언어", "개인정보 처리방침", "이용약관"}},
+            {EnglishKeys(), {"Settings", "Language", "Privacy Policy", "Terms of Use"}},
+            {{"Japan"}, {"設定", "言語", "プライバシーポリシー", "利用規約"}},
+            {{"Brazil"}, {"Configurações", "Idioma", "Política de Privacidade", "Termos de Uso"}},
+            {{"Thailand"}, {"การตั้งค่า", "ภาษา", "นโยบายความเป็นส่วนตัว", "ข้อกำหนดการใช้งาน"}},
+            {{"Philippines"}, {"Mga Setting", "Wika", "Patakaran sa Privacy", "Mga Tuntunin ng Paggamit"}},
+            {{"Indonesia"}, {"Pengaturan", "Bahasa", "Kebijakan Privasi", "Syarat Penggunaan"}},
+            {SpanishKeys(), {"Ajustes", "Idioma", "Política de privacidad", "Términos de uso"}},
+            {{"VietNam"}, {"Cài đặt", "Ngôn ngữ", "Chính sách bảo mật", "Điều khoản sử dụng"}},
+            {{"France"}, {"Paramètres", "Langue", "Politique de confidentialité", "Conditions d'utilisation"}},
+            {{"Germany"}, {"Einstellungen", "Sprache", "Datenschutzerklärung", "Nutzungsbedingungen"}},
+            {{"Turkey"}, {"Ayarlar", "Dil", "Gizlilik Politikası", "Kullanım Koşulları"}},
+            {{"India"}, {"सेटिंग्स", "भाषा", "गोपनीयता नीति", "उपयोग की शर्तें"}},
+            {{"Pakistan"}, {"ترتیبات", "زبان", "رازداری کی پالیسی", "استعمال کی شرائط"}, Shaping::KeepMarksWesternDigits},
+            {{"Bengal"}, {"সেটিংস", "ভাষা", "গোপনীয়তা নীতি", "ব্যবহারের শর্তাবলী"}},
+            {{"SouthAfrica"}, {"Instellings", "Taal", "Privaatheidsbeleid", "Gebruiksvoorwaardes"}},
+            {ArabicKeys(), {"الإعدادات", "اللغة", "سياسة الخصوصية", "شروط الاستخدام"}, Shaping::Default},
+            {{"Ethiopia"}, {"ቅንብሮች", "ቋንቋ", "የግላዊነት መመሪያ", "የአጠቃቀም ውል"}},
+            {{"Kenya"}, {"Mipangilio", "Lugha", "Sera ya Faragha", "Masharti ya Matumizi"}},
+            {{"Italy"}, {"Impostazioni", "Lingua", "Informativa sulla privacy", "Termini di utilizzo"}},
+            {{"Netherlands"}, {"Instellingen", "Taal", "Privacybeleid", "Gebruiksvoorwaarden"}},
+            {{"Romania"}, {"Setări", "Limba", "Politica de confidențialitate", "Termenii de utilizare"}},
+            {{"Greece"}, {"Ρυθμίσεις", "Γλώσσα", "Πολιτική Απορρήτου", "Όροι Χρήσης"}},
+            {{"Poland"}, {"Ustawienia", "Język", "Polityka prywatności", "Warunki korzystania"}},
+            {{"Sweden"}, {"Inställningar", "Språk", "Integritetspolicy", "Användarvillkor"}},
         });
     return table;
 }

@@ -1,13 +1,17 @@
 #include "i18n/texts_wallet.h"
 
+#include "economy/currency.h"
+
 #include <array>
 #include <utility>
 
 namespace {
 constexpr std::string_view kTargetMark = "{target}";
+constexpr std::string_view kTokensMark = "{tokens}";
+constexpr float kTargetTokens = 5000;
 
-// 5000 tokens in each country's currency, written as its players write money.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 36> kTargets = {{
+// 5000 tokens in each country's currency, for a build that cannot write money the locale's way.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 36> kPlainTargets = {{
     {"Russia", "5000₽"},
     {"Korea", "50000 원"},
     {"America", "$50"},
@@ -15,7 +19,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 36> kTargets
     {"Brazil", "R$ 250"},
     {"Thailand", "฿1500"},
     {"Philippines", "₱ 2500"},
-    {"Indonesia", "RP750000"},
+    {"Indonesia", "Rp750000"},
     {"Mexico", "Mex$ 1000"},
     {"VietNam", "1000000 ₫"},
     {"France", "50\u00A0€"},
@@ -25,13 +29,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 36> kTargets
     {"IndiaEnglish", "₹3750"},
     {"Pakistan", "₨10000"},
     {"Bengal", "৳5000"},
-    {"SouthAfrica", "R.1000"},
+    {"SouthAfrica", "R1000"},
     {"Nigeria", "₦25000"},
     {"Colombia", "COL$250000"},
     {"Argentina", "ARS$10000"},
-    {"SaudiArabia", "150"},
-    {"UnitedArabEmirates", "150"},
-    {"Egypt", "750"},
+    {"SaudiArabia", "150 ريال"},
+    {"UnitedArabEmirates", "150 درهم"},
+    {"Egypt", "750 جنيه"},
     {"Ethiopia", "2500 ብር"},
     {"Kenya", "KSh5000"},
     {"Ghana", "₵500"},
@@ -42,30 +46,53 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 36> kTargets
     {"Greece", "50 €"},
     {"Poland", "200 zł"},
     {"Sweden", "500 kr"},
-    {"Qatar", "150"},
-    {"Kuwait", "50"},
+    {"Qatar", "150 ريال"},
+    {"Kuwait", "50 دينار"},
 }};
+void FillIn(std::string& text, std::string_view mark, const std::string& value) {
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+        text.replace(at, mark.size(), value);
+}
 }  // namespace
 
-std::string_view WithdrawTargetText(std::string_view key) {
-    for (const auto& [k, target] : kTargets)
-        if (k == key) return target;
+std::string WithdrawTargetText(std::string_view key) {
+    if (auto written = MoneyInReadingOrder(key, ConvertTokens(key, kTargetTokens))) return std::move(*written);
+    for (const auto& [k, target] : kPlainTargets)
+        if (k == key) return std::string(target);
     return {};
 }
 
-std::string WalletText(const LocalizedTexts& texts, std::size_t slot, std::string_view key) {
-    std::string text = slot < texts.texts.size() ? texts[slot] : std::string();
-    for (std::size_t at = text.find(kTargetMark); at != std::string::npos; at = text.find(kTargetMark, at))
-        text.replace(at, kTargetMark.size(), WithdrawTargetText(key));
-    return text;
+std::optional<LocalizedTexts> WalletTexts(std::string_view key) {
+    const TextRow* row = WithdrawTexts().FindRow(key);
+    if (!row) return std::nullopt;
+    // The target goes in before shaping, so a right-to-left sentence is joined and ordered with it.
+    const std::string target = WithdrawTargetText(key);
+    // The token count in the same digits and grouping as the money beside it; only left-to-right rows name
+    // it among their words (a right-to-left hint gets it from WalletCollectHint).
+    const std::string tokens = LocalCountText(key, kTargetTokens);
+    LocalizedTexts out;
+    out.direction = row->shaping == Shaping::None ? TextDirection::LeftToRight : TextDirection::RightToLeft;
+    out.shaping = row->shaping;
+    for (std::string_view written : row->texts) {
+        std::string text(written);
+        FillIn(text, kTargetMark, target);
+        FillIn(text, kTokensMark, tokens);
+        out.texts.push_back(PrepareText(text, row->shaping));
+    }
+    return out;
+}
+
+std::string WalletText(const LocalizedTexts& texts, std::size_t slot) {
+    return slot < texts.texts.size() ? texts[slot] : std::string();
 }
 
 std::string WalletCollectHint(const LocalizedTexts& texts, std::string_view key) {
-    std::string words = WalletText(texts, WithdrawSlot::CollectHint, key);
+    std::string words = WalletText(texts, WithdrawSlot::CollectHint);
     if (texts.direction == TextDirection::LeftToRight) return words;
     // The token part reads left to right at the line's left end, where a right-to-left sentence ends.
     const bool tokenFirst = key == "Qatar" || key == "Kuwait";
-    return std::string(tokenFirst ? "<b>X5000</b>     -     " : "<b>5000X</b>     -     ") + words;
+    const std::string tokens = LocalCountText(key, kTargetTokens);
+    return "<b>" + (tokenFirst ? "X" + tokens : tokens + "X") + "</b>     -     " + words;
 }
 
 const TextTable& WithdrawTexts() {
@@ -73,112 +100,112 @@ const TextTable& WithdrawTexts() {
         "WithdrawPopup", {"lab_Withdraw", "lab_str", "lab_tips", "tokenMoneyTips", "unavailableTips"},
         {
             {{"Russia"},
-             {"Вывод", "выводите деньги, когда накопите {target}", "Вывести деньги можно только от {target}",
-              "Соберите     -   <b>X5000</b>, чтобы\nвывести <b>{target}</b>",
+             {"Вывод", "Цель для вывода: {target}", "Вывести деньги можно только от {target}",
+              "Соберите     -   <b>X{tokens}</b>, чтобы\nвывести <b>{target}</b>",
               "Цель достигнута, но вывод денег в этой версии игры недоступен"}},
             {{"Korea"},
-             {"출금", "{target}이 모이면 현금으로 출금하세요", "{target}에 도달해야 출금할 수 있습니다",
-              "     -   <b>X5000</b>을 모아\n<b>{target}</b>을 출금하세요", "목표에 도달했지만 이 버전에서는 출금할 수 없습니다"}},
+             {"출금", "출금 목표: {target}", "{target}에 도달해야 출금할 수 있습니다",
+              "     -   <b>X{tokens}</b>을 모아\n<b>{target}</b>을 출금하세요", "목표에 도달했지만 이 버전에서는 출금할 수 없습니다"}},
             {EnglishKeys(),
-             {"Withdraw", "withdraw cash when you get {target}", "You can't withdraw until you reach {target}",
-              "Collect     -   <b>X5000</b> to\ncash out <b>{target}</b>",
+             {"Withdraw", "Withdrawal target: {target}", "You can't withdraw until you reach {target}",
+              "Collect     -   <b>X{tokens}</b> to\ncash out <b>{target}</b>",
               "Target reached, but cash-out is not available in this version"}},
             {{"Japan"},
-             {"出金", "{target}になったら出金できます", "{target}に達するまで出金できません",
-              "    -   <b>X5000</b> を集めて\n<b>{target}</b>を出金しよう", "目標に達しましたが、このバージョンでは出金できません"}},
+             {"出金", "出金の目標：{target}", "{target}に達するまで出金できません",
+              "    -   <b>X{tokens}</b> を集めて\n<b>{target}</b>を出金しよう", "目標に達しましたが、このバージョンでは出金できません"}},
             {{"Brazil"},
-             {"Sacar", "saque dinheiro quando chegar a {target}", "Você só pode sacar quando chegar a {target}",
-              "Junte     -   <b>X5000</b> para\nsacar <b>{target}</b>", "Meta atingida, mas o saque não está disponível nesta versão"}},
+             {"Sacar", "Meta de saque: {target}", "Você só pode sacar quando chegar a {target}",
+              "Junte     -   <b>X{tokens}</b> para\nsacar <b>{target}</b>", "Meta atingida, mas o saque não está disponível nesta versão"}},
             {{"Thailand"},
-             {"ถอนเงิน", "ถอนเงินสดได้เมื่อคุณมี {target}", "คุณจะถอนเงินได้เมื่อมีครบ {target}",
-              "สะสม     -   <b>X5000</b> เพื่อ\nถอนเงิน <b>{target}</b>", "ถึงเป้าหมายแล้ว แต่เวอร์ชันนี้ยังไม่รองรับการถอนเงิน"}},
+             {"ถอนเงิน", "เป้าหมายการถอนเงิน: {target}", "คุณจะถอนเงินได้เมื่อมีครบ {target}",
+              "สะสม     -   <b>X{tokens}</b> เพื่อ\nถอนเงิน <b>{target}</b>", "ถึงเป้าหมายแล้ว แต่เวอร์ชันนี้ยังไม่รองรับการถอนเงิน"}},
             {{"Philippines"},
-             {"Mag-withdraw", "mag-withdraw ng pera kapag umabot ka sa {target}",
+             {"Mag-withdraw", "Target sa pag-withdraw: {target}",
               "Hindi ka makakapag-withdraw hangga't hindi ka umaabot sa {target}",
-              "Mangolekta ng     -   <b>X5000</b> para\nmag-cash out ng <b>{target}</b>",
+              "Mangolekta ng     -   <b>X{tokens}</b> para\nmag-cash out ng <b>{target}</b>",
               "Naabot mo na ang target, pero hindi pa puwedeng mag-cash out sa bersyong ito"}},
             {{"Indonesia"},
-             {"Tarik", "tarik tunai saat kamu mencapai {target}", "Kamu belum bisa menarik dana sebelum mencapai {target}",
-              "Kumpulkan     -   <b>X5000</b> untuk\nmencairkan <b>{target}</b>",
+             {"Tarik", "Target penarikan: {target}", "Kamu belum bisa menarik dana sebelum mencapai {target}",
+              "Kumpulkan     -   <b>X{tokens}</b> untuk\nmencairkan <b>{target}</b>",
               "Target tercapai, tetapi penarikan dana belum tersedia di versi ini"}},
             {SpanishKeys(),
-             {"Retirar", "retira efectivo cuando llegues a {target}", "No puedes retirar hasta llegar a {target}",
-              "Reúne     -   <b>X5000</b> para\ncobrar <b>{target}</b>", "Meta alcanzada, pero el retiro no está disponible en esta versión"}},
+             {"Retirar", "Meta de retiro: {target}", "No puedes retirar hasta llegar a {target}",
+              "Reúne     -   <b>X{tokens}</b> para\ncobrar <b>{target}</b>", "Meta alcanzada, pero el retiro no está disponible en esta versión"}},
             {{"VietNam"},
-             {"Rút tiền", "rút tiền mặt khi bạn nhận được {target}", "Bạn không thể rút tiền cho đến khi đạt đến {target}",
-              "Thu thập      -   <b>X5000</b> để rút \nra <b>{target}</b>", "Đã đạt mục tiêu, nhưng phiên bản này chưa hỗ trợ rút tiền"}},
+             {"Rút tiền", "Mục tiêu rút tiền: {target}", "Bạn không thể rút tiền cho đến khi đạt đến {target}",
+              "Thu thập      -   <b>X{tokens}</b> để\nrút <b>{target}</b>", "Đã đạt mục tiêu, nhưng phiên bản này chưa hỗ trợ rút tiền"}},
             {{"France"},
-             {"Retirer", "retirez de l'argent dès que vous atteignez {target}", "Vous ne pouvez pas retirer avant d'atteindre {target}",
-              "Collectez     -   <b>X5000</b> pour\nretirer <b>{target}</b>",
+             {"Retirer", "Objectif de retrait\u00A0: {target}", "Vous ne pouvez pas retirer avant d'atteindre {target}",
+              "Collectez     -   <b>X{tokens}</b> pour\nretirer <b>{target}</b>",
               "Objectif atteint, mais le retrait n'est pas disponible dans cette version"}},
             {{"Germany"},
-             {"Auszahlen", "Bargeld abheben, sobald Sie {target} erreichen", "Sie können erst abheben, wenn Sie {target} erreicht haben",
-              "Sammeln Sie     -   <b>X5000</b>, um\n<b>{target}</b> auszuzahlen",
+             {"Auszahlen", "Auszahlungsziel: {target}", "Sie können erst abheben, wenn Sie {target} erreicht haben",
+              "Sammeln Sie     -   <b>X{tokens}</b>, um\n<b>{target}</b> auszuzahlen",
               "Ziel erreicht, aber Auszahlungen sind in dieser Version nicht verfügbar"}},
             {{"Turkey"},
-             {"Para Çek", "{target} biriktirdiğinde nakit çek", "{target} tutarına ulaşana kadar para çekemezsin",
-              "Topla     -   <b>X5000</b>,\n<b>{target}</b> çek", "Hedefe ulaştın, ancak bu sürümde para çekme kullanılamıyor"}},
+             {"Para Çek", "Para çekme hedefi: {target}", "{target} tutarına ulaşana kadar para çekemezsin",
+              "Topla     -   <b>X{tokens}</b>,\n<b>{target}</b> çek", "Hedefe ulaştın, ancak bu sürümde para çekme kullanılamıyor"}},
             {{"India"},
-             {"निकासी", "{target} होने पर नकद निकालें", "{target} तक पहुँचने से पहले आप पैसे नहीं निकाल सकते",
-              "     -   <b>X5000</b> इकट्ठा करें और\n<b>{target}</b> निकालें",
+             {"निकासी", "निकासी का लक्ष्य: {target}", "{target} तक पहुँचने से पहले आप पैसे नहीं निकाल सकते",
+              "     -   <b>X{tokens}</b> इकट्ठा करें और\n<b>{target}</b> निकालें",
               "लक्ष्य पूरा हुआ, लेकिन इस संस्करण में पैसे निकालना उपलब्ध नहीं है"}},
             {{"Pakistan"},
-             {"رقم نکالیں", "جب آپ کے پاس ₨10000 ہوں\nتو نقد رقم نکالیں", "جب تک آپ ₨10000 تک نہیں پہنچتے\nرقم نہیں نکال سکتے",
-              "جمع کریں\nاور ₨10000 نکالیں", "ہدف پورا ہو گیا، لیکن اس ورژن میں رقم نکالنا دستیاب نہیں"},
-             Shaping::Default},
+             {"رقم نکالیں", "رقم نکالنے کا ہدف: {target}", "جب تک آپ {target} تک نہیں پہنچتے\nرقم نہیں نکال سکتے",
+              "جمع کریں\nاور {target} نکالیں", "ہدف پورا ہو گیا، لیکن اس ورژن میں رقم نکالنا دستیاب نہیں"},
+             Shaping::KeepMarksWesternDigits},
             {{"Bengal"},
-             {"উত্তোলন", "{target} হলে নগদ তুলুন", "{target} না হওয়া পর্যন্ত আপনি টাকা তুলতে পারবেন না",
-              "     -   <b>X5000</b> জমিয়ে\n<b>{target}</b> তুলুন", "লক্ষ্যে পৌঁছেছেন, কিন্তু এই সংস্করণে টাকা তোলা যায় না"}},
+             {"উত্তোলন", "উত্তোলনের লক্ষ্য: {target}", "{target} না হওয়া পর্যন্ত আপনি টাকা তুলতে পারবেন না",
+              "     -   <b>X{tokens}</b> জমিয়ে\n<b>{target}</b> তুলুন", "লক্ষ্যে পৌঁছেছেন, কিন্তু এই সংস্করণে টাকা তোলা যায় না"}},
             {{"SouthAfrica"},
-             {"Onttrek", "onttrek kontant wanneer jy {target} bereik", "Jy kan eers onttrek wanneer jy {target} bereik",
-              "Versamel     -   <b>X5000</b> om\n<b>{target}</b> uit te betaal",
+             {"Onttrek", "Onttrekkingsteiken: {target}", "Jy kan eers onttrek wanneer jy {target} bereik",
+              "Versamel     -   <b>X{tokens}</b> om\n<b>{target}</b> uit te betaal",
               "Teiken bereik, maar uitbetaling is nie in hierdie weergawe beskikbaar nie"}},
             {{"SaudiArabia"},
-             {"سحب", "اسحب أموالك عندما\nتصل إلى 150 ريال", "لا يمكنك السحب حتى\nتصل إلى 150 ريال", "اجمع\nلسحب 150 ريال",
+             {"سحب", "هدف السحب: {target}", "لا يمكنك السحب قبل\nالوصول إلى {target}", "اجمع\nلسحب {target}",
               "بلغت الهدف، لكن السحب غير متاح في هذا الإصدار"},
              Shaping::Default},
             {{"UnitedArabEmirates"},
-             {"سحب", "اسحب أموالك عندما\nتصل إلى 150 درهم", "لا يمكنك السحب حتى\nتصل إلى 150 درهم", "اجمع\nلسحب 150 درهم",
+             {"سحب", "هدف السحب: {target}", "لا يمكنك السحب قبل\nالوصول إلى {target}", "اجمع\nلسحب {target}",
               "بلغت الهدف، لكن السحب غير متاح في هذا الإصدار"},
              Shaping::Default},
             {{"Egypt"},
-             {"سحب", "اسحب فلوسك عندما\nتصل إلى 750 جنيه", "لا يمكنك السحب حتى\nتصل إلى 750 جنيه", "اجمع\nلسحب 750 جنيه",
+             {"سحب", "هدف السحب: {target}", "لا يمكنك السحب قبل\nالوصول إلى {target}", "اجمع\nلسحب {target}",
               "بلغت الهدف، لكن السحب غير متاح في هذا الإصدار"},
              Shaping::Default},
             {{"Qatar"},
-             {"سحب", "اسحب أموالك عندما تصل إلى 150 ريال", "لا يمكنك السحب حتى تصل إلى 150 ريال", "اجمع\nلسحب 150 ريال",
+             {"سحب", "هدف السحب: {target}", "لا يمكنك السحب قبل الوصول إلى {target}", "اجمع\nلسحب {target}",
               "بلغت الهدف، لكن السحب غير متاح في هذا الإصدار"},
              Shaping::Default},
             {{"Kuwait"},
-             {"سحب", "اسحب أموالك عندما تصل إلى 50 دينار", "لا يمكنك السحب حتى تصل إلى 50 دينار", "اجمع\nلسحب 50 دينار",
+             {"سحب", "هدف السحب: {target}", "لا يمكنك السحب قبل الوصول إلى {target}", "اجمع\nلسحب {target}",
               "بلغت الهدف، لكن السحب غير متاح في هذا الإصدار"},
              Shaping::Default},
             {{"Ethiopia"},
-             {"ገንዘብ ማውጫ", "{target} ሲደርሱ ገንዘብ ያውጡ", "{target} እስኪደርሱ ድረስ ገንዘብ ማውጣት አይችሉም",
-              "     -   <b>X5000</b> ሰብስበው\n<b>{target}</b> ያውጡ", "ግቡ ላይ ደርሰዋል፣ ነገር ግን በዚህ ስሪት ገንዘብ ማውጣት አይቻልም"}},
+             {"ገንዘብ ማውጣት", "የማውጣት ግብ፦ {target}", "{target} እስኪደርሱ ድረስ ገንዘብ ማውጣት አይችሉም",
+              "     -   <b>X{tokens}</b> ሰብስበው\n<b>{target}</b> ያውጡ", "ግቡ ላይ ደርሰዋል፣ ነገር ግን በዚህ ስሪት ገንዘብ ማውጣት አይቻልም"}},
             {{"Kenya"},
-             {"Toa pesa", "toa pesa taslimu ukifikisha {target}", "Huwezi kutoa pesa hadi ufikishe {target}",
-              "Kusanya     -   <b>X5000</b> ili\nutoe <b>{target}</b>", "Umefikia lengo, lakini kutoa pesa hakupatikani katika toleo hili"}},
+             {"Toa pesa", "Lengo la kutoa pesa: {target}", "Huwezi kutoa pesa hadi ufikishe {target}",
+              "Kusanya     -   <b>X{tokens}</b> ili\nutoe <b>{target}</b>", "Umefikia lengo, lakini kutoa pesa hakupatikani katika toleo hili"}},
             {{"Italy"},
-             {"Preleva", "preleva contanti quando raggiungi {target}", "Non puoi prelevare finché non raggiungi {target}",
-              "Raccogli     -   <b>X5000</b> per\nincassare <b>{target}</b>",
+             {"Preleva", "Obiettivo di prelievo: {target}", "Non puoi prelevare finché non raggiungi {target}",
+              "Raccogli     -   <b>X{tokens}</b> per\nincassare <b>{target}</b>",
               "Obiettivo raggiunto, ma il prelievo non è disponibile in questa versione"}},
             {{"Netherlands"},
-             {"Opnemen", "neem contant geld op zodra je {target} hebt", "Je kunt pas opnemen als je {target} hebt bereikt",
-              "Verzamel     -   <b>X5000</b> om\n<b>{target}</b> uit te betalen", "Doel bereikt, maar uitbetalen is in deze versie niet beschikbaar"}},
+             {"Opnemen", "Opnamedoel: {target}", "Je kunt pas opnemen als je {target} hebt bereikt",
+              "Verzamel     -   <b>X{tokens}</b> om\n<b>{target}</b> uit te betalen", "Doel bereikt, maar uitbetalen is in deze versie niet beschikbaar"}},
             {{"Romania"},
-             {"Retrage", "retrage bani când ajungi la {target}", "Nu poți retrage până nu ajungi la {target}",
-              "Adună     -   <b>X5000</b> ca să\nretragi <b>{target}</b>", "Ai atins ținta, dar retragerea nu este disponibilă în această versiune"}},
+             {"Retrage", "Ținta de retragere: {target}", "Nu poți retrage până nu ajungi la {target}",
+              "Adună     -   <b>X{tokens}</b> ca să\nretragi <b>{target}</b>", "Ai atins ținta, dar retragerea nu este disponibilă în această versiune"}},
             {{"Greece"},
-             {"Ανάληψη", "κάνε ανάληψη μετρητών όταν φτάσεις τα {target}", "Δεν μπορείς να κάνεις ανάληψη μέχρι να φτάσεις τα {target}",
-              "Μάζεψε     -   <b>X5000</b> για να\nεξαργυρώσεις <b>{target}</b>",
+             {"Ανάληψη", "Στόχος ανάληψης: {target}", "Δεν μπορείς να κάνεις ανάληψη μέχρι να φτάσεις τα {target}",
+              "Μάζεψε     -   <b>X{tokens}</b> για να\nεξαργυρώσεις <b>{target}</b>",
               "Έφτασες τον στόχο, αλλά η ανάληψη δεν είναι διαθέσιμη σε αυτή την έκδοση"}},
             {{"Poland"},
-             {"Wypłać", "wypłać gotówkę, gdy zbierzesz {target}", "Nie możesz wypłacić, dopóki nie zbierzesz {target}",
-              "Zbierz     -   <b>X5000</b>, aby\nwypłacić <b>{target}</b>", "Cel osiągnięty, ale wypłata nie jest dostępna w tej wersji"}},
+             {"Wypłać", "Cel wypłaty: {target}", "Nie możesz wypłacić, dopóki nie zbierzesz {target}",
+              "Zbierz     -   <b>X{tokens}</b>, aby\nwypłacić <b>{target}</b>", "Cel osiągnięty, ale wypłata nie jest dostępna w tej wersji"}},
             {{"Sweden"},
-             {"Ta ut", "ta ut kontanter när du når {target}", "Du kan inte ta ut förrän du når {target}",
-              "Samla     -   <b>X5000</b> för att\nta ut <b>{target}</b>", "Målet är nått, men uttag är inte tillgängligt i den här versionen"}},
+             {"Ta ut", "Uttagsmål: {target}", "Du kan inte ta ut förrän du når {target}",
+              "Samla     -   <b>X{tokens}</b> för att\nta ut <b>{target}</b>", "Målet är nått, men uttag är inte tillgängligt i den här versionen"}},
         });
     return table;
 }
@@ -200,7 +227,7 @@ const TextTable& BindingCardTexts() {
              {"受取アカウントを入力してください", "アカウントIDを入力してください", "IDをもう一度入力してください",
               "2回入力されたアカウント番号が一致しません", "アカウントの形式が正しくありません", "確認", "お住まいの国では受取アカウントを追加できません"}},
             {{"Brazil"},
-             {"Preencha a conta de recebimento", "Digite o ID da conta", "Confirme o ID", "Os números de conta digitados não coincidem",
+             {"Informe a conta de recebimento", "Digite o ID da conta", "Confirme o ID", "Os números de conta digitados não coincidem",
               "Formato de conta incorreto", "Confirmar", "Não é possível adicionar uma conta de saque no seu país"}},
             {{"Thailand"},
              {"กรุณากรอกบัญชีสำหรับรับเงิน", "กรุณากรอก ID บัญชี", "กรุณายืนยัน ID", "หมายเลขบัญชีที่กรอกทั้งสองครั้งไม่ตรงกัน",
@@ -224,15 +251,15 @@ const TextTable& BindingCardTexts() {
              {"Bitte füllen Sie das Empfängerkonto aus", "Bitte geben Sie die Konto-ID ein", "Bitte ID bestätigen",
               "Die doppelt eingegebenen Kontonummern sind inkonsistent", "Falsches Kontoformat", "Bestätigen", "In Ihrem Land kann kein Auszahlungskonto hinzugefügt werden"}},
             {{"Turkey"},
-             {"Lütfen alıcı hesabı doldurun", "Hesap kimliğini girin", "Kimliği onaylayın",
-              "İki kez girilen hesap numaraları birbirini tutmuyor", "Hesap biçimi hatalı", "Onayla", "Ülkenizde ödeme hesabı eklenemez"}},
+             {"Ödemeyi alacağın hesabı gir", "Hesap kimliğini gir", "Kimliği onayla",
+              "İki kez girilen hesap numaraları birbirini tutmuyor", "Hesap biçimi hatalı", "Onayla", "Ülkende ödeme hesabı eklenemiyor"}},
             {{"India"},
              {"कृपया प्राप्त करने वाला खाता भरें", "खाता आईडी दर्ज करें", "आईडी की पुष्टि करें", "दो बार दर्ज किए गए खाता नंबर मेल नहीं खाते",
               "खाते का प्रारूप गलत है", "पुष्टि करें", "आपके देश में भुगतान खाता नहीं जोड़ा जा सकता"}},
             {{"Pakistan"},
              {"براہ کرم وصول کرنے والا اکاؤنٹ درج کریں", "اکاؤنٹ آئی ڈی درج کریں", "آئی ڈی کی تصدیق کریں",
               "دو بار درج کیے گئے اکاؤنٹ نمبر مختلف ہیں", "اکاؤنٹ کی شکل درست نہیں", "تصدیق کریں", "آپ کے ملک میں ادائیگی کا اکاؤنٹ شامل نہیں کیا جا سکتا"},
-             Shaping::Default},
+             Shaping::KeepMarksWesternDigits},
             {{"Bengal"},
              {"অনুগ্রহ করে প্রাপক অ্যাকাউন্ট পূরণ করুন", "অ্যাকাউন্ট আইডি লিখুন", "আইডি নিশ্চিত করুন", "দুবার দেওয়া অ্যাকাউন্ট নম্বর মেলেনি",
               "অ্যাকাউন্টের বিন্যাস ভুল", "নিশ্চিত করুন", "আপনার দেশে পেমেন্ট অ্যাকাউন্ট যোগ করা যায় না"}},
@@ -259,8 +286,8 @@ const TextTable& BindingCardTexts() {
              {"Completează contul de primire", "Introdu ID-ul contului", "Confirmă ID-ul", "Numerele de cont introduse de două ori nu coincid",
               "Format de cont incorect", "Confirmă", "În țara ta nu se poate adăuga un cont de plată"}},
             {{"Greece"},
-             {"Συμπληρώστε τον λογαριασμό είσπραξης", "Εισαγάγετε το ID λογαριασμού", "Επιβεβαιώστε το ID",
-              "Οι αριθμοί λογαριασμού που εισαγάγατε δύο φορές δεν ταιριάζουν", "Λανθασμένη μορφή λογαριασμού", "Επιβεβαίωση", "Δεν είναι δυνατή η προσθήκη λογαριασμού πληρωμής στη χώρα σας"}},
+             {"Συμπλήρωσε τον λογαριασμό είσπραξης", "Γράψε το ID του λογαριασμού", "Επιβεβαίωσε το ID",
+              "Οι δύο αριθμοί λογαριασμού που έγραψες δεν ταιριάζουν", "Λανθασμένη μορφή λογαριασμού", "Επιβεβαίωση", "Δεν μπορείς να προσθέσεις λογαριασμό πληρωμής στη χώρα σου"}},
             {{"Poland"},
              {"Wpisz konto do odbioru środków", "Wpisz identyfikator konta", "Potwierdź identyfikator",
               "Dwukrotnie wpisane numery konta różnią się", "Nieprawidłowy format konta", "Potwierdź", "W Twoim kraju nie można dodać konta do wypłat"}},

@@ -3,13 +3,14 @@
 #include "i18n/text_table.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 // The wallet: title (`lab_Withdraw`), the target line (`lab_str`), the refusal under the target
 // (`lab_tips`), the collect hint (two lines, the token icon standing at the " - "), and the line the
 // Withdraw button floats up once the balance has reached the target: that cash-out is not available in
-// this version. Left-to-right rows write the target amount as {target}; WalletText fills it in.
+// this version. Rows write the target amount as {target}; WalletTexts fills it in.
 const TextTable& WithdrawTexts();
 namespace WithdrawSlot {
 inline constexpr std::size_t Title = 0;
@@ -18,11 +19,14 @@ inline constexpr std::size_t Refusal = 2;
 inline constexpr std::size_t CollectHint = 3;
 inline constexpr std::size_t Unavailable = 4;
 }
-// The withdrawal target of 5000 tokens as the key's texts state it, in its own currency ("$50", "50 €",
-// "5000円"); empty for a key of no country.
-std::string_view WithdrawTargetText(std::string_view key);
-// A slot's text for the key with the target amount filled in.
-std::string WalletText(const LocalizedTexts& texts, std::size_t slot, std::string_view key);
+// The withdrawal target of 5000 tokens in the key's currency, written as its players write money, in
+// reading order; empty for a key of no country.
+std::string WithdrawTargetText(std::string_view key);
+// The wallet's texts for the key with the target amount filled in ({target} in every row), shaped where the
+// row says; none when no row lists the key.
+std::optional<LocalizedTexts> WalletTexts(std::string_view key);
+// A slot's text, or an empty one past the row's end.
+std::string WalletText(const LocalizedTexts& texts, std::size_t slot);
 // The collect hint of a right-to-left row starts with the token part, written left to right before the
 // shaped words; left-to-right rows give their hint whole.
 std::string WalletCollectHint(const LocalizedTexts& texts, std::string_view key);

@@ -75,15 +75,17 @@ void Text::Layout() const {
     static std::vector<StyledChar> chars;
     static std::vector<float> advances;
     static std::vector<TextLine> lines;
+    static std::vector<std::uint8_t> breaks;
     FontProvider& fonts = Draw::Fonts();
     const float spacing = std::isfinite(lineSpacing) ? lineSpacing : 1.f;
     const Rect rect{key.rectOrigin.x, key.rectOrigin.y, key.rectSize.x, key.rectSize.y};
     const float wrapWidth = wrap ? rect.width : 0.f;
 
     detail::ParseRichText(text_, richText, fontStyle, chars);
+    detail::FindLineBreaks(chars, breaks);
     auto layoutAt = [&](float size, float width) {
         detail::MeasureAdvances(fonts, chars, size, advances);
-        detail::BreakLines(chars, advances, width, lines);
+        detail::BreakLines(chars, advances, breaks, width, lines);
         return Measure(lines, fonts.LineHeight(size, fontStyle), spacing);
     };
     // A label that shrinks to fit also shrinks until no word is broken between its letters.
@@ -107,6 +109,30 @@ void Text::Layout() const {
         }
         size = float(best);
         block = layoutAt(size, wrapWidth);
+    }
+
+    // A single word left alone on the last line reads as an afterthought: where a narrower measure keeps
+    // the same number of lines, the lines are balanced instead (the box and its alignment stay).
+    auto loneLastWord = [&] {
+        if (lines.size() < 2) return false;
+        const TextLine& last = lines.back();
+        if (last.end <= last.begin || chars[last.begin - 1].codepoint == U'\n') return false;
+        for (std::size_t k = last.begin + 1; k < last.end; ++k)
+            if (breaks[k]) return false;
+        return true;
+    };
+    if (wrapWidth > 0 && loneLastWord()) {
+        const std::size_t count = lines.size();
+        float narrow = wrapWidth * 0.5f, wide = wrapWidth;
+        for (int step = 0; step < 10; ++step) {
+            const float mid = (narrow + wide) / 2;
+            const Block tried = layoutAt(size, mid);
+            if (lines.size() == count && !tried.cutsWord) wide = mid;
+            else narrow = mid;
+        }
+        const Block balanced = layoutAt(size, wide);
+        if (loneLastWord()) block = layoutAt(size, wrapWidth);
+        else block = balanced;
     }
 
     const float lineHeight = fonts.LineHeight(size, fontStyle);

@@ -3,6 +3,7 @@
 #include "platform/draw.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -31,10 +32,15 @@ struct TextLine {
     float width;
     LineEnd ending = LineEnd::AtBreak;  // InsideWord: a word too long for the line goes on past its end
 };
-// Splits at line breaks and, when maxWidth > 0, wraps at spaces (dropping the space at the break) or after
-// CJK characters; a word longer than the line is broken between characters.
-void BreakLines(const std::vector<StyledChar>& chars, const std::vector<float>& advances, float maxWidth,
-                std::vector<TextLine>& lines);
+// Where a line may start, for each position 0..chars.size(), by the Unicode line-breaking rules
+// (platform/unicode.h): after the spaces that end a word, between the words of Thai and its neighbours,
+// between CJK characters, never inside a word or before a no-break space.
+void FindLineBreaks(const std::vector<StyledChar>& chars, std::vector<std::uint8_t>& mayBreakBefore);
+
+// Splits at line breaks and, when maxWidth > 0, wraps where `mayBreakBefore` allows (dropping the spaces at
+// the break); a word longer than the line is broken between characters.
+void BreakLines(const std::vector<StyledChar>& chars, const std::vector<float>& advances,
+                const std::vector<std::uint8_t>& mayBreakBefore, float maxWidth, std::vector<TextLine>& lines);
 
 bool IsBlank(char32_t c);  // no ink: spaces, tabs and line breaks
 

@@ -1,18 +1,14 @@
 #include "platform/ui_text_layout.h"
+#include "platform/unicode.h"
 
 #include <string>
 
 namespace eng::detail {
 namespace {
 bool IsLineBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
-// Spaces where a line may wrap (the no-break space is blank but holds its words together).
+// Spaces that may hang past a line's end and are dropped there (the no-break space is blank but holds its
+// words together).
 bool IsBreakingSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
-// Scripts written without spaces between words may wrap after any character. Korean puts spaces between
-// its words, so Hangul wraps at them, as Latin does.
-bool BreaksAfter(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
-}
 }  // namespace
 
 bool IsBlank(char32_t c) { return IsLineBreak(c) || IsBreakingSpace(c) || c == 0xA0; }
@@ -39,14 +35,21 @@ void MeasureAdvances(FontProvider& fonts, const std::vector<StyledChar>& chars, 
     }
 }
 
-void BreakLines(const std::vector<StyledChar>& chars, const std::vector<float>& advances, float maxWidth,
-                std::vector<TextLine>& lines) {
+void FindLineBreaks(const std::vector<StyledChar>& chars, std::vector<std::uint8_t>& mayBreakBefore) {
+    static thread_local std::u32string text;
+    text.clear();
+    for (const StyledChar& c : chars) text.push_back(c.codepoint);
+    Unicode::LineBreaks(text, mayBreakBefore);
+}
+
+void BreakLines(const std::vector<StyledChar>& chars, const std::vector<float>& advances,
+                const std::vector<std::uint8_t>& mayBreakBefore, float maxWidth, std::vector<TextLine>& lines) {
     lines.clear();
     const bool wrap = maxWidth > 0;
     std::size_t start = 0;
     float width = 0;
-    // The latest place the current line may end: the line stops at `breakEnd` and the next one starts at
-    // `breakResume` (past a space, which is dropped).
+    // The latest place the current line may end: the line stops at `breakEnd` (its trailing spaces
+    // dropped) and the next one starts at `breakResume`.
     bool hasBreak = false;
     std::size_t breakEnd = 0, breakResume = 0;
 
@@ -65,12 +68,17 @@ void BreakLines(const std::vector<StyledChar>& chars, const std::vector<float>& 
         width = widthOf(start, resume);
         hasBreak = false;
     };
+    auto mayBreakAt = [&](std::size_t i) { return i < mayBreakBefore.size() && mayBreakBefore[i]; };
 
     for (std::size_t i = 0; i < chars.size(); ++i) {
         char32_t c = chars[i].codepoint;
         if (c == U'\n') {
             endLine(i, i + 1);
             continue;
+        }
+        if (i > start && mayBreakAt(i)) {
+            hasBreak = true;
+            breakEnd = breakResume = i;
         }
         // Only ink overflows a line; spaces may hang past its end.
         while (wrap && !IsBlank(c) && i > start && width + advances[i] > maxWidth) {
@@ -86,16 +94,7 @@ void BreakLines(const std::vector<StyledChar>& chars, const std::vector<float>& 
                 endLine(trimmedEnd(start, i), i, LineEnd::InsideWord);
             }
         }
-        if (IsBreakingSpace(c)) {
-            hasBreak = true;
-            breakEnd = i;
-            breakResume = i + 1;
-        }
         width += advances[i];
-        if (BreaksAfter(c)) {
-            hasBreak = true;
-            breakEnd = breakResume = i + 1;
-        }
     }
     lines.push_back({start, chars.size(), widthOf(start, chars.size())});
 }

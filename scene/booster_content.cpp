@@ -75,7 +75,10 @@ eng::Text* AddCountBadge(eng::GameObject* button) {
     eng::GameObject* badge = Element("Count", button, {0.86f, 0.86f}, {0, 0}, {kBadgeSize, kBadgeSize});
     AddImage(badge, "button_round_green");
     // The badge's face sits a little above its lip.
-    return AddText(Child("Value", badge, {0, 3}, {kBadgeSize, kBadgeSize}), kBadgeFont, eng::TextAnchor::MiddleCenter, "");
+    // Dark on the bright green: white measured 1.65:1 there.
+    eng::Text* count = AddText(Child("Value", badge, {0, 3}, {kBadgeSize, kBadgeSize}), kBadgeFont, eng::TextAnchor::MiddleCenter, "");
+    count->color = eng::Color(0.04f, 0.09f, 0.2f, 1.f);
+    return count;
 }
 
 // A soft glow behind the hammer's button while the hammer is armed.

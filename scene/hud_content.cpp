@@ -39,12 +39,14 @@ PhysicalScript* BuildStaminaPanel(eng::GameObject* hud) {
     eng::GameObject* panel = Element("Physical", hud, kAnchorTopLeft, {kSideMargin + w / 2, kStaminaY}, {w, kStaminaHeight});
     AddImage(Child("Icon", panel, {-95, 0}, {72, 72}), "icon_energy");
     auto* script = panel->AddComponent<PhysicalScript>();
-    script->physicalNumberText = AddText(Child("Number", panel, {5, 0}, {120, 56}), 48, eng::TextAnchor::MiddleLeft, "");
-    // Up to two lines beside the count, reaching towards the score but clear of a four-digit one; a long
-    // title shrinks to fit them.
-    eng::Text* title = AddText(Child("Title", panel, {130, -12}, {190, 76}), 24, eng::TextAnchor::MiddleLeft, "");
+    // The title and the count side by side after the bolt, the title first as its language reads (the
+    // money manager places them once it knows the language); up to two lines of title, never below a
+    // legible 22 units, reaching towards the score but clear of a four-digit one.
+    script->physicalNumberText =
+        AddText(Child("Number", panel, {PhysicalScript::kSecondX, 0}, {120, 56}), 48, eng::TextAnchor::MiddleLeft, "");
+    eng::Text* title = AddText(Child("Title", panel, {PhysicalScript::kFirstX, 0}, {150, 76}), 26, eng::TextAnchor::MiddleRight, "");
     title->bestFit = true;
-    title->bestFitMinSize = 14;
+    title->bestFitMinSize = 22;
     script->physicalTitleText = title;
     eng::GameObject* bg = Child("ClockBg", panel, {25, -30}, {170, 40});
     AddImage(bg, "progress_track");

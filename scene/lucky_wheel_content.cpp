@@ -51,8 +51,10 @@ eng::GameObject* BuildWheel(eng::GameObject* panel, TurntableScript* wheel) {
                                         {amountRadius * std::sin(a), amountRadius * std::cos(a)}, {150, 130});
         eng::Text* shadow = AddText(Child("Shadow", amount, {3, 17}, {150, 80}), 60, eng::TextAnchor::MiddleCenter,
                                     std::to_string(sector.steps));
-        shadow->color = eng::Color(0.1f, 0.1f, 0.25f, 0.5f);
-        AddText(Child("Steps", amount, {0, 22}, {150, 80}), 60, eng::TextAnchor::MiddleCenter, std::to_string(sector.steps));
+        // Dark numbers with a light rim: white ones measured 1.5 to 3:1 on the bright sectors.
+        shadow->color = eng::Color(1.f, 1.f, 1.f, 0.45f);
+        AddText(Child("Steps", amount, {0, 22}, {150, 80}), 60, eng::TextAnchor::MiddleCenter, std::to_string(sector.steps))->color =
+            eng::Color(0.04f, 0.09f, 0.2f, 1.f);
         AddImage(Child("Bolt", amount, {0, -36}, {44, 44}), "icon_energy");
     }
     eng::GameObject* pointer = Child("Pointer", disc, {0, 0}, {kWheel, kWheel});

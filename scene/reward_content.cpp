@@ -108,6 +108,8 @@ void BuildRewardPopup(eng::GameObject* popupRoot, eng::GameObject* gameScreen, D
     LabelButton video = AddLabelButton(panel, "BtnRewardDouble", {0, -235}, kWideButton, "button_green", "icon_video",
                                        [popup] { popup->doubleReward(); });
     popup->lab_Double = video.label;
+    // The extra the video pays is gold: the coin beside the number says so in every language.
+    AddImage(Child("Coin", video.button->gameObject(), {160, 4}, {60, 60}), "coin");
 
     popup->SprRes_Money = CurrencyNoteSprites();
     popup->SprRes_Pay = Repeated("card_plan_a", currencies);

@@ -24,6 +24,9 @@ constexpr float kConsentY = 170, kConsentWidth = 720, kConsentSize = 34;
 constexpr float kTickSize = 64, kTickGap = 12;
 constexpr eng::Vec2 kQuestionPanel{880, 900};
 constexpr eng::Color kConsentColor{1, 1, 1, 0.92f};
+// The sea behind the consent line is a light teal: the line and its links stand on a dark band of their
+// own so that they keep a contrast of at least 4.5:1 whatever the link colour.
+constexpr eng::Color kConsentBacking{0.02f, 0.07f, 0.2f, 0.78f};
 
 eng::GameObject* Stretched(const std::string& name, eng::GameObject* parent) {
     eng::GameObject* object = eng::CreateObject(name, parent);
@@ -86,6 +89,8 @@ Loading* BuildLoadingContent(eng::GameObject* root) {
 
     // The tick box and the consent line side by side, centred together, the box where reading starts; on
     // later launches, without the box, the line alone is centred.
+    eng::GameObject* backing = Element("ConsentBacking", object, kAnchorBottom, {0, kConsentY}, {kConsentWidth + kTickGap + kTickSize + 60, 150});
+    backing->AddComponent<eng::UIImage>()->color = kConsentBacking;
     eng::GameObject* row = Element("ConsentRow", object, kAnchorBottom, {0, kConsentY}, {kConsentWidth + kTickGap + kTickSize, 130});
     auto* group = row->AddComponent<eng::HorizontalLayoutGroup>();
     group->spacing = kTickGap;

@@ -6,6 +6,9 @@
 namespace {
 constexpr float kIconShare = 0.6f;        // of a square button
 constexpr float kLabelShareOfHeight = 0.42f;  // a pill's label size
+// The words on a pill are dark: white on the bright, glossy faces measured 2.1 to 2.3:1, and a label
+// must keep 4.5:1 against what is behind it.
+constexpr eng::Color kPillInk{0.04f, 0.09f, 0.2f, 1.f};
 }  // namespace
 
 eng::GameObject* Element(const std::string& name, eng::GameObject* parent, eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size) {
@@ -67,6 +70,7 @@ LabelButton AddLabelButton(eng::GameObject* parent, const std::string& name, eng
     eng::Text* label = AddText(labelObject, size.y * kLabelShareOfHeight, eng::TextAnchor::MiddleCenter, "");
     label->bestFit = true;
     label->wrap = false;
+    label->color = kPillInk;
     auto* button = object->AddComponent<eng::Button>();
     if (onClick) button->AddListener(std::move(onClick));
     AddButtonFeedback(object);

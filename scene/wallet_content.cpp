@@ -23,7 +23,7 @@ constexpr float kCloseButton = 100;
 const eng::Color kGoldText{1.f, 0.84f, 0.25f, 1.f};
 const eng::Color kSoftText{0.82f, 0.88f, 1.f, 1.f};
 const eng::Color kErrorText{1.f, 0.45f, 0.42f, 1.f};
-const eng::Color kPlaceholderText{0.55f, 0.6f, 0.72f, 1.f};
+const eng::Color kPlaceholderText{0.3f, 0.34f, 0.44f, 1.f};  // 4.5:1 on the light plate
 const eng::Color kTypedText{0.12f, 0.14f, 0.24f, 1.f};
 
 std::vector<eng::SpritePtr> Repeated(const std::string& art, std::size_t count) { return std::vector<eng::SpritePtr>(count, CoreSprite(art, 1.f)); }

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libsqlite3-dev sqlite3 nlohmann-json3-dev libfribidi-dev libfontconfig-dev zlib1g-dev
+  libsqlite3-dev sqlite3 nlohmann-json3-dev libfribidi-dev libfontconfig-dev zlib1g-dev libicu-dev
   fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool

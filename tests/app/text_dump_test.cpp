@@ -50,16 +50,16 @@ TEST(TextDump, PrintsEveryScreensLabelsInTheKeysLanguage) {
         std::vector<Expect> labels;
     } cases[] = {
         {"Germany",
-         {{"gameOver SafeArea/Panel/BtnReceive/Label", "Erhalten"},
+         {{"gameOver SafeArea/Panel/BtnReceive/Label", "Weiterspielen"},
           {"gameOver SafeArea/Panel/BtnReplay/Label", "Neu starten"},
-          {"Turntable SafeArea/Panel/Title", "Freie Schritte"},
-          {"Turntable SafeArea/Panel/BtnThanks/Label", "Nein Danke"}}},
+          {"Turntable SafeArea/Panel/Title", "Gratis-Schritte"},
+          {"Turntable SafeArea/Panel/BtnThanks/Label", "Nein, danke"}}},
         // Right to left: in display form, and the wheel's count at the left end of its line.
         {"Egypt",
-         {{"gameOver SafeArea/Panel/BtnReceive/Label", ShapeArabic("يستلم")},
-          {"gameOver SafeArea/Panel/BtnReplay/Label", ShapeArabic("إعادة تشغيل")},
+         {{"gameOver SafeArea/Panel/BtnReceive/Label", ShapeArabic("متابعة")},
+          {"gameOver SafeArea/Panel/BtnReplay/Label", ShapeArabic("البدء من جديد")},
           {"Turntable SafeArea/Panel/Title", ShapeArabic("خطوات مجانية")},
-          {"Turntable SafeArea/Panel/Chances", "<b>20</b>" + ShapeArabic("فرصة اليوم:")}}},
+          {"Turntable SafeArea/Panel/Chances", "<b>\u0662\u0660</b>" + ShapeArabic("الدورات المتبقية اليوم: ")}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -7,6 +7,8 @@
 #include "platform/ui_text_layout.h"
 #include "platform/utf8.h"
 #include "scene/ui_elements.h"
+#include "tests/support/canvas_label.h"
+#include "tests/support/icu_words.h"
 
 #ifdef CORAL_HAVE_SDL
 #include "platform/sdl/sdl_frontend.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,12 +33,6 @@ struct Shape {
     int width, height;
 };
 constexpr Shape kShapes[] = {{1080, 2340}, {1080, 1920}, {1536, 2048}};
-
-// Scripts that break lines between any two characters: there a break inside a run of letters is no cut.
-bool BreaksAnywhere(std::string_view key) {
-    const Country* country = FindCountry(key);
-    return country && (country->language == "Japanese" || country->language == "Thai");
-}
 
 // The label's scale against the canvas it is drawn on (a popup's zoom has settled by the time it is read).
 float ScaleOnCanvas(const eng::Text& label) {
@@ -71,15 +68,18 @@ std::vector<std::string> FitProblems(std::string_view key, const eng::Text& labe
     eng::detail::ParseRichText(label.text(), label.richText, label.fontStyle, chars);
     const auto inked = std::count_if(chars.begin(), chars.end(), [](const auto& c) { return eng::Text::MakesGlyph(c.codepoint); });
     if (static_cast<std::size_t>(inked) > quads.size()) out.push_back("is cut off: lines do not fit its box");
-    // A word broken between two lines: neighbouring letters of the text that land on different lines.
-    if (!BreaksAnywhere(key)) {
+    // A word broken between two lines: neighbouring letters of the text that land on different lines
+    // where ICU's word iterator sees no end of a word (after a hyphen a line may start). Thai and Japanese
+    // too: their lines break between the words and phrases ICU's dictionaries find.
+    {
+        const std::set<std::size_t> wordEnds = icu_check::WordBoundaries(label.text());
         for (std::size_t i = 1; i < quads.size(); ++i) {
             const auto& a = quads[i - 1];
             const auto& b = quads[i];
             const bool newLine = b.corners[0].y < a.corners[0].y - 0.5f;
             const eng::Utf8::Decoded next = eng::Utf8::DecodeAt(label.text(), a.byteOffset);
             const bool adjacent = a.byteOffset + next.length == b.byteOffset;
-            if (newLine && adjacent) {
+            if (newLine && adjacent && !wordEnds.contains(b.byteOffset)) {
                 out.push_back("breaks a word across lines");
                 break;
             }
@@ -105,15 +105,12 @@ TEST(TextFit, MisfitsAreReported) {
         {"too tall", {600, 50}, 40, true, false, false, "eins\nzwei\ndrei", "runs out of its"},
         {"lines dropped", {600, 50}, 40, true, false, true, "eins\nzwei\ndrei", "is cut off"},
         {"word cut", {120, 300}, 40, true, false, false, "Geschwindigkeitsbegrenzung", "breaks a word"},
+        {"after a hyphen", {200, 300}, 40, true, false, false, "Zwei-Euro-Stück", ""},
         {"shrunk", {200, 40}, 40, true, true, false, "Herunterladen und spielen", "below a legible size"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        eng::Scene::Current().Clear();
-        eng::GameObject* canvas = eng::CreateObject("Canvas");
-        canvas->AddComponent<eng::Canvas>();
-        canvas->AddComponent<eng::RectTransform>();
-        eng::Text* label = AddText(Child("Label", canvas, {0, 0}, c.box), c.size, eng::TextAnchor::MiddleCenter, c.text);
+        eng::Text* label = LabelOnFreshCanvas(c.box, c.size, c.text);
         label->wrap = c.wrap;
         label->bestFit = c.bestFit;
         label->bestFitMinSize = 8;

@@ -134,7 +134,7 @@ TEST_F(FreePropsTest, EachCompletedVideoPays200GoldOnce) {
     const int before = Gold();
     AddPropPopup* popup = OpenFreeProps();
     EXPECT_FALSE(playing->CanClickPiece);
-    EXPECT_EQ(popup->lab_Receive->text(), "Receive");
+    EXPECT_EQ(popup->lab_Receive->text(), "Claim");
     Press("BtnFreeGold");
     ASSERT_TRUE(RunUntil([&] { return !popup->isShowing; }, 8)) << "the video never closed the popup";
     EXPECT_EQ(Gold(), before + 200);
@@ -154,7 +154,7 @@ TEST_F(FreePropsTest, AVideoThatDoesNotCompletePaysNothingAndThePopupStaysOpen) 
     LaunchWith(Cash::Off, "Germany", "videos = fail\n");
     const int before = Gold();
     AddPropPopup* popup = OpenFreeProps();
-    EXPECT_EQ(popup->lab_Receive->text(), "Erhalten");
+    EXPECT_EQ(popup->lab_Receive->text(), "Abholen");
     Press("BtnFreeGold");
     Seconds(5);
     EXPECT_TRUE(popup->isShowing);

@@ -1,6 +1,7 @@
 // The reward popup in the running game: what each opening pays with the cash layer on and off, the
 // interstitial pacing, the doubling video, the level milestones, the first reward of "Germany" and what a
 // reward pays once the money tables run out.
+#include "i18n/arabic_shaper.h"
 #include "economy/binding_card.h"
 #include "economy/currency.h"
 #include "economy/physical_script.h"
@@ -147,12 +148,19 @@ TEST_F(RewardTest, WithTheCashLayerOffOnlyGoldAndTheRewardCountOfPopupsChange) {
 TEST_F(RewardTest, ACashRewardPaysTheNextRowAndShowsTheBalanceInTheLocalCurrency) {
     struct Case {
         const char* country;
-        const char* money, *total, *confirm;
+        const char* money, *balance, *total, *confirm;
+        bool rightToLeft = false;
     } cases[] = {
-        // The first row pays 312 tokens: $3.12, and in Japan 312 yen.
-        {"America", "+$3.12", "×312<color=#FFFFFF> = </color>$3.12", "OK"},
-        {"Japan", "+円312", "×312<color=#FFFFFF> = </color>円312", "わかった"},
-        {"India", "+₹234", "×312<color=#FFFFFF> = </color>₹234", "ठीक है"},
+        // The first row pays 312 tokens: $3.12, and in Japan 312 yen, each written as the country writes
+        // money; 312 / 100 * 75 is 233.99998 in single precision, 234 rupees.
+        {"America", "+$3.12", "$3.12", "×312<color=#FFFFFF> = </color>$3.12", "OK"},
+        {"Japan", "+￥312", "￥312", "×312<color=#FFFFFF> = </color>￥312", "OK"},
+        {"India", "+₹234.00", "₹234.00", "×312<color=#FFFFFF> = </color>₹234.00", "ठीक है"},
+        // 46.80 pounds in Eastern Arabic digits, shaped: the symbol at the left end, where the amount ends
+        // for its reader; the total row reads from the right: "×312", then what it is worth.
+        {"Egypt", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660+", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660<color=#FFFFFF> = </color>\u0663\u0661\u0662×", "حسنًا", true},
+        // Urdu reads right to left too, its rupees in Western digits and Latin letters as CLDR writes them.
+        {"Pakistan", "+Rs\u00A0624.00", "Rs\u00A0624.00", "Rs\u00A0624.00<color=#FFFFFF> = </color>312×", "ٹھیک ہے", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.country);
@@ -163,7 +171,9 @@ TEST_F(RewardTest, ACashRewardPaysTheNextRowAndShowsTheBalanceInTheLocalCurrency
         EXPECT_FALSE(Shown(popup->view_Normal.get()));
         EXPECT_EQ(popup->lab_Money->text(), c.money);
         EXPECT_EQ(popup->totalMoney->text(), c.total);
-        EXPECT_EQ(popup->firstEndButText->text(), c.confirm);
+        EXPECT_EQ(popup->firstEndButText->text(), !c.rightToLeft                     ? std::string(c.confirm)
+                                                  : std::string(c.country) == "Pakistan" ? ShapeArabic(c.confirm, Diacritics::Keep, Digits::Western)
+                                                                                         : ShapeArabic(c.confirm));
         EXPECT_TRUE(Shown(popup->endBut.get()));
         EXPECT_FALSE(Shown(popup->firstEndBut.get()));
         const cMoreIntMoney& money = Public::Instance().MoreIntMoney;
@@ -177,16 +187,18 @@ TEST_F(RewardTest, ACashRewardPaysTheNextRowAndShowsTheBalanceInTheLocalCurrency
         const float icon = popup->totalImage->gameObject()->localPosition().x;
         const float value = popup->totalMoney->gameObject()->localPosition().x;
         const float w1 = Public::tokenTextWidth(popup->totalText.get()), w2 = Public::tokenTextWidth(popup->totalMoney.get());
-        EXPECT_NEAR(word - w1 / 2, -(w1 + 70 + w2) / 2, 0.01f);
-        EXPECT_NEAR(icon, word + w1 / 2 + 35, 0.01f);
-        EXPECT_NEAR(value + w2 / 2, (w1 + 70 + w2) / 2, 0.01f);
+        // Right to left the same row is mirrored: the word at the right end, the value at the left.
+        const float side = c.rightToLeft ? -1.f : 1.f;
+        EXPECT_NEAR(side * word - w1 / 2, -(w1 + 70 + w2) / 2, 0.01f);
+        EXPECT_NEAR(side * icon, side * word + w1 / 2 + 35, 0.01f);
+        EXPECT_NEAR(side * value + w2 / 2, (w1 + 70 + w2) / 2, 0.01f);
         // Never chosen: the payout logo is that of method 1.
         const int index = CurrencyIndexOrZero(c.country);
         EXPECT_EQ(popup->Spr_Pay->sprite, popup->SprRes_Pay[static_cast<std::size_t>(index)]);
         EXPECT_EQ(popup->Spr_Money->sprite, popup->SprRes_Money[static_cast<std::size_t>(index)]);
         CloseReward();
         ASSERT_NE(MoneyManager::Instance, nullptr);
-        EXPECT_EQ(MoneyManager::Instance->lab_Balance->text(), std::string(c.money).substr(1)) << "the balance icon shows the new balance";
+        EXPECT_EQ(MoneyManager::Instance->lab_Balance->text(), c.balance) << "the balance icon shows the new balance";
         const std::vector<eng::Json> balance = ChannelLines("track_luck_balance");
         ASSERT_EQ(balance.size(), 1u);
         EXPECT_EQ(balance[0]["max"], 50);
@@ -228,7 +240,7 @@ TEST_F(RewardTest, TheFirstCashRewardInGermanyLeadsToThePayoutChoice) {
     WangzhuanPopup* popup = OpenReward();
     EXPECT_TRUE(Shown(popup->firstEndBut.get()));
     EXPECT_FALSE(Shown(popup->endBut.get()));
-    EXPECT_EQ(popup->lab_Money->text(), "+€3.12");
+    EXPECT_EQ(popup->lab_Money->text(), "+3,12\u00A0€");
     Press("BtnRewardFirstOK");
     Seconds(1);
     EXPECT_FALSE(popup->isShowing);
@@ -400,7 +412,7 @@ TEST_F(RewardTest, APickedLanguageRedrawsTheBalanceAndTheStaminaTitle) {
     struct Case {
         Cash cash;
         const char* balance;  // after the pick, empty while no balance shows
-    } cases[] = {{Cash::On, "円312"}, {Cash::Off, ""}};
+    } cases[] = {{Cash::On, "￥312"}, {Cash::Off, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.balance);
         SetUp();
@@ -411,11 +423,40 @@ TEST_F(RewardTest, APickedLanguageRedrawsTheBalanceAndTheStaminaTitle) {
         ASSERT_NE(languages, nullptr);
         languages->btn_language("Japan");
         Frames(1);
-        EXPECT_EQ(playing->physical->physicalTitleText->text(), "ステップ数：");
+        EXPECT_EQ(playing->physical->physicalTitleText->text(), "ステップ：");
         EXPECT_EQ(Shown(MoneyManager::Instance->gameObject()), c.cash == Cash::On);
         if (c.cash == Cash::On) {
             EXPECT_EQ(MoneyManager::Instance->lab_Balance->text(), c.balance);
         }
+        TearDown();
+    }
+}
+
+// The stamina panel reads "Steps: 500" in its language's order, its title never shrunk below a legible size.
+TEST_F(RewardTest, TheStepCountTitleStandsBeforeItsCountAsItsLanguageReads) {
+    struct Case {
+        const char* country;
+        bool rightToLeft;
+    } cases[] = {{"America", false}, {"Germany", false}, {"Russia", false}, {"Egypt", true}, {"Pakistan", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country);
+        SetUp();
+        LaunchWith(Cash::Off, c.country);
+        Frames(1);
+        const eng::Text& title = *playing->physical->physicalTitleText.get();
+        const eng::Text& count = *playing->physical->physicalNumberText.get();
+        ASSERT_FALSE(title.CharacterQuads().empty());
+        ASSERT_FALSE(count.CharacterQuads().empty());
+        // Both labels sit side by side in the panel, unscaled: their quads compare once moved by their places.
+        auto left = [](const eng::Text& t) { return t.gameObject()->localPosition().x + t.CharacterQuads().front().corners[0].x; };
+        auto right = [](const eng::Text& t) {
+            float x = -1e9f;
+            for (const auto& q : t.CharacterQuads()) x = std::max(x, q.corners[1].x);
+            return t.gameObject()->localPosition().x + x;
+        };
+        if (c.rightToLeft) EXPECT_GE(std::min(left(title), right(title)), right(count) - 0.5f) << "the title at the count's right";
+        else EXPECT_LE(right(title), left(count) + 0.5f) << "the title at the count's left";
+        EXPECT_GE(title.Runs().front().sizePx, 22.f);
         TearDown();
     }
 }

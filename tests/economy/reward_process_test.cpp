@@ -89,15 +89,17 @@ TEST(RewardProcess, WithTheCashLayerOnAFullBarPaysMoneyShownInTheLocalCurrency) 
     EXPECT_EQ(Count(run.analytics, "channel", "track_luck_balance"), rewards);
     EXPECT_GE(Count(run.analytics, "event", "coral_balance_display"), 2) << "shown at the answer and again after the reward";
 
-    // Japan's balance is in yen, one yen a token.
+    // Japan's balance is in yen, one yen a token, written as Japan writes yen: the full-width sign, no
+    // decimals, a comma between thousands.
     const eng::Json& money = run.state["money"];
     EXPECT_EQ(money["balanceShown"], true);
-    char expected[32];
-    std::snprintf(expected, sizeof expected, "円%g", static_cast<double>(tokens));
+    std::string digits = std::to_string(static_cast<long>(tokens));
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    const std::string expected = "￥" + digits;
     EXPECT_EQ(money["balance"], expected);
     EXPECT_EQ(money["rewardTotal"].get<std::string>().rfind(std::string("<color=#FFFFFF> = </color>") + expected),
-              money["rewardTotal"].get<std::string>().size() - std::string("<color=#FFFFFF> = </color>").size() - std::string(expected).size());
-    EXPECT_EQ(money["rewardMoney"].get<std::string>().rfind("+円", 0), 0u);
+              money["rewardTotal"].get<std::string>().size() - std::string("<color=#FFFFFF> = </color>").size() - expected.size());
+    EXPECT_EQ(money["rewardMoney"].get<std::string>().rfind("+￥", 0), 0u);
 }
 
 TEST(RewardProcess, WithTheCashLayerOffOnlyGoldChangesAndNoBalanceShows) {

@@ -105,7 +105,7 @@ TEST_F(LuckyWheelTest, TouchingAPieceWithNoStepsOpensTheWheelInsteadOfPickingItU
     EXPECT_TRUE(Open());
     EXPECT_EQ(playing->selectedPiece.get(), nullptr);
     EXPECT_FALSE(playing->CanClickPiece) << "the wheel holds piece input off while it shows";
-    EXPECT_EQ(wheel->turntableChanceText->text(), "Today's chance:<b>20</b>");
+    EXPECT_EQ(wheel->turntableChanceText->text(), "Spins left today: <b>20</b>");
 }
 
 TEST_F(LuckyWheelTest, ASpinTakesAChanceAtOnceAndPaysTheSectorThePointerStopsOver) {
@@ -113,7 +113,7 @@ TEST_F(LuckyWheelTest, ASpinTakesAChanceAtOnceAndPaysTheSectorThePointerStopsOve
     ShowWheel();
     Press("BtnSpin");  // without a host the video counts as watched at once
     EXPECT_EQ(Chances(), 19);
-    EXPECT_EQ(wheel->turntableChanceText->text(), "Today's chance:<b>19</b>") << "shown before the spin ends";
+    EXPECT_EQ(wheel->turntableChanceText->text(), "Spins left today: <b>19</b>") << "shown before the spin ends";
     EXPECT_EQ(Steps(), 0) << "paid when the pointer stops";
     Seconds(TurntableScript::kSpinSeconds + 0.1f);
     // Four whole turns clockwise, then the drawn angle.

@@ -38,13 +38,13 @@ TEST_F(ApplyTextsTest, EachOpeningSetsTheWholeTextsOfTheKey) {
     // Applied one after the other, as the popup opens under each key in turn; an unknown key keeps the
     // words of the key before it.
     const Case cases[] = {
-        {"IndiaEnglish", "Receive", "Restart"},
-        {"France", "Recevoir", "Redémarrer"},
-        {"Atlantis", "Recevoir", "Redémarrer"},
-        {"egypt", "Recevoir", "Redémarrer"},
-        {"Egypt", ShapeArabic("يستلم"), ShapeArabic("إعادة تشغيل")},
-        {"Pakistan", ShapeArabic("وصول کریں۔"), ShapeArabic("دوبارہ شروع کریں")},
-        {"Mexico", "Recibir", "Reiniciar"},
+        {"IndiaEnglish", "Continue", "Restart"},
+        {"France", "Continuer", "Recommencer"},
+        {"Atlantis", "Continuer", "Recommencer"},
+        {"egypt", "Continuer", "Recommencer"},
+        {"Egypt", ShapeArabic("متابعة"), ShapeArabic("البدء من جديد")},
+        {"Pakistan", ShapeArabic("جاری رکھیں"), ShapeArabic("دوبارہ شروع کریں")},
+        {"Mexico", "Continuar", "Reiniciar"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

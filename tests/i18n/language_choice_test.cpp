@@ -32,7 +32,7 @@ TEST(LanguageChoice, LookPerKey) {
         std::optional<std::string> title;
     };
     const Case cases[] = {
-        {"Russia", 0, "язык"},
+        {"Russia", 0, "Язык"},
         {"America", 2, "Language"},
         {"Bengal", 15, "ভাষা"},
         {"Pakistan", 14, ShapeArabic("زبان")},
@@ -41,7 +41,7 @@ TEST(LanguageChoice, LookPerKey) {
         {"Ghana", std::nullopt, "Language"},
         {"Nigeria", std::nullopt, "Language"},
         {"SouthAfrica", std::nullopt, "Taal"},
-        {"Kuwait", std::nullopt, ShapeArabic("لغة")},
+        {"Kuwait", std::nullopt, ShapeArabic("اللغة")},
         {"Sweden", std::nullopt, "Språk"},
         // A key of no country changes neither.
         {"Atlantis", std::nullopt, std::nullopt},

@@ -122,15 +122,15 @@ TEST_F(LanguagePopupTest, OpeningShowsTheCurrentCountry) {
         std::string title;
     };
     const Case cases[] = {
-        {"Russia", 0, "язык"},
+        {"Russia", 0, "Язык"},
         {"Bengal", 15, "ভাষা"},
         {"Pakistan", 14, ShapeArabic("زبان")},
         {"IndiaEnglish", std::nullopt, "Language"},
         {"Ghana", std::nullopt, "Language"},
         {"Nigeria", std::nullopt, "Language"},
-        {"Qatar", std::nullopt, ShapeArabic("لغة")},
+        {"Qatar", std::nullopt, ShapeArabic("اللغة")},
         // A key of no country: no highlight, and the title of the key before stays.
-        {"Atlantis", std::nullopt, ShapeArabic("لغة")},
+        {"Atlantis", std::nullopt, ShapeArabic("اللغة")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

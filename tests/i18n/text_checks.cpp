@@ -2,6 +2,9 @@
 
 #include "platform/utf8.h"
 
+#include <unicode/unistr.h>
+
+#include <set>
 
 namespace {
 
@@ -145,18 +148,94 @@ std::vector<TextFinding> FindForeignScript(const TextTable& table, const std::ve
     return out;
 }
 
+bool IsJoiningArabicLetter(char32_t c) { return (c >= 0x0622 && c <= 0x064A) || (c >= 0x0671 && c <= 0x06D3); }
+
 std::vector<TextFinding> FindUnshapedRightToLeft(const TextTable& table) {
     std::vector<TextFinding> out;
     ForEachShownText(table, [&](const Country& country, std::size_t slot, const std::string& text) {
         if (country.direction != TextDirection::RightToLeft) return;
         for (char32_t c : eng::Utf8::Decode(text)) {
             // The plain letters: shaping puts each in its joined (initial, medial, final or alone) form.
-            if ((c >= 0x0621 && c <= 0x064A) || (c >= 0x0671 && c <= 0x06D3)) {
+            if (IsJoiningArabicLetter(c)) {
                 out.push_back({std::string(table.screen()), std::string(country.key), Label(table, slot),
                                "not in display form (unjoined letters): \"" + text + "\""});
                 return;
             }
         }
     });
+    return out;
+}
+
+namespace {
+std::string Folded(std::string_view text) {
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    std::string out;
+    u.foldCase().toUTF8String(out);
+    return out;
+}
+
+// The digit system of a character, or 0 for a character that is no digit.
+int DigitSystem(char32_t c) {
+    constexpr char32_t kZeros[] = {U'0', 0x0660, 0x06F0, 0x0966, 0x09E6, 0x0E50, 0x1369, 0xFF10};
+    for (int i = 0; i < int(std::size(kZeros)); ++i)
+        if (c >= kZeros[i] && c <= kZeros[i] + 9) return i + 1;
+    return 0;
+}
+}  // namespace
+
+std::vector<TextFinding> FindOffGlossary(const TextTable& table, const std::vector<TermUse>& uses) {
+    std::vector<TextFinding> out;
+    for (const Country& country : Countries()) {
+        const TextRow* row = table.FindRow(country.key);
+        const Glossary* glossary = GlossaryOf(country.key);
+        if (!row || !glossary) continue;
+        for (const TermUse& use : uses) {
+            if (use.slot >= row->texts.size()) continue;
+            const std::string_view word = (*glossary)[use.term];
+            // The rows as written (reading order): the glossary is too.
+            if (Folded(row->texts[use.slot]).find(Folded(word)) != std::string::npos) continue;
+            out.push_back({std::string(table.screen()), std::string(country.key), Label(table, use.slot),
+                           "names " + std::string(TermName(use.term)) + " without the glossary's \"" + std::string(word) +
+                               "\": \"" + std::string(row->texts[use.slot]) + "\""});
+        }
+    }
+    return out;
+}
+
+std::vector<TextFinding> FindMixedDigits(const TextTable& table) {
+    std::vector<TextFinding> out;
+    ForEachShownText(table, [&](const Country& country, std::size_t slot, const std::string& text) {
+        std::set<int> systems;
+        for (char32_t c : VisibleCharacters(text, {}))
+            if (const int system = DigitSystem(c)) systems.insert(system);
+        if (systems.size() > 1)
+            out.push_back({std::string(table.screen()), std::string(country.key), Label(table, slot),
+                           "digits of " + std::to_string(systems.size()) + " systems: \"" + text + "\""});
+    });
+    return out;
+}
+
+std::string FilledText(std::string_view text, const std::vector<FilledAmount>& amounts) {
+    std::string out(text);
+    for (const FilledAmount& a : amounts)
+        for (std::size_t at = out.find(a.placeholder); at != std::string::npos; at = out.find(a.placeholder, at + a.written.size()))
+            out.replace(at, a.placeholder.size(), a.written);
+    return out;
+}
+
+std::vector<TextFinding> FindUnformattedAmounts(const TextTable& table) {
+    std::vector<TextFinding> out;
+    for (const Country& country : Countries()) {
+        const TextRow* row = table.FindRow(country.key);
+        if (!row) continue;
+        for (std::size_t slot = 0; slot < row->texts.size(); ++slot) {
+            for (char32_t c : VisibleCharacters(row->texts[slot], {})) {
+                if (!DigitSystem(c)) continue;
+                out.push_back({std::string(table.screen()), std::string(country.key), Label(table, slot),
+                               "an amount written by hand, not the locale's way: \"" + std::string(row->texts[slot]) + "\""});
+                break;
+            }
+        }
+    }
     return out;
 }

@@ -30,8 +30,9 @@ TEST(TextCoverage, EveryTableHasEveryKey) {
 }
 
 // The words every language writes in Latin letters: the game's name, the "ID" of a payout account (as
-// wallets and payment apps print it), and the X of a multiplier before a number.
-const std::vector<std::string_view> kLatinEverywhere = {"Coral Blocks", "ID", "<b>X", "X</b>"};
+// wallets and payment apps print it), the X of a multiplier before a number, and the OK of a button (as
+// Japanese phones print it).
+const std::vector<std::string_view> kLatinEverywhere = {"Coral Blocks", "ID", "<b>X", "X</b>", "OK"};
 
 TEST(TextCoverage, EveryKeyIsWrittenInItsOwnScript) {
     for (const TextTable* table : TablesToCheck()) {

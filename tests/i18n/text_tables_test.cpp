@@ -2,6 +2,7 @@
 #include "i18n/countries.h"
 #include "i18n/texts.h"
 #include "platform/utf8.h"
+#include "tests/i18n/text_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 bool HasUnshapedArabicLetter(const std::string& text) {
     for (char32_t c : eng::Utf8::Decode(text))
-        if ((c >= 0x0621 && c <= 0x064A) || (c >= 0x0671 && c <= 0x06D3)) return true;
+        if (IsJoiningArabicLetter(c)) return true;
     return false;
 }
 
@@ -55,11 +56,14 @@ TEST(TextTables, RightToLeftRowsGoThroughTheShaper) {
                 for (std::size_t slot = 0; slot < row->texts.size(); ++slot) EXPECT_EQ((*texts)[slot], row->texts[slot]);
                 continue;
             }
-            EXPECT_EQ(row->shaping, Shaping::Default);
+            // Arabic writes its digits as Eastern Arabic ones; Urdu in Pakistan writes Western digits.
+            const bool urdu = country.key == "Pakistan";
+            EXPECT_EQ(row->shaping, urdu ? Shaping::KeepMarksWesternDigits : Shaping::Default);
             for (std::size_t slot = 0; slot < row->texts.size(); ++slot) {
                 EXPECT_TRUE(HasUnshapedArabicLetter(std::string(row->texts[slot])));
                 EXPECT_FALSE(HasUnshapedArabicLetter((*texts)[slot]));
-                EXPECT_EQ((*texts)[slot], ShapeArabic(row->texts[slot]));
+                EXPECT_EQ((*texts)[slot], urdu ? ShapeArabic(row->texts[slot], Diacritics::Keep, Digits::Western)
+                                               : ShapeArabic(row->texts[slot]));
             }
         }
     }
@@ -87,14 +91,14 @@ TEST(TextTables, LookupByExactKey) {
         std::optional<std::vector<std::string>> texts;
     };
     const Case cases[] = {
-        {"America", std::vector<std::string>{"Receive", "Restart"}},
-        {"IndiaEnglish", std::vector<std::string>{"Receive", "Restart"}},
-        {"Colombia", std::vector<std::string>{"Recibir", "Reiniciar"}},
-        {"Germany", std::vector<std::string>{"Erhalten", "Neu starten"}},
-        {"Brazil", std::vector<std::string>{"receber", "Reiniciar"}},
-        // yeh initial, seen medial, teh medial, lam medial, meem final; reversed
-        {"Qatar", std::vector<std::string>{eng::Utf8::Encode(U"\uFEE2\uFEE0\uFE98\uFEB4\uFEF3"),
-                                           ShapeArabic("إعادة تشغيل")}},
+        {"America", std::vector<std::string>{"Continue", "Restart"}},
+        {"IndiaEnglish", std::vector<std::string>{"Continue", "Restart"}},
+        {"Colombia", std::vector<std::string>{"Continuar", "Reiniciar"}},
+        {"Germany", std::vector<std::string>{"Weiterspielen", "Neu starten"}},
+        {"Brazil", std::vector<std::string>{"Continuar", "Reiniciar"}},
+        // teh marbuta final, ain medial, beh medial, alef final, teh initial, meem initial; reversed
+        {"Qatar", std::vector<std::string>{eng::Utf8::Encode(U"\uFE94\uFECC\uFE91\uFE8E\uFE98\uFEE3"),
+                                           ShapeArabic("البدء من جديد")}},
         {"america", std::nullopt},
         {"Atlantis", std::nullopt},
         {"", std::nullopt},
@@ -115,15 +119,15 @@ TEST(TextTables, LanguagePopupTitleWords) {
         std::string title;
     };
     const Case cases[] = {
-        {"Russia", "язык"},
+        {"Russia", "Язык"},
         {"IndiaEnglish", "Language"},
         {"Ghana", "Language"},
-        {"Argentina", "Idiomas"},
+        {"Argentina", "Idioma"},
         {"Greece", "Γλώσσα"},
         // zain isolated (reh-like, joins nothing after), beh initial, alef final, noon isolated; reversed
         {"Pakistan", eng::Utf8::Encode(U"\uFEE5\uFE8E\uFE91\uFEAF")},
-        // lam initial, ghain medial, teh marbuta final; reversed
-        {"Egypt", eng::Utf8::Encode(U"\uFE94\uFED0\uFEDF")},
+        // alef isolated, lam initial, lam medial, ghain medial, teh marbuta final; reversed
+        {"Egypt", eng::Utf8::Encode(U"\uFE94\uFED0\uFEE0\uFEDF\uFE8D")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -140,14 +144,14 @@ TEST(TextTables, TurntableChanceLineShowsTheCountInBold) {
         std::string line;
     };
     const Case cases[] = {
-        {"America", 20, "Today's chance:<b>20</b>"},
-        {"Germany", 19, "Die heutige Chance: <b>19</b>"},
-        {"Korea", 7, "오늘의 기회:<b>7</b>"},
-        {"Spain", 0, "La oportunidad de hoy:<b>0</b>"},
-        // The count stands at the left end, where the right-to-left sentence ends.
-        {"Kuwait", 19,
-         "<b>19</b>" + eng::Utf8::Encode(U":\uFEE1\uFEEE\uFEF4\uFEDF\uFE8D \uFE94\uFEBB\uFEAE\uFED3")},
-        {"Pakistan", 3, "<b>3</b>" + ShapeArabic("آج کا موقع: ")},
+        {"America", 20, "Spins left today: <b>20</b>"},
+        {"Germany", 19, "Drehungen heute: <b>19</b>"},
+        {"Korea", 7, "오늘 남은 기회: <b>7</b>"},
+        {"Spain", 0, "Giros restantes hoy: <b>0</b>"},
+        // The count stands at the left end, where the right-to-left sentence ends, in the row's own digits:
+        // Eastern Arabic beside Arabic words, Western beside Urdu ones.
+        {"Kuwait", 19, "<b>\u0661\u0669</b>" + ShapeArabic("الدورات المتبقية اليوم: ")},
+        {"Pakistan", 3, "<b>3</b>" + ShapeArabic("آج کے باقی اسپن: ", Diacritics::Keep, Digits::Western)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -117,8 +117,9 @@ TEST_F(LinkTextTest, OneLineLinkHasOneBoxAroundItsWordsAndAnUnderlineUnderIt) {
 
 TEST_F(LinkTextTest, WrappedLinkGetsTwoBoxesAndATapOnEitherOpensItsAddress) {
     Launch();
-    // 16.5 units a character: "Agree the Privacy" fits a 300-unit line, "Policy & Terms" goes below.
-    Textlink* label = MakeLabel({300, 400}, 30, EnglishConsentLine());
+    // 16.5 units a character: "Agree the Privacy" fits a 300-unit line, "Policy & Terms" goes below (and
+    // "Use today" after, two words, so the lines are not balanced).
+    Textlink* label = MakeLabel({300, 400}, 30, EnglishConsentLine() + " today");
     const auto& links = label->Hyperlinks();
     ASSERT_EQ(links.size(), 2u);
     ASSERT_EQ(links[0].BoxList.size(), 2u);

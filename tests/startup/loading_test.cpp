@@ -210,12 +210,12 @@ TEST(ConsentLine, EveryKeyHasBothLinksInItsColourAndRightToLeftKeysShowTheTermsF
         label->GetOutputText(*line);
         eng::Scene::Current().Clear();
     }
-    EXPECT_EQ(*ConsentLinkColor("Qatar"), "098881");
+    EXPECT_EQ(*ConsentLinkColor("Qatar"), "7DF9E6");
     EXPECT_EQ(*ConsentLinkColor("Egypt"), "F5B856");
     EXPECT_EQ(*ConsentLinkColor("Pakistan"), "F9F256");
     EXPECT_FALSE(ConsentLine("Atlantis", privacy, terms).has_value());
     EXPECT_EQ(*ConsentLine("America", privacy, terms),
-              "Agree the <a href=" + privacy + "><color=#F9F256>Privacy Policy</color></a> & <a href=" + terms +
+              "I accept the <a href=" + privacy + "><color=#F9F256>Privacy Policy</color></a> and <a href=" + terms +
                   "><color=#F9F256>Terms of Use</color></a>");
     // The Urdu line puts its closing words on a second line.
     EXPECT_NE(ConsentLine("Pakistan", privacy, terms)->find("</a>\n"), std::string::npos);

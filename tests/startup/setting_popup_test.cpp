@@ -150,8 +150,8 @@ TEST_F(SettingPopupTest, QatarLabelsAreShapedAndTheDocumentLinksUnderlinedToThei
     Public::Instance().Language = "Qatar";
     popup = Open();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->lab_title->text(), ShapeArabic("القائمة"));
-    EXPECT_EQ(popup->lab_language->text(), ShapeArabic("لغة"));
+    EXPECT_EQ(popup->lab_title->text(), ShapeArabic("الإعدادات"));
+    EXPECT_EQ(popup->lab_language->text(), ShapeArabic("اللغة"));
     EXPECT_EQ(popup->privateText->text(), ShapeArabic("سياسة الخصوصية"));
     EXPECT_EQ(popup->teamText->text(), ShapeArabic("شروط الاستخدام"));
     // Display form: no letter is left in its base form.

@@ -115,7 +115,13 @@ TEST_F(TextTest, WrapsAtSpacesAndBreaksLongWords) {
         {"ab\ncd", 1000, {"ab", "cd"}},
         {"a\n\nb", 1000, {"a", "b"}},               // the empty line still takes its place
         {"日本語の文章", 50, {"日本", "語の", "文章"}},  // wide characters wrap anywhere
+        {"動画を見て手に入れよう", 100, {"動画を見て", "手に", "入れよう"}},  // Japanese between its phrases
         {"가 나다라", 70, {"가", "나다라"}},            // Korean keeps its words whole, wrapping at spaces
+        {"สวัสดีครับ", 80, {"สวัสดี", "ครับ"}},        // Thai has no spaces: the dictionary finds the words
+        {"aaa-bbb", 60, {"aaa-", "bbb"}},              // after a hyphen, not inside the word after it
+        {"aa\u00A0bb cc", 60, {"aabb", "cc"}},         // a no-break space holds its words together
+        {"aaa bbb ccc ddd", 125, {"aaabbb", "cccddd"}}, // no word left alone on the last line
+        {"aaa bbb ccc\nddd", 125, {"aaabbbccc", "ddd"}},  // unless a line break puts it there
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -300,10 +300,15 @@ TEST_F(BindingCardTest, ACountryWithoutPayoutMethodsBindsNothing) {
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(log.Contains("has no payout method"));
     EXPECT_EQ(form->bindingTitle->text(), "");
-    EXPECT_FALSE(form->bindingChannle->gameObject()->activeSelf());
+    // Nothing to fill in: no empty title bar, no fields, no button; only the sentence saying why.
+    for (const eng::Component* part : std::initializer_list<const eng::Component*>{
+             form->bindingTitle.get(), form->accountText.get(), form->confirmText.get(), form->confirmButton.get(),
+             form->bindingChannle.get()})
+        EXPECT_FALSE(part->gameObject()->activeSelf()) << part->gameObject()->name();
+    EXPECT_TRUE(form->bindingText->gameObject()->activeInHierarchy());
     EXPECT_FALSE(form->confirmButton->interactable);
     EXPECT_EQ(form->butText->text(), "Onayla");
-    EXPECT_EQ(form->bindingText->text(), "Ülkenizde ödeme hesabı eklenemez");
+    EXPECT_EQ(form->bindingText->text(), "Ülkende ödeme hesabı eklenemiyor");
     TypeBoth(*form, "0123456789", "0123456789");
     form->confirmBut();
     // No error that blames the player's typing, and nothing stored under any key.
@@ -313,6 +318,27 @@ TEST_F(BindingCardTest, ACountryWithoutPayoutMethodsBindsNothing) {
     EXPECT_EQ(Stored("Turkey2BindingStr"), "<absent>");
     form->closeBackToLast();
     EXPECT_TRUE(ViewShows());
+}
+
+TEST_F(BindingCardTest, FieldsReadFromTheSideTheirLanguageStartsAt) {
+    struct Case {
+        const char* code;
+        const char* method;
+        eng::TextAnchor alignment;
+    } cases[] = {{"LANG_DE", "Germany1", eng::TextAnchor::MiddleLeft},
+                 {"LANG_EG", "Egypt1", eng::TextAnchor::MiddleRight},
+                 {"LANG_FR", "France2", eng::TextAnchor::MiddleLeft}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        eng::Scene::Current().Clear();
+        Public::Reset();
+        BindingCard* form = ShowForm(c.code, c.method);
+        ASSERT_NE(form, nullptr);
+        for (const eng::InputField* field : {form->accountText.get(), form->confirmText.get()}) {
+            EXPECT_EQ(field->textComponent->alignment, c.alignment);
+            EXPECT_EQ(field->placeholder->alignment, c.alignment);
+        }
+    }
 }
 
 TEST_F(BindingCardTest, AChoiceLeftFromAnotherCountryBindsUnderThisCountry) {

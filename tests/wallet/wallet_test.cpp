@@ -16,9 +16,9 @@ TEST_F(WalletTest, ATapOnTheBalanceIconOpensTheWallet) {
     EXPECT_EQ(WithdrawPopup::Instance, wallet);
     EXPECT_EQ(wallet->lab_Money->text(), "$12.34");
     EXPECT_EQ(wallet->lab_Withdraw->text(), "Withdraw");
-    EXPECT_EQ(wallet->lab_str->text(), "withdraw cash when you get $50");
-    EXPECT_EQ(wallet->tokenMoneyUp->text(), "Collect     -   <b>X5000</b> to");
-    EXPECT_EQ(wallet->tokenMoneyDown->text(), "cash out <b>$50</b>");
+    EXPECT_EQ(wallet->lab_str->text(), "Withdrawal target: $50.00");
+    EXPECT_EQ(wallet->tokenMoneyUp->text(), "Collect     -   <b>X5,000</b> to");
+    EXPECT_EQ(wallet->tokenMoneyDown->text(), "cash out <b>$50.00</b>");
     EXPECT_FALSE(wallet->TipsText->activeSelf());
     // The board stays out of reach behind the wallet.
     EXPECT_FALSE(playing->CanClickPiece);
@@ -32,18 +32,18 @@ TEST_F(WalletTest, TheBalanceIsShownInTheCountrysCurrencyCutToSevenCharacters) {
         std::string target;
     };
     const Case cases[] = {
-        {"LANG_OTH", 5000, "$50", "withdraw cash when you get $50"},
-        // 12.34568 in the general format, cut after seven characters.
-        {"LANG_DE", 1234.5678f, "€12.3456", "Bargeld abheben, sobald Sie 50 € erreichen"},
-        {"LANG_JP", 1234.5678f, "円1234.56", "5000円になったら出金できます"},
-        {"LANG_VN", 5000, "₫1000000", "rút tiền mặt khi bạn nhận được 1000000 ₫"},
-        // Fifteen million would be 1.5E+07 in the general format, and cut to seven characters a wrong amount:
-        // it is written out whole.
-        {"LANG_ID", 100000, "RP15000000", "tarik tunai saat kamu mencapai RP750000"},
-        {"LANG_VN", 620000, "₫124000000", "rút tiền mặt khi bạn nhận được 1000000 ₫"},
-        // A cut that leaves a full stop at the end drops it.
-        {"LANG_RU", 123456.7f, "₽123456", "выводите деньги, когда накопите 5000₽"},
-        {"LANG_EG", 5000, ShapeArabic("£E") + "750", ShapeArabic("اسحب فلوسك عندما\nتصل إلى 750 جنيه")},
+        {"LANG_OTH", 5000, "$50.00", "Withdrawal target: $50.00"},
+        // 12.345678 euros, cut (never rounded up) to cents, written as Germany writes euros.
+        {"LANG_DE", 1234.5678f, "12,34\u00A0€", "Auszahlungsziel: 50,00\u00A0€"},
+        {"LANG_JP", 1234.5678f, "￥1,234", "出金の目標：￥5,000"},
+        {"LANG_VN", 5000, "1.000.000\u00A0₫", "Mục tiêu rút tiền: 1.000.000\u00A0₫"},
+        // Fifteen million would be 1.5E+07 in the general format: it is written out whole.
+        {"LANG_ID", 100000, "Rp\u00A015.000.000,00", "Target penarikan: Rp\u00A0750.000,00"},
+        {"LANG_VN", 620000, "124.000.000\u00A0₫", "Mục tiêu rút tiền: 1.000.000\u00A0₫"},
+        {"LANG_RU", 123456.7f, "123\u00A0456,70\u00A0₽", "Цель для вывода: 5\u00A0000,00\u00A0₽"},
+        // Eastern Arabic digits and the pound's own sign, shaped with the sentence around it.
+        {"LANG_EG", 5000, ShapeArabic("\u200F٧٥٠٫٠٠\u00A0ج.م.\u200F", Diacritics::Keep, Digits::Western),
+         ShapeArabic("هدف السحب: \u200F٧٥٠٫٠٠\u00A0ج.م.\u200F")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -94,7 +94,7 @@ TEST_F(WalletTest, WithdrawOnlyFloatsTheTipWhateverTheBalance) {
         Press("BtnWithdraw");
         EXPECT_TRUE(wallet->TipsText->activeSelf());
         EXPECT_EQ(wallet->lab_tips->text(), c.unavailable ? "Target reached, but cash-out is not available in this version"
-                                                          : "You can't withdraw until you reach $50");
+                                                          : "You can't withdraw until you reach $50.00");
         EXPECT_EQ(wallet->TipSaysUnavailable(), c.unavailable);
         Seconds(1.1f);
         EXPECT_FALSE(wallet->TipsText->activeSelf());
