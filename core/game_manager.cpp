@@ -114,7 +114,9 @@ void GameManager::GoHome() {
     ReturnHome.Raise();
 }
 
-void GameManager::UpdateScore(int score) {
+void GameManager::UpdateScore(int score, int shownNow) {
+    const int shownScore = SaturatingAdd(currentScore, shownNow);
+    const int shownBest = std::max(bestScore, shownScore);
     currentScore = SaturatingAdd(currentScore, score);
     bestScore = std::max(bestScore, currentScore);
     if (currentDataMode) {
@@ -122,16 +124,25 @@ void GameManager::UpdateScore(int score) {
         currentDataMode->bestScore = bestScore;
     }
     SaveDataMode();
-    if (auto* t = bestScoreText.get()) t->SetText(std::to_string(bestScore));
-    if (auto* t = currentScoreText.get()) t->SetText(std::to_string(currentScore));
+    if (auto* t = bestScoreText.get()) t->SetText(std::to_string(shownBest));
+    if (auto* t = currentScoreText.get()) t->SetText(std::to_string(shownScore));
     if (auto* pm = PlayingManager::Instance())
         if (IGameMode* mode = pm->CurrentGameMode()) mode->UpdateScoreProcess(score);
 }
 
-void GameManager::UpdateGold(int value) {
+void GameManager::ShowScore() {
+    if (auto* t = bestScoreText.get()) t->SetText(std::to_string(bestScore));
+    if (auto* t = currentScoreText.get()) t->SetText(std::to_string(currentScore));
+}
+
+void GameManager::UpdateGold(int value, Shown shown) {
     LocalStorage& storage = Public::Instance().localStorage;
     storage.SetGold(SaturatingAdd(storage.Gold(), value));
-    if (auto* t = lab_Gold.get()) t->SetText(std::to_string(storage.Gold()));
+    if (shown == Shown::Now) ShowGold();
+}
+
+void GameManager::ShowGold() {
+    if (auto* t = lab_Gold.get()) t->SetText(std::to_string(Public::Instance().localStorage.Gold()));
 }
 
 GameManager::GroupedSave::GroupedSave(GameManager* game) : game_(game) {

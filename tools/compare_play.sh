@@ -34,8 +34,30 @@ script_for() {
     }'
 }
 
-run() {  # binary label seed kind -> writes $work/label.kind.seed.{state,prefs}
-    bin=$1 label=$2 seed=$3 kind=$4
+placements() {  # binary seed kind frames -> the placements the run made
+    d=$work/probe.$$.$4
+    rm -rf "$d"
+    case $3 in
+        plain) "$1" --headless --seed "$2" --frames "$4" --data-dir "$d" --autoplay --dump-state 2>/dev/null ;;
+        cash) "$1" --headless --seed "$2" --frames "$4" --data-dir "$d" --autoplay --host sim --host-scenario "$scenario" --dump-state 2>/dev/null ;;
+    esac | jq '.placements'
+    rm -rf "$d"
+}
+
+# A build that stores a step only when its animations end keeps an unfinished one when the run ends
+# within about half a second of it: an autoplay is ended where the old build has made no placement for
+# half a second before, so both builds had time to store what they did.
+quiet_end() {  # seed kind -> frames
+    n=$frames
+    while [ "$n" -gt 60 ]; do
+        [ "$(placements "$old" "$1" "$2" $((n - 30)))" = "$(placements "$old" "$1" "$2" $((n + 2)))" ] && break
+        n=$((n - 7))
+    done
+    echo "$n"
+}
+
+run() {  # binary label seed kind frames -> writes $work/label.kind.seed.{state,prefs}
+    bin=$1 label=$2 seed=$3 kind=$4 end=$5
     dir=$work/$label.$kind.$seed.data
     rm -rf "$dir"
     case $kind in
@@ -43,7 +65,7 @@ run() {  # binary label seed kind -> writes $work/label.kind.seed.{state,prefs}
         cash) set -- --autoplay --host sim --host-scenario "$scenario" ;;
         script) script_for "$seed" > "$work/script.$seed.txt"; set -- --script "$work/script.$seed.txt" ;;
     esac
-    "$bin" --headless --seed "$seed" --frames "$frames" --data-dir "$dir" "$@" --dump-state 2>/dev/null |
+    "$bin" --headless --seed "$seed" --frames "$end" --data-dir "$dir" "$@" --dump-state 2>/dev/null |
         jq -S 'del(.screen, .placements)' > "$work/$label.$kind.$seed.state" || true
     "$bin" --headless --data-dir "$dir" --dump-prefs 2>/dev/null > "$work/$label.$kind.$seed.prefs.raw" || true
     drop=.physicalAddTime
@@ -58,15 +80,18 @@ differ=0 runs=0
 seed=1
 while [ "$seed" -le "$seeds" ]; do
     for kind in plain cash script; do
-        run "$old" old "$seed" "$kind" &
-        run "$new" new "$seed" "$kind" &
+        end=$frames
+        [ "$kind" = script ] || end=$(quiet_end "$seed" "$kind")
+        run "$old" old "$seed" "$kind" "$end" &
+        run "$new" new "$seed" "$kind" "$end" &
         wait
         runs=$((runs + 1))
         for part in state prefs; do
             if ! cmp -s "$work/old.$kind.$seed.$part" "$work/new.$kind.$seed.$part"; then
                 differ=$((differ + 1))
-                echo "seed $seed $kind: the $part differs"
-                diff "$work/old.$kind.$seed.$part" "$work/new.$kind.$seed.$part" | head -8
+                keys=$(jq -rn --slurpfile a "$work/old.$kind.$seed.$part" --slurpfile b "$work/new.$kind.$seed.$part" \
+                    '[($a[0] // {}) as $x | ($b[0] // {}) as $y | ($x + $y | keys[]) | select($x[.] != $y[.])] | join(", ")')
+                echo "seed $seed $kind: the $part differs in $keys"
             fi
         done
     done

@@ -15,14 +15,14 @@ namespace {
 void OpenBox(ScoreBar& bar, BarOutcome& out, RandomSource& random) {
     const int at = bar.points % ScoreBar::kBarPoints;
     if (at >= ScoreBar::kFirstBoxFrom && at < ScoreBar::kSecondBoxFrom && bar.boxesClosed == 2) {
-        out.boxGold += WholeBetween(random, ScoreBar::kFirstBoxGoldMin, ScoreBar::kFirstBoxGoldMax);
+        out.boxGold += random.Range(ScoreBar::kFirstBoxGoldMin, ScoreBar::kFirstBoxGoldMax + 1);
     } else if (at >= ScoreBar::kSecondBoxFrom && bar.boxesClosed == 1) {
-        out.boxGold += WholeBetween(random, ScoreBar::kSecondBoxGoldMin, ScoreBar::kSecondBoxGoldMax);
+        out.boxGold += random.Range(ScoreBar::kSecondBoxGoldMin, ScoreBar::kSecondBoxGoldMax + 1);
     } else {
         return;
     }
+    out.opened[static_cast<std::size_t>(out.boxesOpened++)] = 2 - bar.boxesClosed;
     --bar.boxesClosed;
-    ++out.boxesOpened;
 }
 }  // namespace
 

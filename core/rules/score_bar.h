@@ -4,6 +4,8 @@
 // so the boxes are judged once per step, as the bar shows them.
 #include "core/rules/random_source.h"
 
+#include <array>
+
 namespace rules {
 
 struct ScoreBar {
@@ -27,6 +29,7 @@ struct ScoreBar {
 struct BarOutcome {
     int boxGold = 0;     // gold the opened boxes paid
     int boxesOpened = 0;
+    std::array<int, 2> opened{-1, -1};  // which boxes opened, in order: 0 the first, 1 the second
     int completions = 0;  // full bars, each paying one reward
 };
 

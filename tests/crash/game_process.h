@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <csignal>
@@ -26,6 +27,7 @@ struct GameLaunch {
     std::string outputFile = "/dev/null";   // its standard output
     std::string logFile = "/dev/null";      // its standard error, where the log goes
     std::optional<rlim_t> fileSizeCap;      // writes past this size fail, as on a full disk
+    std::vector<std::pair<std::string, std::string>> env;  // set for the game only
 };
 
 // The game playing by itself on `dataDir`: until it is killed, or for `frames` frames.
@@ -53,6 +55,7 @@ inline pid_t StartGame(const GameLaunch& launch) {
             rlimit cap{*launch.fileSizeCap, *launch.fileSizeCap};
             if (setrlimit(RLIMIT_FSIZE, &cap) != 0) _exit(125);
         }
+        for (const auto& [name, value] : launch.env) setenv(name.c_str(), value.c_str(), 1);
         execv(CORAL_BINARY, const_cast<char* const*>(argv.data()));
         _exit(127);
     }

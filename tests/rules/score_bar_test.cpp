@@ -13,7 +13,7 @@ TEST(RulesScoreBarTest, ABoxOpensWhereTheStepLeavesTheBarWhenItIsTheNextOneClose
         int points, closed, add;
         int pointsAfter, closedAfter, gold, completions;
     };
-    // The box gold draws 0.5: 12 for the first box, 22 for the second.
+    // The box gold is drawn as 12 for the first box and 22 for the second.
     const Case cases[] = {
         {"short of the first box", 20, 2, 9, 29, 2, 0, 0},
         {"onto the first box", 20, 2, 10, 30, 1, 12, 0},
@@ -31,13 +31,17 @@ TEST(RulesScoreBarTest, ABoxOpensWhereTheStepLeavesTheBarWhenItIsTheNextOneClose
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedRandom random;
-        random.values = {0.5f, 0.5f, 0.5f};
+        random.ints = {c.closed == 2 ? 12 : 22};
         ScoreBar bar{c.points, c.closed};
         const rules::BarOutcome out = rules::AddToBar(bar, c.add, random);
         EXPECT_EQ(bar.points, c.pointsAfter);
         EXPECT_EQ(bar.boxesClosed, c.closedAfter);
         EXPECT_EQ(out.boxGold, c.gold);
         EXPECT_EQ(out.completions, c.completions);
+        EXPECT_EQ(out.boxesOpened, c.gold > 0 ? 1 : 0);
+        if (c.gold > 0) {
+            EXPECT_EQ(out.opened[0], 2 - c.closed) << "which box opened";
+        }
     }
 }
 
