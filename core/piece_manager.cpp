@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/game_mode.h"
 #include "core/playing_manager.h"
+#include "core/rules/game_model.h"
 #include "core/rules/piece_catalogue.h"
 #include "presentation/prefabs_manager.h"
 #include "presentation/sound_manager.h"
@@ -252,23 +253,26 @@ void PieceManager::CheckGameOver() { Timer::Schedule(this, kGameOverTestDelay, [
 void PieceManager::GameOverTest() {
     PlayingManager* playing = PlayingManager::Instance();
     playing->PlayTipsHandTween({0, 0}, false);
-    int empty = 0, stuck = 0, stuckSlot = -1;
+    auto fitOf = [](const Piece* piece) {
+        return !piece ? rules::SlotFit::Empty : piece->CanSeleted ? rules::SlotFit::Fits : rules::SlotFit::Stuck;
+    };
+    std::array<rules::SlotFit, 3> tray{};
+    int stuck = 0, stuckSlot = -1;
     for (int slot = 0; slot < 3; ++slot) {
-        Piece* piece = piecesInGame[slot].get();
-        if (!piece) {
-            ++empty;
-            continue;
+        tray[static_cast<std::size_t>(slot)] = fitOf(piecesInGame[slot].get());
+        if (tray[static_cast<std::size_t>(slot)] == rules::SlotFit::Fits) return;
+        if (tray[static_cast<std::size_t>(slot)] == rules::SlotFit::Stuck) {
+            ++stuck;
+            stuckSlot = slot;
         }
-        if (piece->CanSeleted) return;
-        ++stuck;
-        stuckSlot = slot;
     }
-    if (stuck == 1 && !tempPiecesInGame) {
+    const rules::SlotFit hold = fitOf(tempPiecesInGame.get());
+    // The one stuck piece can still be set aside: the hand shows where it goes.
+    if (stuck == 1 && hold == rules::SlotFit::Empty) {
         playing->PlayTipsHandTween(pointsPlaceBlock[stuckSlot]->parent()->localPosition().xy(), true);
         return;
     }
-    const bool over = stuck >= 2 || (tempPiecesInGame && !tempPiecesInGame->CanSeleted && empty < 3);
-    if (!over || gameOverStarted_) return;
+    if (rules::VerdictOf(tray, hold) != rules::Verdict::GameOver || gameOverStarted_) return;
     gameOverStarted_ = true;
     SoundManager::Play("gameOver");
     StartRoutine(playing->GetCurrentBoard()->GameOver());

@@ -204,17 +204,32 @@ bool FitsAnywhere(const BoardBits& board, int id) {
     return IsPieceID(id) && MasksOf(id, board.width(), board.height()).FitsAnywhere(board);
 }
 
-Verdict Judge(const GameState& state) {
-    const BoardBits board = state.Board();
+Verdict VerdictOf(const std::array<SlotFit, kTraySlots>& tray, SlotFit hold) {
     int stuck = 0;
-    for (const SlotPiece& slot : state.tray) {
-        if (slot.Empty()) continue;
-        if (FitsAnywhere(board, slot.id)) return Verdict::Playing;
-        ++stuck;
+    for (SlotFit fit : tray) {
+        if (fit == SlotFit::Fits) return Verdict::Playing;
+        if (fit == SlotFit::Stuck) ++stuck;
     }
     if (stuck >= 2) return Verdict::GameOver;
-    const bool holdStuck = !state.hold.Empty() && !FitsAnywhere(board, state.hold.id);
-    return stuck == 1 && holdStuck ? Verdict::GameOver : Verdict::Playing;
+    return stuck == 1 && hold == SlotFit::Stuck ? Verdict::GameOver : Verdict::Playing;
+}
+
+Verdict Judge(const GameState& state) {
+    const BoardBits board = state.Board();
+    auto fit = [&](const SlotPiece& p) {
+        return p.Empty() ? SlotFit::Empty : FitsAnywhere(board, p.id) ? SlotFit::Fits : SlotFit::Stuck;
+    };
+    std::array<SlotFit, kTraySlots> tray{};
+    for (std::size_t i = 0; i < tray.size(); ++i) tray[i] = fit(state.tray[i]);
+    return VerdictOf(tray, fit(state.hold));
+}
+
+int AnchorOfFirstSquare(int id, int cell, int width, int height) {
+    if (!IsPieceID(id) || width <= 0 || cell < 0 || cell >= width * height) return -1;
+    const PieceTemplate& t = Template(id);
+    const auto [fx, fy] = t.squares.front();
+    const int x = cell % width - fx + (t.width - 1) / 2, y = cell / width - fy + (t.height - 1) / 2;
+    return x < 0 || y < 0 || x >= width || y >= height ? -1 : y * width + x;
 }
 
 Events Apply(GameState& state, const Move& m, Rules& rules) {

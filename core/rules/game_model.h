@@ -110,12 +110,21 @@ struct Rules {
 
 Events Apply(GameState& state, const Move& m, Rules& rules);
 
+// Whether each slot's piece fits somewhere on the board.
+enum class SlotFit { Empty, Fits, Stuck };
+// The game is over when no tray piece fits and either two or more of them are stuck (whatever the hold slot
+// holds), or the single stuck one has a held piece beside it that does not fit either. One stuck piece with
+// an empty hold slot is not the end: it can still be set aside.
+Verdict VerdictOf(const std::array<SlotFit, kTraySlots>& tray, SlotFit hold);
+
 // Deals three pieces into the tray from the stream, slot 0 first.
 void DealTray(GameState& state, Rules& rules);
-// The game-over verdict for the tray and the hold slot on this board: over when no tray piece fits and
-// either two or more are stuck, or the one stuck has a held piece beside it that does not fit either.
+// The verdict for the tray and the hold slot on the state's board.
 Verdict Judge(const GameState& state);
 // Whether the piece fits anywhere on the board.
 bool FitsAnywhere(const BoardBits& board, int id);
+// The anchor (the cell under the pivot) of the placement whose topmost-then-leftmost square is on `cell`;
+// -1 when the pivot would be off the board.
+int AnchorOfFirstSquare(int id, int cell, int width, int height);
 
 }  // namespace rules
