@@ -1,4 +1,5 @@
 #include "app/autoplay.h"
+#include "ui/popup_ids.h"
 
 #include <algorithm>
 
@@ -146,7 +147,7 @@ bool Autoplay::AnswerRewardDialogs(PlayDriver& driver) {
 bool Autoplay::AnswerDialogs(PlayDriver& driver) {
     std::string why;
     if (AnswerRewardDialogs(driver)) return true;
-    Popup* gameOver = PopupManager::instance ? PopupManager::instance->GetPopupById("gameOver") : nullptr;
+    Popup* gameOver = PopupManager::instance ? PopupManager::instance->GetPopupById(popup_id::kGameOver) : nullptr;
     if (gameOver && gameOver->isShowing) {
         if (Pressable(gameOver->gameObject()) && driver.quietFrames() >= kReadFrames && driver.PressControl("restart", why))
             ++restarts_;

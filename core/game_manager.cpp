@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "ui/popup_ids.h"
 
 #include "core/piece_manager.h"
 #include "core/playing_manager.h"
@@ -179,7 +180,7 @@ void GameManager::SaveSetting() { eng::Prefs::Get().SetString("GameSetting", ToJ
 void GameManager::GameOver() {
     auto* pm = PlayingManager::Instance();
     if (!pm || !pm->IsGameOver) return;
-    if (PopupManager::instance) PopupManager::instance->Show("gameOver", {currentScore, bestScore});
+    if (PopupManager::instance) PopupManager::instance->Show(popup_id::kGameOver, {currentScore, bestScore});
 }
 
 void GameManager::VisibleButton(bool visible) {
@@ -189,7 +190,7 @@ void GameManager::VisibleButton(bool visible) {
 
 void GameManager::btn_Rotate() {
     if (Public::Instance().localStorage.Gold() < Public::propReduceGold) {
-        if (PopupManager::instance) PopupManager::instance->Show("AddProp");
+        if (PopupManager::instance) PopupManager::instance->Show(popup_id::kAddProp);
         return;
     }
     auto* play = PlayingManager::Instance();
@@ -205,7 +206,7 @@ void GameManager::btn_Rotate() {
 }
 
 void GameManager::btn_GetGold() {
-    if (PopupManager::instance) PopupManager::instance->Show("AddProp");
+    if (PopupManager::instance) PopupManager::instance->Show(popup_id::kAddProp);
 }
 
 void GameManager::doubleRewardAction() {

@@ -1,6 +1,9 @@
 #include "core/playing_manager.h"
+#include "ui/popup_ids.h"
 
+#include "core/engine_random.h"
 #include "core/game_manager.h"
+#include "core/model_records.h"
 #include "core/piece_manager.h"
 #include "economy/physical_script.h"
 #include "economy/suspended_script.h"
@@ -391,7 +394,7 @@ void PlayingManager::ReduceProp(int pieceID, int initID) {
     Timer::Schedule(this, kRotationChargeDelay, [this, price] {
         GameManager::Instance()->ShowGold();
         if (Public::Instance().localStorage.Gold() >= price) return;
-        if (PopupManager::instance) PopupManager::instance->Show("AddProp");
+        if (PopupManager::instance) PopupManager::instance->Show(popup_id::kAddProp);
         isRotating = false;
         PieceManager::Instance()->ShowAllPieceRotate();
         PieceManager::Instance()->ResumeAllPiece();
@@ -436,19 +439,20 @@ void PlayingManager::Undo() {
     DataMode* data = game->currentDataMode;
     if (!data || data->dataPlacePieces.empty() || !currentBoard) return;
     const DataPlacePiece step = data->dataPlacePieces.back();
-    std::vector<int>& filled = data->blocksModeIndex;
-    if (step.DestroyLine) filled.clear();
-    for (int index : step.blocksHideIndex) {
-        if (!step.DestroyLine) RemoveIndex(filled, index);
+    // The model says what the step gives back; the board shows it.
+    rules::GameState state = model_records::StateOf(*data, {-1, -1, -1}, -1, lengthX, lengthY);
+    EngineRandom random;
+    rules::Rules rules{random};
+    const rules::Events undone = rules::Apply(state, rules::move::Undo{}, rules);
+    for (int index : undone.hidden)
         if (BlockBoard* cell = currentBoard->VisibleBlock(index, false)) gridInGame.Remove(cell);
-    }
-    for (int index : step.blocksShowIndex) {
+    for (int index : undone.shown) {
         BlockBoard* cell = currentBoard->VisibleBlock(index, true);
         if (!cell) continue;
         ShowColour(*cell, data->CellColour(index));
-        if (std::find(filled.begin(), filled.end(), index) == filled.end()) filled.push_back(index);
         gridInGame.Put(cell);
     }
+    data->blocksModeIndex = state.filled;
     PieceManager::Instance()->VisiblePiecesInGame(false);
     PieceManager::Instance()->CreateNewPieces(false, step.pieces);
     data->dataPlacePieces.pop_back();

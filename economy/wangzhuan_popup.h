@@ -5,6 +5,7 @@
 // adds twice the gold again. On closing, coins (or banknotes of the currency) fly to the gold counter (or
 // the balance icon). The first cash reward in "Germany" and "France" leads on to the payout-method view.
 #include "economy/bar_reward.h"
+#include "ui/popup_ids.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -16,7 +17,7 @@ class DoubleReward;
 
 class WangzhuanPopup : public eng::ComponentOf<WangzhuanPopup, Popup> {
 public:
-    static constexpr const char* kId = "Wangzhuan";
+    static constexpr const char* kId = popup_id::kReward;
     static constexpr const char* kAdCountKey = "rewardAdNumber";
     static constexpr int kOpeningsWithoutInterstitial = 3;
     static constexpr float kEffectDelay = 0.05f;

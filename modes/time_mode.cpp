@@ -1,4 +1,5 @@
 #include "modes/time_mode.h"
+#include "ui/popup_ids.h"
 
 #include "core/engine_random.h"
 #include "core/game_manager.h"
@@ -153,8 +154,8 @@ void TimeMode::OnFillReached(int points) {
         if (processTime) processTime->fillAmount = std::min(static_cast<float>(overflow) / kBarPoints, 1.f);
         // The reward is paid already; its popup opens now, or after the one still open.
         PopupManager* popups = PopupManager::instance.get();
-        Popup* reward = popups ? popups->GetPopupById(kRewardPopupId) : nullptr;
-        if (popups && !(reward && reward->isShowing)) popups->Show(kRewardPopupId);
+        Popup* reward = popups ? popups->GetPopupById(popup_id::kReward) : nullptr;
+        if (popups && !(reward && reward->isShowing)) popups->Show(popup_id::kReward);
         else if (popups) ++popupsDue_;
         shownBoxesClosed_ = 2;
         ShowBoxes();
@@ -175,7 +176,7 @@ void TimeMode::Update() {
     }
     if (popups->AnyOpen()) return;
     --popupsDue_;
-    popups->Show(kRewardPopupId);
+    popups->Show(popup_id::kReward);
 }
 
 void TimeMode::ShowOpenedBoxes() {

@@ -26,7 +26,6 @@ public:
     static constexpr int kCoins = 5;
     static constexpr float kCoinFlightSeconds = 0.8f;
     static constexpr const char* kFillCallName = "UpdateProcessFillDestory";
-    static constexpr const char* kRewardPopupId = "Wangzhuan";
     static constexpr const char* kRewardsCountKey = "RewardsCount";
 
     // Scene settings.
