@@ -1,6 +1,10 @@
 #include "app/autoplay.h"
+#include "ui/popup_ids.h"
 
-#include "core/board_rules.h"
+#include <algorithm>
+
+#include "core/rules/board_bits.h"
+#include "core/rules/piece_catalogue.h"
 #include "core/playing_manager.h"
 #include "economy/add_prop_popup.h"
 #include "economy/double_reward.h"
@@ -13,7 +17,7 @@
 
 namespace {
 
-constexpr int kSide = BoardRules::kSide;
+constexpr int kSide = 10;
 // A person reads a dialog for a moment before pressing one of its buttons.
 constexpr int kReadFrames = 30;
 constexpr std::uint32_t kCarelessOneIn = 4;
@@ -27,12 +31,11 @@ bool Pressable(eng::GameObject* dialog) {
 }
 
 // Lines cleared weigh most; then squares that touch filled cells or the edge, so the board stays packed.
-int Evaluate(std::array<bool, 100> filled, const std::vector<std::pair<int, int>>& cells, int at) {
-    int x0 = at % kSide, y0 = at / kSide;
+int Evaluate(std::array<bool, 100> filled, const std::vector<int>& cells) {
     int contact = 0;
-    for (auto [dx, dy] : cells) filled[static_cast<std::size_t>((y0 + dy) * kSide + x0 + dx)] = true;
-    for (auto [dx, dy] : cells) {
-        int x = x0 + dx, y = y0 + dy;
+    for (int c : cells) filled[static_cast<std::size_t>(c)] = true;
+    for (int c : cells) {
+        int x = c % kSide, y = c / kSide;
         const int nx[4] = {x - 1, x + 1, x, x};
         const int ny[4] = {y, y, y - 1, y + 1};
         for (int i = 0; i < 4; ++i) {
@@ -40,10 +43,23 @@ int Evaluate(std::array<bool, 100> filled, const std::vector<std::pair<int, int>
             if (wall || filled[static_cast<std::size_t>(ny[i] * kSide + nx[i])]) ++contact;
         }
     }
-    const BoardRules::Lines full = BoardRules::FullLines(filled);
-    const int lines = static_cast<int>(full.rows.size() + full.columns.size());
-    return lines * 100 + contact;
+    BoardBits board;
+    board.Reset(kSide, kSide);
+    for (int c = 0; c < kSide * kSide; ++c)
+        if (filled[static_cast<std::size_t>(c)]) board.Set(c % kSide, c / kSide, true);
+    return board.FindFullLines().Count() * 100 + contact;
 }
+
+// The cells the piece covers with its pivot on `anchor`, when they are all empty; none otherwise.
+std::vector<int> Landing(const std::array<bool, 100>& filled, int id, int anchor) {
+    std::vector<int> cells = rules::CellsAt(id, anchor, kSide, kSide);
+    for (int c : cells)
+        if (filled[static_cast<std::size_t>(c)]) return {};
+    return cells;
+}
+
+// The pointer aims by the piece's topmost-then-leftmost square, the first in its drawing order.
+int FirstSquare(const std::vector<int>& cells) { return *std::min_element(cells.begin(), cells.end()); }
 
 }  // namespace
 
@@ -51,11 +67,11 @@ Autoplay::Move Autoplay::BestMoveFor(const PlaySnapshot& s, int slot) {
     Move best;
     int id = slot < 3 ? s.tray[static_cast<std::size_t>(slot)] : s.hold;
     if (id < 0) return best;
-    const auto& cells = PieceCells(id);
-    for (int at = 0; at < kSide * kSide; ++at) {
-        if (!BoardRules::Fits(s.filled, cells, at)) continue;
-        int score = Evaluate(s.filled, cells, at);
-        if (best.slot < 0 || score > best.score) best = {slot, at, score};
+    for (int anchor = 0; anchor < kSide * kSide; ++anchor) {
+        const std::vector<int> cells = Landing(s.filled, id, anchor);
+        if (cells.empty()) continue;
+        int score = Evaluate(s.filled, cells);
+        if (best.slot < 0 || score > best.score) best = {slot, FirstSquare(cells), score};
     }
     return best;
 }
@@ -74,8 +90,9 @@ Autoplay::Move Autoplay::AnyMove(const PlaySnapshot& s, std::uint32_t pick) {
     for (int slot = 0; slot <= 3; ++slot) {
         int id = slot < 3 ? s.tray[static_cast<std::size_t>(slot)] : s.hold;
         if (id < 0) continue;
-        for (int at = 0; at < kSide * kSide; ++at)
-            if (BoardRules::Fits(s.filled, PieceCells(id), at)) fits.push_back({slot, at, 0});
+        for (int anchor = 0; anchor < kSide * kSide; ++anchor)
+            if (const std::vector<int> cells = Landing(s.filled, id, anchor); !cells.empty())
+                fits.push_back({slot, FirstSquare(cells), 0});
     }
     return fits.empty() ? Move{} : fits[pick % fits.size()];
 }
@@ -130,7 +147,7 @@ bool Autoplay::AnswerRewardDialogs(PlayDriver& driver) {
 bool Autoplay::AnswerDialogs(PlayDriver& driver) {
     std::string why;
     if (AnswerRewardDialogs(driver)) return true;
-    Popup* gameOver = PopupManager::instance ? PopupManager::instance->GetPopupById("gameOver") : nullptr;
+    Popup* gameOver = PopupManager::instance ? PopupManager::instance->GetPopupById(popup_id::kGameOver) : nullptr;
     if (gameOver && gameOver->isShowing) {
         if (Pressable(gameOver->gameObject()) && driver.quietFrames() >= kReadFrames && driver.PressControl("restart", why))
             ++restarts_;

@@ -39,6 +39,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <string_view>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -67,6 +69,17 @@ void StopOnSignals() {
     action.sa_handler = RequestStop;
     sigemptyset(&action.sa_mask);
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+// CORAL_FRAMES_END=TERM or KILL ends a run whose --frames have run out by that signal instead of by leaving
+// on its own: a test can cut a game at an exact frame as a system shutdown or a power cut would. Anything
+// else (or nothing) leaves as usual.
+int FramesEndSignal() {
+    const char* how = std::getenv("CORAL_FRAMES_END");
+    if (!how) return 0;
+    if (std::string_view(how) == "TERM") return SIGTERM;
+    if (std::string_view(how) == "KILL") return SIGKILL;
+    return 0;
 }
 
 #ifndef CORAL_HAVE_SDL
@@ -397,6 +410,10 @@ int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<Scri
         }
     }
     ShowWhetherWritesFail(failingShown);
+    if (o.frames && !scriptDone && g_stopSignal == 0 && !eng::Application::QuitRequested()) {
+        // The frames ran out: the frame's writes are in, as they would be when a signal came now.
+        if (const int end = FramesEndSignal(); end != 0) std::raise(end);
+    }
     if (const int stopSignal = g_stopSignal; stopSignal != 0) {
         eng::Log::Info("Stopped by signal " + std::to_string(stopSignal) + "; leaving through the usual exit steps");
         return 128 + stopSignal;

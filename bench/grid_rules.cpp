@@ -1,7 +1,7 @@
 // The board's rules on the play grid's bits (the fit check of a full tray, the line search, a placement
 // with its clearing) beside a bare bitboard written here for comparison: a 10x10 board in one 128-bit word,
 // a shape shifted to each anchor. The game's figure should stay within a small factor of the bare one.
-#include "core/board_bits.h"
+#include "core/rules/board_bits.h"
 
 #include <benchmark/benchmark.h>
 

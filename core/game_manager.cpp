@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "ui/popup_ids.h"
 
 #include "core/piece_manager.h"
 #include "core/playing_manager.h"
@@ -115,7 +116,9 @@ void GameManager::GoHome() {
     ReturnHome.Raise();
 }
 
-void GameManager::UpdateScore(int score) {
+void GameManager::UpdateScore(int score, int shownNow) {
+    const int shownScore = SaturatingAdd(currentScore, shownNow);
+    const int shownBest = std::max(bestScore, shownScore);
     currentScore = SaturatingAdd(currentScore, score);
     bestScore = std::max(bestScore, currentScore);
     if (currentDataMode) {
@@ -123,16 +126,25 @@ void GameManager::UpdateScore(int score) {
         currentDataMode->bestScore = bestScore;
     }
     SaveDataMode();
-    if (auto* t = bestScoreText.get()) t->SetText(std::to_string(bestScore));
-    if (auto* t = currentScoreText.get()) t->SetText(std::to_string(currentScore));
+    if (auto* t = bestScoreText.get()) t->SetText(std::to_string(shownBest));
+    if (auto* t = currentScoreText.get()) t->SetText(std::to_string(shownScore));
     if (auto* pm = PlayingManager::Instance())
         if (IGameMode* mode = pm->CurrentGameMode()) mode->UpdateScoreProcess(score);
 }
 
-void GameManager::UpdateGold(int value) {
+void GameManager::ShowScore() {
+    if (auto* t = bestScoreText.get()) t->SetText(std::to_string(bestScore));
+    if (auto* t = currentScoreText.get()) t->SetText(std::to_string(currentScore));
+}
+
+void GameManager::UpdateGold(int value, Shown shown) {
     LocalStorage& storage = Public::Instance().localStorage;
     storage.SetGold(SaturatingAdd(storage.Gold(), value));
-    if (auto* t = lab_Gold.get()) t->SetText(std::to_string(storage.Gold()));
+    if (shown == Shown::Now) ShowGold();
+}
+
+void GameManager::ShowGold() {
+    if (auto* t = lab_Gold.get()) t->SetText(std::to_string(Public::Instance().localStorage.Gold()));
 }
 
 GameManager::GroupedSave::GroupedSave(GameManager* game) : game_(game) {
@@ -169,7 +181,7 @@ void GameManager::SaveSetting() { eng::Prefs::Get().SetString("GameSetting", ToJ
 void GameManager::GameOver() {
     auto* pm = PlayingManager::Instance();
     if (!pm || !pm->IsGameOver) return;
-    if (PopupManager::instance) PopupManager::instance->Show("gameOver", {currentScore, bestScore});
+    if (PopupManager::instance) PopupManager::instance->Show(popup_id::kGameOver, {currentScore, bestScore});
 }
 
 void GameManager::VisibleButton(bool visible) {
@@ -179,7 +191,7 @@ void GameManager::VisibleButton(bool visible) {
 
 void GameManager::btn_Rotate() {
     if (Public::Instance().localStorage.Gold() < Public::propReduceGold) {
-        if (PopupManager::instance) PopupManager::instance->Show("AddProp");
+        if (PopupManager::instance) PopupManager::instance->Show(popup_id::kAddProp);
         return;
     }
     auto* play = PlayingManager::Instance();
@@ -195,7 +207,7 @@ void GameManager::btn_Rotate() {
 }
 
 void GameManager::btn_GetGold() {
-    if (PopupManager::instance) PopupManager::instance->Show("AddProp");
+    if (PopupManager::instance) PopupManager::instance->Show(popup_id::kAddProp);
 }
 
 void GameManager::doubleRewardAction() {

@@ -68,8 +68,15 @@ public:
     void GoHome();
     void GameOver();
     void GameOverProccess() { GameOver(); }
-    void UpdateScore(int score);
-    void UpdateGold(int value);
+    // A step is stored whole the moment it is made, and shown as its animations reach each part: the labels
+    // may show only part of it (the score as if `shownNow` points had been added, the gold not yet) until
+    // ShowScore / ShowGold catch them up with what is stored.
+    enum class Shown { Now, Later };
+    void UpdateScore(int score) { UpdateScore(score, score); }
+    void UpdateScore(int score, int shownNow);
+    void UpdateGold(int value, Shown shown = Shown::Now);
+    void ShowScore();
+    void ShowGold();
     void SaveDataMode();
     void SaveSetting();
 

@@ -292,8 +292,10 @@ void Piece::PlacePiece() {
         step.blocksShowIndex = filledBefore;
     }
     mode->AddDataPlacePiece(step);
-    game->SaveDataMode();
-    game->UpdateScore(Score());
+    // The whole step is stored now, in one transaction: the lines it completes are emptied and scored with
+    // its squares, and its step of stamina and a turned piece's gold are taken. What the player sees follows
+    // the step's delays: the lines go 0.02 s later, the charge shows 0.03 s later.
+    const int cleared = playing->EmptyClearedCells(blocksOnBoardHightLight);
 
     if (pieceCheckPlaceBoard) pieceCheckPlaceBoard->gameObject()->SetActive(false);
     gameObject()->SetActive(false);
@@ -301,15 +303,19 @@ void Piece::PlacePiece() {
     // nothing, which would pull a piece still inside it back to the tray, and with it the floating score.
     if (eng::GameObject* slot = gameObject()->parent()) gameObject()->SetParent(slot->parent(), eng::WorldPositionStays::Yes);
 
+    // The deal draws before the score bar's gold does, as a seed has always played them.
     if (isTemp) {
         tray->tempPiecesInGame = nullptr;
     } else {
         tray->PlacePieceSuccess(this, completesLines);
     }
-    playing->DestroyBlock(blocksOnBoardHightLight, false, true);
+    game->UpdateScore(Score() + cleared, Score());
+    playing->SpendStep();
+    playing->ReduceProp(pieceID, initPieceID);
+    game->SaveDataMode();
+    playing->ShowClearing(blocksOnBoardHightLight, cleared, false, true);
     if (isTemp && !completesLines) tray->StartRoutine(tray->CheckPieceCanPlaceBoard());
     playing->LastPiece = gameObject();
-    playing->ReduceProp(pieceID, initPieceID);
     if (!completesLines) playing->PlayEffetDestroyBlockVFX(Score());
     // The used piece and its check copy never come back: they go once the follow-ups that read the
     // piece's position are over, so that a long game does not pile up hidden pieces.

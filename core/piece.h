@@ -4,7 +4,7 @@
 // its rotate icon and quarter-turn animation.
 #include "core/block_board.h"
 #include "core/block_obj.h"
-#include "core/board_bits.h"
+#include "core/rules/board_bits.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 

@@ -4,6 +4,8 @@
 #include "core/game_manager.h"
 #include "core/game_mode.h"
 #include "core/playing_manager.h"
+#include "core/rules/game_model.h"
+#include "core/rules/piece_catalogue.h"
 #include "presentation/prefabs_manager.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sprite_manager.h"
@@ -13,7 +15,6 @@
 #include "platform/tween.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 const char* const kEntryClips[3] = {"BlockPlace1Animation", "BlockPlace2Animation", "BlockPlace3Animation"};
@@ -22,11 +23,7 @@ const char* const kEntryClips[3] = {"BlockPlace1Animation", "BlockPlace2Animatio
 bool ShowsRotation(const Piece& piece) { return piece.RotateCenter && piece.RotateCenter->activeSelf(); }
 }  // namespace
 
-int PieceManager::NextPieceID(int id) {
-    static constexpr int kNext[31] = {0,  2,  1,  4,  3,  6,  7,  8,  5,  10, 9,  12, 11, 15, 16, 14,
-                                      13, 0,  0,  20, 21, 22, 19, 24, 25, 26, 23, 28, 29, 30, 27};
-    return id >= 1 && id <= 30 ? kNext[id] : 0;
-}
+int PieceManager::NextPieceID(int id) { return rules::NextPieceID(id); }
 
 void PieceManager::Start() {
     GameManager::Instance()->SetupPlayGame.Add([this] { SetupPlayGame(); });
@@ -34,27 +31,23 @@ void PieceManager::Start() {
 }
 
 void PieceManager::BuildWeightTable() {
-    poidsNumber = 1;
-    piecesContainerPoidsDic.clear();
-    for (auto& templ : piecesContainer) {
-        if (!templ || !templ->isActiver) continue;
-        if (templ->poidsNumber < 1) {
-            eng::Log::Warning("Piece template " + std::to_string(templ->pieceID) + " is active with weight " +
-                              std::to_string(templ->poidsNumber) + "; it is left out of the deal");
-            continue;
-        }
-        piecesContainerPoidsDic[std::to_string(poidsNumber)] = templ;
-        poidsNumber += templ->poidsNumber;
+    std::vector<rules::DealEntry> entries;
+    for (std::size_t i = 0; i < piecesContainer.size(); ++i) {
+        const Piece* templ = piecesContainer[i].get();
+        if (templ && templ->isActiver) entries.push_back({static_cast<int>(i), templ->poidsNumber});
     }
+    deal_ = rules::PieceDeal(entries);
+    for (int index : deal_.LeftOut()) {
+        const Piece* templ = piecesContainer[static_cast<std::size_t>(index)].get();
+        eng::Log::Warning("Piece template " + std::to_string(templ->pieceID) + " is active with weight " +
+                          std::to_string(templ->poidsNumber) + "; it is left out of the deal");
+    }
+    poidsNumber = deal_.DrawEnd();
 }
 
 Piece* PieceManager::TemplateForDraw(int b) const {
-    for (const auto& [key, templ] : piecesContainerPoidsDic) {
-        int k = 0;
-        std::from_chars(key.data(), key.data() + key.size(), k);
-        if (templ && k <= b && b < k + templ->poidsNumber) return templ.get();
-    }
-    return nullptr;
+    const int index = deal_.Pick(b);
+    return index < 0 ? nullptr : piecesContainer[static_cast<std::size_t>(index)].get();
 }
 
 void PieceManager::SetupPlayGame() {
@@ -260,23 +253,26 @@ void PieceManager::CheckGameOver() { Timer::Schedule(this, kGameOverTestDelay, [
 void PieceManager::GameOverTest() {
     PlayingManager* playing = PlayingManager::Instance();
     playing->PlayTipsHandTween({0, 0}, false);
-    int empty = 0, stuck = 0, stuckSlot = -1;
+    auto fitOf = [](const Piece* piece) {
+        return !piece ? rules::SlotFit::Empty : piece->CanSeleted ? rules::SlotFit::Fits : rules::SlotFit::Stuck;
+    };
+    std::array<rules::SlotFit, 3> tray{};
+    int stuck = 0, stuckSlot = -1;
     for (int slot = 0; slot < 3; ++slot) {
-        Piece* piece = piecesInGame[slot].get();
-        if (!piece) {
-            ++empty;
-            continue;
+        tray[static_cast<std::size_t>(slot)] = fitOf(piecesInGame[slot].get());
+        if (tray[static_cast<std::size_t>(slot)] == rules::SlotFit::Fits) return;
+        if (tray[static_cast<std::size_t>(slot)] == rules::SlotFit::Stuck) {
+            ++stuck;
+            stuckSlot = slot;
         }
-        if (piece->CanSeleted) return;
-        ++stuck;
-        stuckSlot = slot;
     }
-    if (stuck == 1 && !tempPiecesInGame) {
+    const rules::SlotFit hold = fitOf(tempPiecesInGame.get());
+    // The one stuck piece can still be set aside: the hand shows where it goes.
+    if (stuck == 1 && hold == rules::SlotFit::Empty) {
         playing->PlayTipsHandTween(pointsPlaceBlock[stuckSlot]->parent()->localPosition().xy(), true);
         return;
     }
-    const bool over = stuck >= 2 || (tempPiecesInGame && !tempPiecesInGame->CanSeleted && empty < 3);
-    if (!over || gameOverStarted_) return;
+    if (rules::VerdictOf(tray, hold) != rules::Verdict::GameOver || gameOverStarted_) return;
     gameOverStarted_ = true;
     SoundManager::Play("gameOver");
     StartRoutine(playing->GetCurrentBoard()->GameOver());

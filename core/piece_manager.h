@@ -3,12 +3,12 @@
 // draw or restores the saved tray, frees slots as pieces are used, keeps every piece's fit flag fresh,
 // runs the game-over test and carries out rotations.
 #include "core/piece.h"
+#include "core/rules/piece_deal.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
 #include "ui/singleton_component.h"
 
 #include <array>
-#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,8 +36,7 @@ public:
     // scaleDefault.
     float slotSpan = 0.f;
     std::vector<eng::Ref<Piece>> piecesContainer;  // the template list, index = identifier
-    std::map<std::string, eng::Ref<Piece>> piecesContainerPoidsDic;
-    int poidsNumber = 1;
+    int poidsNumber = 1;  // one past the highest draw of the deal
 
     // The identifier after a quarter turn clockwise; 0 for shapes that do not turn.
     static int NextPieceID(int id);
@@ -70,7 +69,8 @@ public:
     // The game-over test has ended this game (until the next game starts).
     bool GameOverStarted() const { return gameOverStarted_; }
 
-    // The weight table built at game start, and the template a draw value b (1 <= b < poidsNumber) picks.
+    // The deal built at game start from the active templates and their weights, and the template a draw
+    // value b (1 <= b < poidsNumber) picks.
     void BuildWeightTable();
     Piece* TemplateForDraw(int b) const;
     // The current identifier (rotation included) of each tray slot, -1 for an empty one.
@@ -86,4 +86,5 @@ private:
     void DestroyPiece(Piece* piece);
     void SlideTray(int freedSlot);
     bool gameOverStarted_ = false;  // the sweep runs once per game, however many checks find the end
+    rules::PieceDeal deal_;  // picks indices of piecesContainer
 };

@@ -3,7 +3,7 @@
 // previewed), else none. Coordinates outside the grid read as none and are not written. The same cells are
 // kept as bits, for the rules that only ask which cells are taken.
 #include "core/block_board.h"
-#include "core/board_bits.h"
+#include "core/rules/board_bits.h"
 
 #include <vector>
 

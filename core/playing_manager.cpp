@@ -1,6 +1,9 @@
 #include "core/playing_manager.h"
+#include "ui/popup_ids.h"
 
+#include "core/engine_random.h"
 #include "core/game_manager.h"
+#include "core/model_records.h"
 #include "core/piece_manager.h"
 #include "economy/physical_script.h"
 #include "economy/suspended_script.h"
@@ -134,20 +137,10 @@ void PlayingManager::RepairLoadedCells() {
 }
 
 void PlayingManager::ClearFullLinesOfLoadedBoard() {
+    const BoardBits& bits = gridInGame.bits();
     std::vector<eng::Ref<BlockBoard>> cells;
-    auto take = [&](bool alongY, int line) {
-        const int n = alongY ? lengthY : lengthX;
-        for (int i = 0; i < n; ++i) {
-            BlockBoard* cell = alongY ? gridInGame.Get(line, i) : gridInGame.Get(i, line);
-            if (!cell || cell->CanPlace()) return;
-        }
-        for (int i = 0; i < n; ++i) {
-            BlockBoard* cell = alongY ? gridInGame.Get(line, i) : gridInGame.Get(i, line);
-            if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
-        }
-    };
-    for (int x = 0; x < lengthX; ++x) take(true, x);
-    for (int y = 0; y < lengthY; ++y) take(false, y);
+    for (int index : bits.CellsOf(bits.FindFullLines()).Indices())
+        if (BlockBoard* cell = gridInGame.Get(index % bits.width(), index / bits.width())) cells.push_back(cell);
     if (cells.empty()) return;
     eng::Log::Warning("The saved board holds " + std::to_string(cells.size()) +
                       " cells in complete lines; they are cleared and scored now");
@@ -276,18 +269,54 @@ void PlayingManager::PlayDestroyEffect(const BlockBoard& cell) {
 }
 
 void PlayingManager::DestroyBlock(std::vector<eng::Ref<BlockBoard>> cells, bool secondChance, bool updateAction) {
-    eng::Prefs::Get().HoldWrites();
-    pendingClearings_.push_back({std::move(cells), secondChance, updateAction});
-    // Every clearing waits as long, so the timers run them in the order they were asked for.
+    const int points = StoreClearing(cells, secondChance);
+    ShowClearing(std::move(cells), points, secondChance, updateAction);
+}
+
+int PlayingManager::StoreClearing(const std::vector<eng::Ref<BlockBoard>>& cells, bool secondChance) {
+    GameManager* game = GameManager::Instance();
+    GameManager::GroupedSave save(game);
+    const int points = EmptyClearedCells(cells);
+    if (!cells.empty() && !secondChance) {
+        // The score label follows when the clearing is shown.
+        game->UpdateScore(points, 0);
+        SpendStep();
+    }
+    game->SaveDataMode();
+    return points;
+}
+
+int PlayingManager::EmptyClearedCells(const std::vector<eng::Ref<BlockBoard>>& cells) {
+    DataMode* data = GameManager::Instance()->currentDataMode;
+    int points = 0;
+    for (const auto& ref : cells) {
+        BlockBoard* cell = ref.get();
+        if (!cell || !cell->gameObject()->activeInHierarchy()) continue;
+        if (data) RemoveIndex(data->blocksModeIndex, cell->blockIndex);
+        gridInGame.Remove(cell);
+        ++points;
+    }
+    return points;
+}
+
+void PlayingManager::ShowClearing(std::vector<eng::Ref<BlockBoard>> cells, int points, bool secondChance, bool updateAction) {
+    pendingClearings_.push_back({std::move(cells), points, secondChance, updateAction});
+    // Every clearing waits as long, so the timers show them in the order they were asked for.
     Timer::Schedule(this, kClearDelay, [this] { RunNextClearing(); });
 }
 
 void PlayingManager::RunNextClearing() {
-    if (pendingClearings_.empty()) return;  // already run by FinishPendingClearings
+    if (pendingClearings_.empty()) return;  // already shown by FinishPendingClearings
     const PendingClearing next = std::move(pendingClearings_.front());
     pendingClearings_.erase(pendingClearings_.begin());
-    ClearCells(next.cells, next.secondChance, next.updateAction);
-    eng::Prefs::Get().ReleaseWrites();
+    ShowClearedCells(next.cells, next.points, next.secondChance, next.updateAction);
+}
+
+bool PlayingManager::ClearingPending(const BlockBoard* cell) const {
+    for (const PendingClearing& pending : pendingClearings_)
+        for (const auto& ref : pending.cells)
+            if (ref.get() == cell) return gridInGame.Get(cell->x, cell->y) != cell;
+    return false;
 }
 
 void PlayingManager::FinishPendingClearings() {
@@ -295,24 +324,28 @@ void PlayingManager::FinishPendingClearings() {
 }
 
 void PlayingManager::OnDisable() {
-    // The timers of an inactive object are dropped, so their clearings will not run; their writes go now.
-    for (std::size_t i = 0; i < pendingClearings_.size(); ++i) eng::Prefs::Get().ReleaseWrites();
+    // The timers of an inactive object are dropped: there is nothing left to show of what they would have.
     pendingClearings_.clear();
 }
 
 void PlayingManager::ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, bool secondChance, bool updateAction) {
+    ShowClearedCells(cells, StoreClearing(cells, secondChance), secondChance, updateAction);
+}
+
+void PlayingManager::SpendStep() {
+    if (physical) physical->reducePhysical();
+}
+
+void PlayingManager::ShowClearedCells(const std::vector<eng::Ref<BlockBoard>>& cells, int points, bool secondChance,
+                                      bool updateAction) {
     GameManager* game = GameManager::Instance();
-    // The emptied cells and their points reach the store together, once.
-    GameManager::GroupedSave save(game);
-    int points = 0;
     for (const auto& ref : cells) {
         BlockBoard* cell = ref.get();
         if (!cell || !cell->gameObject()->activeInHierarchy()) continue;
+        // A piece dropped onto the emptied cell in the meantime keeps its block.
+        if (gridInGame.Get(cell->x, cell->y) == cell) continue;
         cell->DestroyAnimation(true);
         PlayDestroyEffect(*cell);
-        RemoveIndex(game->currentDataMode->blocksModeIndex, cell->blockIndex);
-        gridInGame.Remove(cell);
-        ++points;
     }
     IGameMode* mode = CurrentGameMode();
     if (ClearCelebration* shown = celebration.get(); shown && updateAction && !secondChance) shown->Placed(cells, gridInGame.lengthX());
@@ -320,7 +353,7 @@ void PlayingManager::ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, 
         if (updateAction && mode) mode->ActionDestroyBlock();
         if (!secondChance) {
             PlayEffetDestroyBlockVFX(points);
-            game->UpdateScore(points);
+            game->ShowScore();
         }
         StartRoutine(PieceManager::Instance()->CheckPieceCanPlaceBoard());
         SoundManager::Play("destroy_square");
@@ -333,7 +366,6 @@ void PlayingManager::ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, 
         if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->ActiveTutorialClassic();
     });
     if (mode) mode->ActionPlacePiece();
-    game->SaveDataMode();
 }
 
 namespace {
@@ -352,16 +384,17 @@ void PlayingManager::PlayEffetDestroyBlockVFX(int score) {
         text->SetActive(true);
         if (auto* floating = text->GetComponent<SuspendedScript>()) floating->showScore(score);
     }
-    if (physical) physical->reducePhysical();
 }
 
 void PlayingManager::ReduceProp(int pieceID, int initID) {
-    Timer::Schedule(this, kRotationChargeDelay, [this, pieceID, initID] {
-        if (pieceID == initID) return;  // not turned, or turned a full circle
-        const int price = Public::propReduceGold;
-        GameManager::Instance()->UpdateGold(-price);
+    if (pieceID == initID) return;  // not turned, or turned a full circle
+    // Charged with the placement's step; the counter shows it a moment later, as the piece lands.
+    const int price = Public::propReduceGold;
+    GameManager::Instance()->UpdateGold(-price, GameManager::Shown::Later);
+    Timer::Schedule(this, kRotationChargeDelay, [this, price] {
+        GameManager::Instance()->ShowGold();
         if (Public::Instance().localStorage.Gold() >= price) return;
-        if (PopupManager::instance) PopupManager::instance->Show("AddProp");
+        if (PopupManager::instance) PopupManager::instance->Show(popup_id::kAddProp);
         isRotating = false;
         PieceManager::Instance()->ShowAllPieceRotate();
         PieceManager::Instance()->ResumeAllPiece();
@@ -406,19 +439,20 @@ void PlayingManager::Undo() {
     DataMode* data = game->currentDataMode;
     if (!data || data->dataPlacePieces.empty() || !currentBoard) return;
     const DataPlacePiece step = data->dataPlacePieces.back();
-    std::vector<int>& filled = data->blocksModeIndex;
-    if (step.DestroyLine) filled.clear();
-    for (int index : step.blocksHideIndex) {
-        if (!step.DestroyLine) RemoveIndex(filled, index);
+    // The model says what the step gives back; the board shows it.
+    rules::GameState state = model_records::StateOf(*data, {-1, -1, -1}, -1, lengthX, lengthY);
+    EngineRandom random;
+    rules::Rules rules{random};
+    const rules::Events undone = rules::Apply(state, rules::move::Undo{}, rules);
+    for (int index : undone.hidden)
         if (BlockBoard* cell = currentBoard->VisibleBlock(index, false)) gridInGame.Remove(cell);
-    }
-    for (int index : step.blocksShowIndex) {
+    for (int index : undone.shown) {
         BlockBoard* cell = currentBoard->VisibleBlock(index, true);
         if (!cell) continue;
         ShowColour(*cell, data->CellColour(index));
-        if (std::find(filled.begin(), filled.end(), index) == filled.end()) filled.push_back(index);
         gridInGame.Put(cell);
     }
+    data->blocksModeIndex = state.filled;
     PieceManager::Instance()->VisiblePiecesInGame(false);
     PieceManager::Instance()->CreateNewPieces(false, step.pieces);
     data->dataPlacePieces.pop_back();

@@ -60,16 +60,24 @@ public:
     void AddGameMode(IGameMode* mode);
     void ResetSelectedPiece(Piece* piece);
     void SelectedAndDragPiece();
-    // Clears the cells after a short delay. Every write the game makes from now until that clearing is over
-    // reaches the store in one transaction with it, so that the stored game is never a board with a full
-    // line that nothing will clear.
+    // Clears the cells: they are emptied, scored (unless secondChance) and stored at once, in the
+    // transaction of the step that completed them, and shown going after a short delay.
     void DestroyBlock(std::vector<eng::Ref<BlockBoard>> cells, bool secondChance, bool updateAction);
-    // Runs the clearings still waiting for their delay at once: the game is about to be paused or sent to the
-    // background, where it may be ended before the delay runs out.
+    // The stored half of a clearing: the cells that hold a block are emptied in the saved game and the play
+    // grid. Returns how many, one point each. Nothing is shown yet.
+    int EmptyClearedCells(const std::vector<eng::Ref<BlockBoard>>& cells);
+    // The shown half, after the short delay: the emptied cells go with their effect, the points float up,
+    // the fit check is started. A cell filled again meanwhile keeps its block.
+    void ShowClearing(std::vector<eng::Ref<BlockBoard>> cells, int points, bool secondChance, bool updateAction);
+    // Shows the clearings still waiting for their delay at once: the game is about to be paused or sent to
+    // the background. What they show is stored already.
     void FinishPendingClearings();
-    // The clearing itself, which DestroyBlock runs after its short delay: the cells empty with their effect,
-    // the points are scored, the fit check is started and the game is saved.
+    // The cell is emptied in the saved game and the grid, and still shows its block until its clearing is shown.
+    bool ClearingPending(const BlockBoard* cell) const;
+    // A clearing stored and shown at once, without the delay.
     void ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, bool secondChance, bool updateAction);
+    // One step of stamina for a placement.
+    void SpendStep();
     void PlayEffetDestroyBlockVFX(int score);
     void ReduceProp(int pieceID, int initID);
     void DestroyOneBlock(BlockBoard* cell);
@@ -93,13 +101,17 @@ private:
     // A board stored with complete lines (by an older version, or one that stopped in the middle of a step)
     // has them cleared as the step that filled them would have.
     void ClearFullLinesOfLoadedBoard();
+    // Empties the cells, scores them unless secondChance and saves; the points they scored.
+    int StoreClearing(const std::vector<eng::Ref<BlockBoard>>& cells, bool secondChance);
+    void ShowClearedCells(const std::vector<eng::Ref<BlockBoard>>& cells, int points, bool secondChance, bool updateAction);
     // A stored list of filled cells that names a cell twice or one off the board is set right, with a log line.
     void RepairLoadedCells();
     struct PendingClearing {
         std::vector<eng::Ref<BlockBoard>> cells;
+        int points;
         bool secondChance, updateAction;
     };
-    std::vector<PendingClearing> pendingClearings_;  // in the order they were asked for, each holding writes
+    std::vector<PendingClearing> pendingClearings_;  // shown in the order they were asked for
     std::vector<RegisteredMode> gameModes_;
     IGameMode* currentGameMode_ = nullptr;
     eng::Ref<eng::Component> currentGameModeOwner_;

@@ -2,12 +2,13 @@
 // The free-props popup: offered when the player lacks the gold for a rotation (or asks for gold); a
 // completed rewarded video pays the free-props gold, and coins fly to the gold counter.
 #include "platform/scene.h"
+#include "ui/popup_ids.h"
 #include "platform/ui.h"
 #include "ui/popup.h"
 
 class AddPropPopup : public eng::ComponentOf<AddPropPopup, Popup> {
 public:
-    static constexpr const char* kId = "AddProp";
+    static constexpr const char* kId = popup_id::kAddProp;
     static constexpr int kCoins = 10;
     // Canvas units of the coins' scatter around the start (uniform in [-1, 1] of this).
     static constexpr float kScatter = 70.f;

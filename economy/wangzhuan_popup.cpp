@@ -1,6 +1,7 @@
 #include "economy/wangzhuan_popup.h"
 
 #include "core/game_manager.h"
+#include "economy/bar_reward.h"
 #include "economy/currency.h"
 #include "economy/double_reward.h"
 #include "economy/money_manager.h"
@@ -70,22 +71,20 @@ void WangzhuanPopup::OnShowing(const PopupData&) {
         store.SetInt(kAdCountKey, openings + 1);
     }
 
-    rewardNumber = static_cast<int>(Public::GetRandom(kGoldMin, kGoldMax, 0));
-    if (GameManager* game = GameManager::Instance()) game->UpdateGold(rewardNumber);
+    // The reward was paid when the bar filled; a popup opened any other way pays its own now.
+    std::optional<PaidBarReward> reward = TakePaidBarReward();
+    if (!reward) {
+        PayBarReward();
+        reward = TakePaidBarReward();
+    }
+    rewardNumber = reward ? reward->paid.gold : 0;
+    if (GameManager* game = GameManager::Instance()) game->ShowGold();
     SetLabel(goldNumberText, std::to_string(rewardNumber));
     SetLabel(wangzhuanNumberText, std::to_string(rewardNumber));
     SetLabel(lab_Double, std::string("+").append(std::to_string(rewardNumber * 2)));
 
-    const int lost = global.localStorage.LostCount() + 1;
-    global.localStorage.SetLostCount(lost);
-    if (std::find(global.event_LevelPoi.begin(), global.event_LevelPoi.end(), lost) != global.event_LevelPoi.end() && bridge)
-        bridge->LogEventForTrackLevel(lost);
-
-    if (global.isWangzhuan && !RewardRow(global, global.localStorage.MaxLevel())) {
-        eng::Log::Error("WangzhuanPopup: the money tables are not loaded; this reward pays gold only");
-    }
-    if (global.isWangzhuan && RewardRow(global, global.localStorage.MaxLevel())) {
-        PayCashReward();
+    if (reward && reward->paid.cash) {
+        ShowCashReward(*reward);
     } else {
         SetShown(view_Normal, true);
         SetShown(view_Wangzhuan, false);
@@ -95,41 +94,22 @@ void WangzhuanPopup::OnShowing(const PopupData&) {
     ApplyTexts(RewardConfirmTexts(), global.Language, {lab_OKCash});
 }
 
-void WangzhuanPopup::PayCashReward() {
-    Public& global = Public::Instance();
-    const int rewardCount = global.localStorage.MaxLevel();
-    const std::size_t row = *RewardRow(global, rewardCount);
+void WangzhuanPopup::ShowCashReward(const PaidBarReward& reward) {
     SetShown(view_Wangzhuan, true);
     SetShown(view_Normal, false);
-
-    const MoreCountryMoney& pay = global.MoneyInfo[row];
-    cMoreIntMoney& money = global.MoreIntMoney;
-    money.SetRUB(money.RUB() + pay.RUB);
-    money.SetKRW(money.KRW() + pay.KRW);
-    money.SetUSD(money.USD() + pay.USD);
-    money.SetJPY(money.JPY() + pay.JPY);
-    money.SetBRL(money.BRL() + pay.BRL);
-    money.SetTHB(money.THB() + pay.THB);
-    money.SetPHP(money.PHP() + pay.PHP);
-    money.SetIDR(money.IDR() + pay.IDR);
-    money.SetMXI(money.MXI() + pay.MXI);
-    money.SetVND(money.VND() + pay.VND);
-    money.SetFRF(money.FRF() + pay.FRF);
-    money.SetDEM(money.DEM() + pay.DEM);
-    const float tokens = global.TokenMoneyInfo[row];
-    money.SetTokenMoney(money.TokenMoney() + tokens);
     paidMoney_ = true;
 
     const std::string choice = eng::Prefs::Get().GetString(DoubleReward::kChoiceKey, "1");
-    const std::string& key = global.Language;
+    const std::string& key = Public::Instance().Language;
     const Currency* currency = FindCurrency(key);
     const int index = currency ? currency->index : 0;
     if (currency) {
         // The reward in the player's currency: a bare token count beside a banknote would read as that many
         // dollars, euros or rupees.
-        SetLabel(lab_Money, LocalMoneyText(key, ConvertTokens(key, tokens), MoneySign::Plus));
+        SetLabel(lab_Money, LocalMoneyText(key, ConvertTokens(key, static_cast<float>(reward.paid.tokens)), MoneySign::Plus));
         ApplyTexts(RewardTotalTexts(), key, {totalText});
-        const float balance = money.TokenMoney();
+        // The balance this reward brought, which a second full bar of the same step has not yet added to.
+        const float balance = static_cast<float>(reward.balance);
         const std::string tokensText = LocalCountText(key, balance);
         const std::string moneyText = LocalBalanceText(key, balance);
         // Right to left the row is read from the token icon leftwards: "×tokens", then what they are worth.
@@ -146,12 +126,9 @@ void WangzhuanPopup::PayCashReward() {
         logo->SetNativeSize();
     }
 
-    global.localStorage.SetMaxLevel(rewardCount + 1);
-    firstCashReward_ = NeedsPayoutAccount(key) && global.localStorage.MaxLevel() == 1;
+    firstCashReward_ = NeedsPayoutAccount(key) && reward.rewardCount == 1;
     SetShown(firstEndBut, firstCashReward_);
     SetShown(endBut, !firstCashReward_);
-    if (CrossAndroidObject* bridge = CrossAndroidObject::Instance())
-        bridge->LogEventForTrackLuckBalance(kTrackedDollarTarget, money.USD());
 }
 
 void WangzhuanPopup::LayOutTotalRow() {

@@ -1,9 +1,11 @@
 #pragma once
-// The reward popup, opened each time the score bar fills. Every opening pays 30 to 39 gold; with the cash
-// layer on it also pays the next token amount and currency totals of the money tables, advances the reward
-// count and shows the new balance in the player's currency beside the chosen payout logo. A rewarded video
+// The reward popup, opened each time the score bar's animation shows it full. It shows the reward the full
+// bar paid (economy/bar_reward.h): 30 to 39 gold and, with the cash layer on, the next token amount, with
+// the balance it brought in the player's currency beside the chosen payout logo. A rewarded video
 // adds twice the gold again. On closing, coins (or banknotes of the currency) fly to the gold counter (or
 // the balance icon). The first cash reward in "Germany" and "France" leads on to the payout-method view.
+#include "economy/bar_reward.h"
+#include "ui/popup_ids.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -15,13 +17,11 @@ class DoubleReward;
 
 class WangzhuanPopup : public eng::ComponentOf<WangzhuanPopup, Popup> {
 public:
-    static constexpr const char* kId = "Wangzhuan";
+    static constexpr const char* kId = popup_id::kReward;
     static constexpr const char* kAdCountKey = "rewardAdNumber";
     static constexpr int kOpeningsWithoutInterstitial = 3;
-    static constexpr int kGoldMin = 30, kGoldMax = 39;
     static constexpr float kEffectDelay = 0.05f;
     // The wallet's target in dollars, reported with the dollar total.
-    static constexpr int kTrackedDollarTarget = 50;
     // Canvas units per unit of the flying notes' random scatter (whole numbers from -2 to 2).
     static constexpr float kScatterUnit = 55.f;
 
@@ -69,7 +69,7 @@ private:
     // The closing buttons' work (the flight, the payout choice after a first cash reward), also done by the
     // back key.
     void Close(Cancelled how);
-    void PayCashReward();
+    void ShowCashReward(const PaidBarReward& reward);
     void LayOutTotalRow();
     void EmitCoin(int remaining);
     int opening_ = 0;

@@ -4,6 +4,7 @@
 // the target says the target has not been reached and at or above it says that cash-out is not available
 // in this version of the game. Opened by tapping the balance icon of the game screen.
 #include "platform/render.h"
+#include "ui/popup_ids.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "ui/popup.h"
@@ -18,7 +19,7 @@ std::string WalletAmountText(float amount);
 
 class WithdrawPopup : public eng::ComponentOf<WithdrawPopup, Popup> {
 public:
-    static constexpr const char* kPopupId = "Withdraw";
+    static constexpr const char* kPopupId = popup_id::kWithdraw;
     static constexpr float kTargetTokens = 5000;
     // The floating tip: it starts here, rises to kTipTopY while it fades out over kTipSeconds.
     static constexpr eng::Vec2 kTipStart{0, -180};

@@ -3,6 +3,7 @@
 // the two published documents, opened in the host's web view. The choices live in the saved settings
 // record and are saved and applied the moment they change.
 #include "platform/render.h"
+#include "ui/popup_ids.h"
 #include "platform/ui.h"
 #include "ui/popup.h"
 
@@ -13,8 +14,8 @@ class UnderLineText;
 
 class SettingPopup : public eng::ComponentOf<SettingPopup, Popup> {
 public:
-    static constexpr const char* kId = "Setting";
-    static constexpr const char* kLanguagePopupId = "Language";
+    static constexpr const char* kId = popup_id::kSetting;
+    static constexpr const char* kLanguagePopupId = popup_id::kLanguage;
 
     eng::Ref<eng::UIImage> soundIcon, shockIcon;
     eng::SpritePtr sound_on, sound_off;

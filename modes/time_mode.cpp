@@ -1,5 +1,7 @@
 #include "modes/time_mode.h"
+#include "ui/popup_ids.h"
 
+#include "core/engine_random.h"
 #include "core/game_manager.h"
 #include "core/playing_manager.h"
 #include "i18n/countries.h"
@@ -18,10 +20,6 @@
 namespace {
 
 constexpr float kCoinFadeStep = 0.1f, kCoinDelayStep = 0.05f;
-
-// Whole points in a fill. Fills are sums of hundredths kept in floats, so 0.35 may be stored a hair below:
-// the tolerance keeps it at 35.
-int PointsIn(float fill) { return static_cast<int>(std::floor(fill * TimeMode::kBarPoints + 1e-3f)); }
 
 // The position of a country key in the per-currency sprite arrays: its country position, except that
 // "IndiaEnglish" pays in India's rupees.
@@ -52,6 +50,8 @@ void TimeMode::Setup() {
         rewardsCount = 2;
         prefs.SetInt(kRewardsCountKey, rewardsCount);
     }
+    shownBoxesClosed_ = rewardsCount;
+    boxesToShow_.clear();
     ShowBoxes();
     for (const auto& object : objsUsedInMode)
         if (eng::GameObject* o = object.get()) o->SetActive(true);
@@ -63,9 +63,12 @@ void TimeMode::Setup() {
         fill = 0;
     }
     if (fill <= 0 && processTime) processTime->fillAmount = 0;
-    targetPoints = PointsIn(std::min(fill, 2.f));
-    UpdateProcessFill(targetPoints);
+    bar_ = {rules::ScoreBar::PointsOfFill(fill), rewardsCount};
+    targetPoints = bar_.points;
     nProcess = targetPoints % kBarPoints;
+    // A bar stored full (by a build that paid it only when its animation ended) pays when the start-of-game
+    // animation shows it full, as it always has, once for every bar it holds.
+    UpdateProcessFill(targetPoints);
     ShowIcon2();
 }
 
@@ -75,6 +78,7 @@ void TimeMode::Reset() {
     nProcess = 0;
     ShowProgress();
     targetPoints = 0;
+    bar_.points = 0;
     if (processTime) processTime->fillAmount = 0;
     SaveFill(0);
 }
@@ -86,13 +90,42 @@ void TimeMode::ReturnHome() {
 
 void TimeMode::UpdateScoreProcess(int value) {
     if (value < 0) return;  // the score never goes down; a bar that shrank would pay its boxes twice
-    // Whole bars beyond the next are paid one at a time, so a huge score can neither overflow nor pile up.
-    value = std::min(value, 2 * kBarPoints);
+    value = std::min(value, rules::ScoreBar::kMostPointsAStep);
     nProcess = (nProcess + value) % kBarPoints;
     ShowProgress();
+
+    // A score change of no points (the one of every game start) adds nothing; a bar stored full pays when
+    // its animation gets there.
+    if (value > 0) StoreStep(value);
+
+    // Points scored while the bar is still filling join its animation: a full bar is shown reached before
+    // it starts again.
     targetPoints = std::min(targetPoints + value, 4 * kBarPoints);
+    WaitQuietThenFill();
+}
+
+void TimeMode::ActionDestroyBlock() { WaitQuietThenFill(); }
+
+void TimeMode::PayStoredBars() { StoreStep(0); }
+
+void TimeMode::WaitQuietThenFill() {
     CancelInvoke(kFillCallName);
     Invoke(kFillCallName, kQuietSeconds, [this] { UpdateProcessFill(targetPoints); });
+}
+
+void TimeMode::StoreStep(int points) {
+    // Judged and stored now; the boxes' gold shows when the animation reaches them.
+    EngineRandom random;
+    const rules::BarOutcome out = rules::AddToBar(bar_, points, random);
+    for (int i = 0; i < out.boxesOpened; ++i) boxesToShow_.push_back(out.opened[static_cast<std::size_t>(i)]);
+    GameManager* game = GameManager::Instance();
+    if (out.boxGold != 0 && game) game->UpdateGold(out.boxGold, GameManager::Shown::Later);
+    if (rewardsCount != bar_.boxesClosed || out.completions > 0) {
+        rewardsCount = bar_.boxesClosed;
+        eng::Prefs::Get().SetInt(kRewardsCountKey, rewardsCount);
+    }
+    SaveFill(bar_.points);
+    for (int i = 0; i < out.completions; ++i) BarCompleted.Raise();
 }
 
 void TimeMode::UpdateProcessFill(int points) {
@@ -113,47 +146,54 @@ void TimeMode::UpdateProcessFill(int points) {
 
 void TimeMode::OnFillReached(int points) {
     fillTween_ = 0;
-    PayGiftBoxes();
-    if (points > 0) SaveFill(points);
+    if (bar_.points >= kBarPoints) PayStoredBars();
+    ShowOpenedBoxes();
     if (points >= kBarPoints) {
         SoundManager::Play("explosion");
         const int overflow = points - kBarPoints;
         if (processTime) processTime->fillAmount = std::min(static_cast<float>(overflow) / kBarPoints, 1.f);
-        SaveFill(overflow);
-        if (PopupManager::instance) PopupManager::instance->Show(kRewardPopupId);
-        rewardsCount = 2;
-        eng::Prefs::Get().SetInt(kRewardsCountKey, rewardsCount);
+        // The reward is paid already; its popup opens now, or after the one still open.
+        PopupManager* popups = PopupManager::instance.get();
+        Popup* reward = popups ? popups->GetPopupById(popup_id::kReward) : nullptr;
+        if (popups && !(reward && reward->isShowing)) popups->Show(popup_id::kReward);
+        else if (popups) ++popupsDue_;
+        shownBoxesClosed_ = 2;
         ShowBoxes();
         // Points scored while the bar was filling are still on their way: only the full bar is taken off.
         targetPoints -= kBarPoints;
         if (overflow >= kBarPoints) UpdateProcessFill(targetPoints);
     } else if (points <= 0) {
         if (processTime) processTime->fillAmount = 0;
-        SaveFill(0);
     }
 }
 
-void TimeMode::PayGiftBoxes() {
-    const eng::Ref<eng::UIImage>* box = nullptr;
-    int gold = 0;
-    if (nProcess >= kFirstBoxFrom && nProcess < kSecondBoxFrom && rewardsCount == 2) {
-        box = &Icon0;
-        gold = eng::Random::Range(kFirstBoxGoldMin, kFirstBoxGoldMax + 1);
-    } else if (nProcess >= kSecondBoxFrom && nProcess < kBarPoints && rewardsCount == 1) {
-        box = &Icon1;
-        gold = eng::Random::Range(kSecondBoxGoldMin, kSecondBoxGoldMax + 1);
+void TimeMode::Update() {
+    if (popupsDue_ <= 0) return;
+    PopupManager* popups = PopupManager::instance.get();
+    if (!popups) {
+        popupsDue_ = 0;
+        return;
     }
-    if (!box) return;
-    ShowSprite(*box, ResBox, 1);
-    if (eng::UIImage* image = box->get()) PlayRewardEffect(image->gameObject()->position());
-    if (GameManager* game = GameManager::Instance()) game->UpdateGold(gold);
-    --rewardsCount;
-    eng::Prefs::Get().SetInt(kRewardsCountKey, rewardsCount);
+    if (popups->AnyOpen()) return;
+    --popupsDue_;
+    popups->Show(popup_id::kReward);
+}
+
+void TimeMode::ShowOpenedBoxes() {
+    if (boxesToShow_.empty()) return;
+    for (int box : boxesToShow_) {
+        const eng::Ref<eng::UIImage>& icon = box == 0 ? Icon0 : Icon1;
+        ShowSprite(icon, ResBox, 1);
+        if (eng::UIImage* image = icon.get()) PlayRewardEffect(image->gameObject()->position());
+        shownBoxesClosed_ = std::max(0, shownBoxesClosed_ - 1);
+    }
+    boxesToShow_.clear();
+    if (GameManager* game = GameManager::Instance()) game->ShowGold();
 }
 
 void TimeMode::ShowBoxes() {
-    ShowSprite(Icon0, ResBox, rewardsCount < 2 ? 1 : 0);
-    ShowSprite(Icon1, ResBox, rewardsCount < 1 ? 1 : 0);
+    ShowSprite(Icon0, ResBox, shownBoxesClosed_ < 2 ? 1 : 0);
+    ShowSprite(Icon1, ResBox, shownBoxesClosed_ < 1 ? 1 : 0);
 }
 
 void TimeMode::ShowProgress() {

@@ -3,7 +3,14 @@
 // pay gold when the progress first passes 30 and then 65; a full bar plays "explosion", starts again from
 // the overflow and opens the cash reward popup. The fill (GameSetting.fillTimer) and the boxes still closed
 // ("RewardsCount") are kept across games and launches.
+//
+// The bar's rules are the game's model (core/rules/score_bar.h): a score change is judged and stored at
+// once, with the boxes' gold and each full bar's reward (raised as BarCompleted, which the reward economy
+// pays), so a game that ends the moment after loses none of it. The fill animation, the opened boxes and
+// the reward popup then show what is stored, after the bar's delays.
 #include "core/game_mode.h"
+#include "core/rules/score_bar.h"
+#include "platform/event.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
@@ -13,16 +20,12 @@
 
 class TimeMode : public eng::ComponentOf<TimeMode>, public IGameMode {
 public:
-    static constexpr int kBarPoints = 100;
-    static constexpr int kFirstBoxFrom = 30, kSecondBoxFrom = 65;
-    static constexpr int kFirstBoxGoldMin = 10, kFirstBoxGoldMax = 14;
-    static constexpr int kSecondBoxGoldMin = 20, kSecondBoxGoldMax = 24;
+    static constexpr int kBarPoints = rules::ScoreBar::kBarPoints;
     static constexpr float kQuietSeconds = 0.1f;   // score changes this close together make one bar update
     static constexpr float kFillSeconds = 0.3f;
     static constexpr int kCoins = 5;
     static constexpr float kCoinFlightSeconds = 0.8f;
     static constexpr const char* kFillCallName = "UpdateProcessFillDestory";
-    static constexpr const char* kRewardPopupId = "Wangzhuan";
     static constexpr const char* kRewardsCountKey = "RewardsCount";
 
     // Scene settings.
@@ -39,19 +42,25 @@ public:
 
     // Progress inside the current fill cycle, 0..99.
     int nProcess = 0;
-    // The points the bar is heading for, kBarPoints to a full bar; above it until the bar completes. Whole
-    // points, so that a hundred of them fill the bar exactly however they were scored.
+    // The points the shown bar is heading for, kBarPoints to a full bar; above it until the animation has
+    // shown the bar completing. Whole points, so that a hundred of them fill the bar exactly.
     int targetPoints = 0;
-    // Gift boxes still closed in this fill cycle: 2, 1 or 0.
+    // Gift boxes still closed in this fill cycle, as stored: 2, 1 or 0.
     int rewardsCount = 2;
+    // Raised once for every full bar, when the score change that filled it is made: its reward is paid then.
+    // The popup that shows it opens when the animation reaches the full bar.
+    eng::Event<> BarCompleted;
 
     void Start() override;
+    void Update() override;
 
     GameMode GetGameMode() override { return gameMode; }
     bool NextPiece() override { return false; }
     void Setup() override;
     void ActionPlacePiece() override {}
-    void ActionDestroyBlock() override {}
+    // The cleared lines show a moment after their placement: the bar waits its quiet time from then, as it
+    // does for every score change it shows.
+    void ActionDestroyBlock() override;
     void Reset() override;
     void ReturnHome() override;
     void UpdateScoreProcess(int value) override;
@@ -60,6 +69,9 @@ public:
     // Animates the bar to `points` (kBarPoints is full).
     void UpdateProcessFill(int points);
     void PlayRewardEffect(eng::Vec3 start);
+
+    // Full bars shown whose popup waits for the one open to close.
+    int RewardPopupsWaiting() const { return popupsDue_; }
 
     void OnCloned(const eng::CloneMap& map) override {
         map.Remap(processTime);
@@ -75,11 +87,19 @@ public:
 
 private:
     void OnFillReached(int points);
-    void PayGiftBoxes();
+    void ShowOpenedBoxes();
+    void WaitQuietThenFill();
+    void PayStoredBars();
+    // The bar's part of a score change: judged, paid and stored at once.
+    void StoreStep(int points);
     void ShowBoxes();
     void ShowProgress();
     void SaveFill(int points);  // stored as the fill, a fraction of the bar
     eng::GameObject* TakeCoin();
     eng::TweenId fillTween_ = 0;
+    rules::ScoreBar bar_;           // as stored
+    int shownBoxesClosed_ = 2;      // as the box pictures show them
+    std::vector<int> boxesToShow_;  // opened boxes (0, 1) the animation has not reached yet
+    int popupsDue_ = 0;             // full bars shown whose reward popup waits for the one open
     std::vector<eng::Ref<eng::GameObject>> coins_;  // flown coins, reused once they have landed
 };

@@ -1,6 +1,7 @@
 // The game-over popup with its rating view, and the floating score's template. Positions are canvas units
 // from the middle of each panel (the floating score is in the world, in its own small units).
 #include "scene/endgame_content.h"
+#include "ui/popup_ids.h"
 
 #include "core/game_manager.h"
 #include "core/playing_manager.h"
@@ -87,7 +88,7 @@ eng::GameObject* BuildFloatingScoreTemplate(eng::GameObject* root) {
 }
 
 void BuildGameOverPopup(eng::GameObject* popupRoot) {
-    auto* popup = AddPopup<GameOverPopup>(popupRoot, "gameOver", kGameOverPanel);
+    auto* popup = AddPopup<GameOverPopup>(popupRoot, popup_id::kGameOver, kGameOverPanel);
     // Only its own buttons end the game over: the back action would leave a finished board behind.
     popup->canAndroidBackClosePopup = false;
     eng::GameObject* panel = popup->animContainer->gameObject();

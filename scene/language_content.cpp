@@ -2,6 +2,7 @@
 // with the country's name in its own language, under the title. Positions are
 // canvas units from the middle of the panel.
 #include "i18n/arabic_shaper.h"
+#include "ui/popup_ids.h"
 #include "i18n/countries.h"
 #include "i18n/language_choice.h"
 #include "i18n/language_popup.h"
@@ -68,7 +69,7 @@ eng::Ref<eng::UIImage>* ButtonField(LanguagePopup& popup, int index) {
 }  // namespace
 
 void BuildLanguagePopup(eng::GameObject* popupRoot) {
-    auto* popup = AddPopup<LanguagePopup>(popupRoot, "Language", kPanel);
+    auto* popup = AddPopup<LanguagePopup>(popupRoot, popup_id::kLanguage, kPanel);
     eng::GameObject* panel = popup->animContainer->gameObject();
     for (int i = 0; i < kRedrawnLanguageButtons; ++i) {
         popup->ResNormal.push_back(CoreSprite(kNormal, 1.f));

@@ -1,8 +1,9 @@
-// The 31 piece templates. Each shape is drawn on a grid; a template's squares sit kCellPitch apart around a
-// pivot at the centre of the shape's bounding box, so the turned copy under RotateCenter, a quarter turn
-// clockwise about that pivot, covers exactly the squares of the next shape of the rotation group.
+// The 31 piece templates, built from the game's piece catalogue. A template's squares sit kCellPitch apart
+// around a pivot at the centre of the shape's bounding box, so the turned copy under RotateCenter, a quarter
+// turn clockwise about that pivot, covers exactly the squares of the next shape of the rotation group.
 #include "core/piece.h"
 #include "core/piece_manager.h"
+#include "core/rules/piece_catalogue.h"
 #include "presentation/art/palette.h"
 #include "presentation/prefabs_manager.h"
 #include "scene/core_scene.h"
@@ -19,50 +20,6 @@ using Cells = std::vector<std::pair<int, int>>;  // (dx, dy), dy down
 
 constexpr int kSquareOrder = 10, kIconOrder = 40;
 constexpr float kMinTouchSize = 4.8f, kMaxTouchWidth = 5.4f;  // in template units (slots are 5.45 apart)
-
-struct TemplateSpec {
-    const char* rows;  // rows of the drawing separated by '/', '#' a square; empty: the turn of the previous id
-    int weight;
-};
-
-// Each group's first identifier is drawn; the others are its turns, in the order of the successor table.
-const TemplateSpec kSpecs[31] = {
-    {"#", 4},                         // 0  single
-    {"##", 6},         {"", 6},       // 1, 2  domino
-    {"###", 6},        {"", 6},       // 3, 4  line of three
-    {"#./##", 4},      {"", 4},       // 5..8  small corner
-    {"", 4},           {"", 4},
-    {"####", 4},       {"", 4},       // 9, 10  line of four
-    {"#####", 3},      {"", 3},       // 11, 12  line of five
-    {"###/.#.", 3},    {"", 3},       // 13..16  tee
-    {"", 3},           {"", 3},
-    {"##/##", 6},                     // 17  square of four
-    {"###/###/###", 2},               // 18  square of nine
-    {"#./#./##", 3},   {"", 3},       // 19..22  ell
-    {"", 3},           {"", 3},
-    {".#/.#/##", 3},   {"", 3},       // 23..26  jay
-    {"", 3},           {"", 3},
-    {"#../#../###", 2}, {"", 2},      // 27..30  big corner
-    {"", 2},           {"", 2},
-};
-
-std::pair<int, int> Extent(const Cells& cells) {
-    int w = 0, h = 0;
-    for (auto [x, y] : cells) {
-        w = std::max(w, x + 1);
-        h = std::max(h, y + 1);
-    }
-    return {w, h};
-}
-
-// A quarter turn clockwise on screen, kept at the top-left corner.
-Cells TurnClockwise(const Cells& cells) {
-    const int h = Extent(cells).second;
-    Cells out;
-    for (auto [x, y] : cells) out.push_back({h - 1 - y, x});
-    std::sort(out.begin(), out.end(), [](auto a, auto b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
-    return out;
-}
 
 // Each shape family has its colour, so a piece keeps its colour when it turns; neighbouring families in the
 // deal's weights differ.
@@ -83,23 +40,13 @@ const char* FamilyColour(int firstId) {
     }
 }
 
-// The colour of a template: its family's (the family starts at the drawn identifier before its turns).
+// The colour of a template: its rotation group's.
 int ColourOf(int id) {
-    int first = id;
-    while (first > 0 && !*kSpecs[first].rows) --first;
-    const std::string name = FamilyColour(first);
+    const std::string name = FamilyColour(rules::Template(id).family);
     const auto& colours = art::BlockColors();
     for (std::size_t i = 0; i < colours.size(); ++i)
         if (colours[i].name == name) return static_cast<int>(i);
     return -1;
-}
-
-// A drawn shape, or the quarter turn of the identifier that turns into this one.
-Cells ShapeOf(int id) {
-    if (*kSpecs[id].rows) return ShapeMasks::Drawn(kSpecs[id].rows);
-    for (int from = 1; from <= 30; ++from)
-        if (PieceManager::NextPieceID(from) == id) return TurnClockwise(ShapeOf(from));
-    return {};
 }
 
 BlockObj* AddSquare(eng::GameObject* parent, int n, eng::Vec2 at) {
@@ -120,14 +67,16 @@ BlockObj* AddSquare(eng::GameObject* parent, int n, eng::Vec2 at) {
     return square;
 }
 
-Piece* BuildTemplate(eng::GameObject* container, int id, const Cells& cells) {
-    const auto [w, h] = Extent(cells);
+Piece* BuildTemplate(eng::GameObject* container, int id) {
+    const rules::PieceTemplate& shape = rules::Template(id);
+    const Cells& cells = shape.squares;
+    const int w = shape.width, h = shape.height;
     const float cx = (w - 1) / 2.f, cy = (h - 1) / 2.f;
     eng::GameObject* object = eng::CreateObject("Piece_" + std::to_string(id), container);
     object->SetTag("Piece");
     auto* piece = object->AddComponent<Piece>();
     piece->pieceID = id;
-    piece->poidsNumber = kSpecs[id].weight;
+    piece->poidsNumber = shape.weight;
     piece->colour = ColourOf(id);
     piece->isActiver = true;
     // From the pivot on a cell to the cell centres the squares cover: half a pitch right for an even width,
@@ -143,7 +92,7 @@ Piece* BuildTemplate(eng::GameObject* container, int id, const Cells& cells) {
     touch->size = {std::clamp(w * kCellPitch, kMinTouchSize, kMaxTouchWidth), std::max(h * kCellPitch, kMinTouchSize)};
     piece->collider2D = touch;
 
-    if (PieceManager::NextPieceID(id) != 0) {
+    if (rules::Turns(id)) {
         eng::GameObject* pivot = eng::CreateObject("RotateCenter", object);
         for (std::size_t i = 0; i < cells.size(); ++i) AddSquare(pivot, static_cast<int>(i), at(cells[i]));
         pivot->SetActive(false);
@@ -169,7 +118,7 @@ eng::GameObject* MakePieceTemplates(eng::GameObject* parent) {
     // Templates are only copied, never played: their container stays inactive.
     eng::GameObject* container = eng::CreateObject("PieceTemplates", parent);
     container->SetActive(false);
-    for (int id = 0; id < 31; ++id) BuildTemplate(container, id, ShapeOf(id));
+    for (int id = 0; id < rules::kPieceCount; ++id) BuildTemplate(container, id);
     return container;
 }
 

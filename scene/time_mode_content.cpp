@@ -4,6 +4,7 @@
 // at its end.
 #include "scene/time_mode_content.h"
 
+#include "economy/bar_reward.h"
 #include "modes/time_mode.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -65,10 +66,12 @@ TimeMode* BuildTimeModeContent(eng::GameObject* worldRoot, eng::GameObject* game
     fill->fillAmount = 0;
 
     auto* mode = eng::CreateObject("TimeMode", worldRoot)->AddComponent<TimeMode>();
+    // Each full bar pays its reward in the step that filled it.
+    mode->BarCompleted.Add([] { PayBarReward(); });
     mode->processTime = fill;
     mode->ResBox = {CoreSprite("gift_closed", 1.f), CoreSprite("gift_open", 1.f)};
-    mode->Icon0 = OnBar("Gift0", bar, TimeMode::kFirstBoxFrom / 100.f, kBoxSize, "gift_closed");
-    mode->Icon1 = OnBar("Gift1", bar, TimeMode::kSecondBoxFrom / 100.f, kBoxSize, "gift_closed");
+    mode->Icon0 = OnBar("Gift0", bar, rules::ScoreBar::kFirstBoxFrom / 100.f, kBoxSize, "gift_closed");
+    mode->Icon1 = OnBar("Gift1", bar, rules::ScoreBar::kSecondBoxFrom / 100.f, kBoxSize, "gift_closed");
     mode->Icon = OnBar("EndIcon", bar, 1.f, kEndIconSize, "gift_closed");
     mode->SprRes_IconState = CurrencyNoteSprites();
 

@@ -1,5 +1,6 @@
 // The play grid's bits against the scene they stand for, checked after every frame of a long seeded game
-// played by the bot: a bit is set exactly where the board shows a block and the grid holds the cell.
+// played by the bot: a bit is set exactly where the grid holds the cell, and where the board shows a block
+// but for the cells of a clearing that is stored and still to be shown.
 #include "app/autoplay.h"
 #include "app/play_driver.h"
 #include "core/board_container.h"
@@ -36,19 +37,20 @@ std::string Disagreement(const PlayingManager& playing) {
         const bool shown = !cell->CanPlace();
         const bool inGrid = grid.Get(cell->x, cell->y) == cell;
         const bool bit = bits.Filled(cell->x, cell->y);
-        if (bit != inGrid || bit != shown)
+        const bool goingSoon = shown && !bit && playing.ClearingPending(cell);
+        if (bit != inGrid || (bit != shown && !goingSoon))
             return "cell " + std::to_string(cell->x) + "," + std::to_string(cell->y) + ": bit " + std::to_string(bit) +
                    ", in grid " + std::to_string(inGrid) + ", shown " + std::to_string(shown);
     }
     // The line search on the bits finds what a walk over the shown cells finds.
     for (int y = 0; y < grid.lengthY(); ++y) {
         bool full = true;
-        for (int x = 0; x < grid.lengthX(); ++x) full = full && grid.Get(x, y) && !grid.Get(x, y)->CanPlace();
+        for (int x = 0; x < grid.lengthX(); ++x) full = full && grid.Get(x, y);
         if (full != bits.RowFull(y)) return "row " + std::to_string(y) + " full on one side only";
     }
     for (int x = 0; x < grid.lengthX(); ++x) {
         bool full = true;
-        for (int y = 0; y < grid.lengthY(); ++y) full = full && grid.Get(x, y) && !grid.Get(x, y)->CanPlace();
+        for (int y = 0; y < grid.lengthY(); ++y) full = full && grid.Get(x, y);
         if (full != bits.ColumnFull(x)) return "column " + std::to_string(x) + " full on one side only";
     }
     return {};

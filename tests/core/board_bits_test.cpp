@@ -1,6 +1,6 @@
 // The board's rules on plain bits: placement, the line search and scoring, as tables of boards and moves,
 // and the fit search against a walk over every cell.
-#include "core/board_bits.h"
+#include "core/rules/board_bits.h"
 
 #include <gtest/gtest.h>
 

@@ -129,16 +129,18 @@ TEST_F(ScoringTest, ResumeShowsTheSavedCellsOneFrameLate) {
 }
 
 // A placement used to be written twice at once (its record, then its score) with the placed piece still in
-// its tray slot, so a game killed before the clearing's save came back with that piece to place again.
-TEST_F(ScoringTest, APlacementReachesTheStoreOnceWithItsSlotFreedAndItsClearingOnceMore) {
+// its tray slot, so a game killed before the clearing's save came back with that piece to place again. Now
+// the whole step, its clearing and its points included, is written once at the release; the clearing shown
+// a moment later writes nothing more.
+TEST_F(ScoringTest, APlacementReachesTheStoreOnceWithItsSlotFreedAndItsClearing) {
     struct Case {
         const char* name;
         bool closesRow;
         int writesAtRelease, writesAfterClearing;
     };
     const Case cases[] = {
-        {"no line", false, 1, 2},
-        {"a closed row", true, 1, 2},
+        {"no line", false, 1, 1},
+        {"a closed row", true, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,9 +167,10 @@ TEST_F(ScoringTest, APlacementReachesTheStoreOnceWithItsSlotFreedAndItsClearingO
         const DataMode atRelease = stored();
         EXPECT_EQ(atRelease.List_ChoosePieces, (std::array<int, 4>{-1, 3, 17, -1}));
         EXPECT_EQ(atRelease.currentScore, game->currentScore);
-        EXPECT_NE(std::find(atRelease.blocksModeIndex.begin(), atRelease.blocksModeIndex.end(), 90), atRelease.blocksModeIndex.end());
+        EXPECT_EQ(atRelease.currentScore, c.closesRow ? 11 : 1);
+        EXPECT_EQ(atRelease.blocksModeIndex, c.closesRow ? std::vector<int>{} : std::vector<int>{90});
 
-        Seconds(0.4f);  // the clearing's save, whether or not a line closed
+        Seconds(0.4f);  // the clearing is shown
         EXPECT_EQ(store->WritesOf("DataInGame"), c.writesAfterClearing);
         const DataMode afterClearing = stored();
         EXPECT_EQ(afterClearing.currentScore, c.closesRow ? 11 : 1);
@@ -175,8 +178,8 @@ TEST_F(ScoringTest, APlacementReachesTheStoreOnceWithItsSlotFreedAndItsClearingO
     }
 }
 
-// The store on disk holds a placement only together with its clearing: read by another connection between
-// the two, it still holds the step before, never a board with a full line that nothing would clear.
+// The store on disk holds a placement only together with its clearing: read by another connection at the
+// release, it holds the whole step already, never a board with a full line that nothing would clear.
 TEST_F(ScoringTest, APlacementReachesTheDiskInOneTransactionWithItsClearing) {
     struct Case {
         const char* name;
@@ -212,14 +215,13 @@ TEST_F(ScoringTest, APlacementReachesTheDiskInOneTransactionWithItsClearing) {
         ASSERT_NE(single, nullptr);
         Drag(single, PivotFor(*single, 0, 9));  // the last frame of the drag releases and places
         const DataMode atRelease = onDisk();
-        EXPECT_EQ(ToJson(atRelease), ToJson(before)) << "the placement reached the disk before its clearing";
+        EXPECT_EQ(atRelease.List_ChoosePieces, (std::array<int, 4>{-1, 3, 17, -1}));
+        EXPECT_EQ(atRelease.currentScore, c.closesRow ? 11 : 1);
+        EXPECT_EQ(atRelease.blocksModeIndex.size(), c.closesRow ? 0u : 1u) << "the placement reached the disk without its clearing";
+        EXPECT_EQ(atRelease.dataPlacePieces.size(), before.dataPlacePieces.size() + 1);
 
         Seconds(0.4f);
-        const DataMode afterClearing = onDisk();
-        EXPECT_EQ(afterClearing.List_ChoosePieces, (std::array<int, 4>{-1, 3, 17, -1}));
-        EXPECT_EQ(afterClearing.currentScore, c.closesRow ? 11 : 1);
-        EXPECT_EQ(afterClearing.blocksModeIndex.size(), c.closesRow ? 0u : 1u);
-        EXPECT_EQ(afterClearing.dataPlacePieces.size(), before.dataPlacePieces.size() + 1);
+        EXPECT_EQ(ToJson(onDisk()), ToJson(atRelease)) << "the clearing shown later changed what was stored";
     }
     eng::Prefs::Install(eng::MakeMemoryPrefStore());
 }

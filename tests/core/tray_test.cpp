@@ -13,7 +13,7 @@ protected:
     }
 };
 
-TEST_F(TrayTest, WeightTableKeysEachActiveTemplateByTheFirstDrawOfItsRange) {
+TEST_F(TrayTest, EachActiveTemplateIsDealtForTheDrawsOfItsRunOfTheWeights) {
     StartGame();
     std::vector<eng::Ref<Piece>> templates;
     const int weights[3] = {10, 20, 30};
@@ -24,12 +24,13 @@ TEST_F(TrayTest, WeightTableKeysEachActiveTemplateByTheFirstDrawOfItsRange) {
     }
     Template(9)->isActiver = false;  // inactive: left out whatever its weight
     templates.push_back(Template(9));
+    Template(11)->poidsNumber = 0;  // active without weight: left out, with a warning
+    templates.push_back(Template(11));
     tray->piecesContainer = templates;
     tray->BuildWeightTable();
     EXPECT_EQ(tray->poidsNumber, 61);
-    std::vector<std::string> keys;
-    for (auto& [key, t] : tray->piecesContainerPoidsDic) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"1", "11", "31"}));
+    EXPECT_EQ(tray->TemplateForDraw(0), nullptr);
+    EXPECT_EQ(tray->TemplateForDraw(61), nullptr);
     for (int b = 1; b < 61; ++b) {
         SCOPED_TRACE(b);
         const int expected = b < 11 ? 3 : b < 31 ? 4 : 5;

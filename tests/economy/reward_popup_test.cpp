@@ -291,7 +291,7 @@ TEST_F(RewardTest, RewardsPastTheEndOfTheTablesPayTheLastRowAgain) {
         WangzhuanPopup* popup = OpenReward();
         EXPECT_TRUE(Shown(popup->view_Wangzhuan.get()));
         EXPECT_FLOAT_EQ(Public::Instance().MoreIntMoney.TokenMoney(), 4991) << "one token, the last row's amount";
-        EXPECT_FLOAT_EQ(Public::Instance().MoreIntMoney.USD(), 0.01f);
+        EXPECT_FLOAT_EQ(Public::Instance().MoreIntMoney.USD(), 49.91f) << "the dollar total is the balance converted";
         EXPECT_EQ(Public::Instance().localStorage.MaxLevel(), count + 1);
         EXPECT_EQ(popup->lab_Money->text(), "+$0.01");
         CloseReward();

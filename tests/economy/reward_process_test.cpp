@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,11 +43,13 @@ int Count(const std::vector<eng::Json>& lines, const std::string& field, const s
     return n;
 }
 
-// A store in `data` of a returning player whose score bar stands at `fill` (1 is full).
-void StoreBarAt(const std::string& data, float fill) {
+// A store in `data` of a returning player whose score bar stands at `fill` (1 is full), with `gold` when
+// given. False when the store cannot be written.
+bool StoreReturningPlayer(const std::string& data, float fill, std::optional<int> gold = std::nullopt) {
     auto store = eng::OpenSqlitePrefStore(data + "/prefs.sqlite", eng::Checkpoints::OnlyWhenAsked);
-    ASSERT_TRUE(store);
-    store->SetString("GameSetting", ReturningPlayerSetting(fill));
+    if (!store) return false;
+    if (gold && !store->SetInt("Gold", *gold)) return false;
+    return store->SetString("GameSetting", ReturningPlayerSetting(fill));
 }
 
 struct PlayedRun {
@@ -123,7 +126,7 @@ namespace {
 TEST(RewardProcess, AScriptPressesTheRewardDialogsButtonsByName) {
     TempDir dir;
     const std::string data = dir.Path().string();
-    StoreBarAt(data, 0.99f);
+    ASSERT_TRUE(StoreReturningPlayer(data, 0.99f));
     std::ofstream(dir.File("scenario.txt")) << "attribution = 1\nattribution_after = 0.5\n";
     // One placement fills the bar; the video doubles the reward and closes the popup; then a payout
     // method is picked on the card button's view and the free-gold popup is opened and closed.
@@ -141,6 +144,35 @@ TEST(RewardProcess, AScriptPressesTheRewardDialogsButtonsByName) {
     EXPECT_EQ(Count(analytics, "event", "coral_video_show_freeprops"), 0);
 }
 
+// Two full bars stored at once (left by a build that paid a bar only when its animation ended) pay two
+// rewards, each shown in its own popup, the second once the first is closed; they used to pay one and
+// drop the other without a word.
+TEST(RewardProcess, TwoFullBarsStoredPayTwoRewardsEachInItsOwnPopup) {
+    TempDir dir;
+    const std::string data = dir.Path().string();
+    ASSERT_TRUE(StoreReturningPlayer(data, 2.f, kStartGold));
+    // The cash layer is on before the start-of-game animation shows the bar full.
+    std::ofstream(dir.File("scenario.txt")) << "attribution = 1\nattribution_after = 0\n";
+    // Each press waits for its popup; a second popup that never opened fails the script.
+    std::ofstream(dir.File("script.txt")) << "wait 30\npress reward_ok\npress reward_ok\nwait 60\n";
+    const CoralRun run = Coral("--headless --seed 5 --frames 1500 --host sim --host-scenario " + dir.File("scenario.txt") +
+                               " --data-dir " + data + " --script " + dir.File("script.txt"));
+    ASSERT_EQ(run.status, 0) << "the script did not run through";
+    const eng::Json prefs = Parsed(Coral("--headless --data-dir " + data + " --dump-prefs"));
+    EXPECT_EQ(prefs.value("MaxLevel", 0), 2);
+    EXPECT_EQ(prefs.value("LostCount", 0), 2);
+    EXPECT_FLOAT_EQ(prefs.value("TokenMoney", 0.f), 312 + 282) << "the first two rows of the token table";
+    EXPECT_FLOAT_EQ(prefs.value("MoneyUSD", 0.f), 5.94f) << "the dollar total is the token balance converted";
+    const int gold = prefs.value("Gold", 0) - kStartGold;
+    EXPECT_GE(gold, 2 * 30);
+    EXPECT_LE(gold, 2 * 39);
+    GameSetting setting;
+    std::string error;
+    ASSERT_TRUE(ParseGameSetting(prefs.value("GameSetting", std::string()), setting, error)) << error;
+    EXPECT_EQ(setting.fillTimer, 0.f);
+    EXPECT_EQ(Count(AnalyticsLines(data), "channel", "track_luck_balance"), 2);
+}
+
 }  // namespace
 
 namespace {
@@ -156,7 +188,7 @@ TEST(RewardProcess, AVideoWatchedAfterThePopupClosedPaysWhatItPromised) {
     auto play = [](const std::string& presses) {
         TempDir dir;
         const std::string data = dir.Path().string();
-        StoreBarAt(data, 0.99f);
+        EXPECT_TRUE(StoreReturningPlayer(data, 0.99f));
         std::ofstream(dir.File("scenario.txt")) << "attribution = 1\nattribution_after = 0.5\nvideo_loading = 1\nvideo_length = 3\n";
         std::ofstream(dir.File("script.txt")) << "wait 60\nplace 0 44\nwait 90\n" << presses << "wait 400\n";
         Played out;
@@ -202,7 +234,7 @@ TEST(RewardProcess, AMoneyTableCutShortIsLoggedAndTheCashLayerPaysGoldOnly) {
     std::ofstream(bin / "assets" / "JSON" / "TokenMoney.txt") << shipped.tokens.substr(0, 101);
     const std::string data = dir.File("data");
     std::filesystem::create_directories(data);
-    StoreBarAt(data, 0.97f);
+    ASSERT_TRUE(StoreReturningPlayer(data, 0.97f));
     std::ofstream(dir.File("scenario.txt")) << "attribution = 1\nattribution_after = 0.5\n";
     const CoralRun run = RunShell((bin / "coral").string() + " --headless --autoplay --seed 4 --frames 1200 --host sim --host-scenario " +
                                   dir.File("scenario.txt") + " --data-dir " + data + " 2>&1");

@@ -1,6 +1,7 @@
 #pragma once
 // The whole scene on a memory store, as the game builds it, with a returning player's settings, and helpers
 // for the score bar and the boosters.
+#include "ui/popup_ids.h"
 #include "tests/game/game_fixture.h"
 
 #include "core/board_container.h"
@@ -75,7 +76,7 @@ protected:
     static int RewardPopupRequests(const eng::LogCapture& log) {
         int opened = 0;
         if (PopupManager* popups = PopupManager::instance.get()) {
-            Popup* reward = popups->GetPopupById(TimeMode::kRewardPopupId);
+            Popup* reward = popups->GetPopupById(popup_id::kReward);
             for (const auto& open : popups->activePopups) opened += reward && open.get() == reward;
         }
         return opened + log.Count("Popup with id Wangzhuan does not exist");

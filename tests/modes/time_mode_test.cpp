@@ -129,7 +129,8 @@ TEST_F(TimeModeTest, PointsScoredWhileTheBarFillsCountOnce) {
         game->UpdateScore(step.second);
         Seconds(1.f);
         EXPECT_EQ(Played("explosion"), step.barsFilled);
-        EXPECT_EQ(RewardPopupRequests(log), step.barsFilled);
+        // The reward popup of a bar filled while the last one is still open opens after it.
+        EXPECT_EQ(RewardPopupRequests(log) + bar->RewardPopupsWaiting(), step.barsFilled);
         EXPECT_EQ(bar->nProcess, step.progress);
         EXPECT_NEAR(bar->processTime->fillAmount, step.progress / 100.f, 1e-4f);
         EXPECT_NEAR(StoredFill(), step.progress / 100.f, 1e-4f);

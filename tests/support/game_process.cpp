@@ -39,6 +39,8 @@ pid_t StartGame(const GameLaunch& launch) {
             rlimit cap{*launch.fileSizeCap, *launch.fileSizeCap};
             if (setrlimit(RLIMIT_FSIZE, &cap) != 0) _exit(125);
         }
+        for (const auto& [name, value] : launch.env) setenv(name.c_str(), value.c_str(), 1);
+        for (const auto& [name, value] : launch.env) setenv(name.c_str(), value.c_str(), 1);
         execv(CORAL_BINARY, const_cast<char* const*>(argv.data()));
         _exit(127);
     }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <csignal>
@@ -28,6 +29,7 @@ struct GameLaunch {
     std::string logFile = "/dev/null";      // its standard error, where the log goes
     std::optional<rlim_t> fileSizeCap;      // writes past this size fail, as on a full disk
     std::optional<uid_t> user;              // runs as this user (and its group) instead of the test's
+    std::vector<std::pair<std::string, std::string>> env;  // set for the game only
 };
 
 // Root writes through any file mode, so a test of what a mode refuses runs the game as another user when it

@@ -1,4 +1,4 @@
-#include "core/board_bits.h"
+#include "core/rules/board_bits.h"
 
 #include <algorithm>
 

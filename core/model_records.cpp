@@ -1,0 +1,36 @@
+#include "core/model_records.h"
+
+namespace model_records {
+
+rules::UndoStep StepOf(const DataPlacePiece& record) {
+    rules::UndoStep step;
+    step.show = record.blocksShowIndex;
+    step.hide = record.blocksHideIndex;
+    step.pieces = record.pieces;
+    step.destroyLine = record.DestroyLine;
+    return step;
+}
+
+DataPlacePiece RecordOf(const rules::UndoStep& step) {
+    DataPlacePiece record;
+    record.blocksShowIndex = step.show;
+    record.blocksHideIndex = step.hide;
+    record.pieces = step.pieces;
+    record.DestroyLine = step.destroyLine;
+    return record;
+}
+
+rules::GameState StateOf(const DataMode& mode, const std::array<int, 3>& tray, int hold, int width, int height) {
+    rules::GameState state;
+    state.width = width;
+    state.height = height;
+    state.filled = mode.blocksModeIndex;
+    for (const DataPlacePiece& record : mode.dataPlacePieces) state.history.push_back(StepOf(record));
+    for (std::size_t i = 0; i < tray.size(); ++i) state.tray[i] = {tray[i], tray[i]};
+    state.hold = {hold, hold};
+    state.score = mode.currentScore;
+    state.best = mode.bestScore;
+    return state;
+}
+
+}  // namespace model_records

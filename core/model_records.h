@@ -1,0 +1,16 @@
+#pragma once
+// The saved game's records read as the model's state, and the model's undo steps written back as records:
+// the scene asks the model what a step does and stores its answer in the formats the store has always held.
+#include "core/rules/game_model.h"
+#include "save/saved_records.h"
+
+#include <array>
+
+namespace model_records {
+
+rules::UndoStep StepOf(const DataPlacePiece& record);
+DataPlacePiece RecordOf(const rules::UndoStep& step);
+// The board, the undo history, the tray (as its slots show now) and the held piece of a mode record.
+rules::GameState StateOf(const DataMode& mode, const std::array<int, 3>& tray, int hold, int width, int height);
+
+}  // namespace model_records

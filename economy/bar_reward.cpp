@@ -1,0 +1,86 @@
+#include "economy/bar_reward.h"
+
+#include "core/engine_random.h"
+#include "core/game_manager.h"
+#include "host/cross_android_object.h"
+#include "platform/log.h"
+#include "save/public.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace {
+constexpr int kTrackedDollarTarget = 50;  // the wallet's withdrawal target, in dollars
+
+std::deque<PaidBarReward>& Waiting() {
+    static std::deque<PaidBarReward> waiting;
+    return waiting;
+}
+
+rules::MoneyTables TablesOf(const Public& global) {
+    rules::MoneyTables tables;
+    tables.currencyRows = global.MoneyInfo.size();
+    const std::size_t tokens = std::min(global.TokenMoneyCount, global.TokenMoneyInfo.size());
+    tables.tokens.assign(global.TokenMoneyInfo.begin(), global.TokenMoneyInfo.begin() + static_cast<std::ptrdiff_t>(tokens));
+    return tables;
+}
+
+// Every stored currency total, converted from the token balance.
+void StoreBalance(cMoreIntMoney& money, long long tokens) {
+    const std::array<float, rules::kCurrencyTotals> totals = rules::CurrencyTotals(tokens);
+    money.SetTokenMoney(static_cast<float>(tokens));
+    money.SetUSD(totals[0]);
+    money.SetJPY(totals[1]);
+    money.SetKRW(totals[2]);
+    money.SetRUB(totals[3]);
+    money.SetBRL(totals[4]);
+    money.SetTHB(totals[5]);
+    money.SetPHP(totals[6]);
+    money.SetIDR(totals[7]);
+    money.SetMXI(totals[8]);
+    money.SetVND(totals[9]);
+    money.SetFRF(totals[10]);
+    money.SetDEM(totals[11]);
+}
+}  // namespace
+
+void PayBarReward() {
+    Public& global = Public::Instance();
+    LocalStorage& storage = global.localStorage;
+    cMoreIntMoney& money = global.MoreIntMoney;
+    rules::Wallet wallet{rules::WholeTokens(money.TokenMoney()), storage.MaxLevel()};
+    EngineRandom random;
+    const rules::MoneyTables tables = TablesOf(global);
+    const rules::CashLayer cash = global.isWangzhuan ? rules::CashLayer::On : rules::CashLayer::Off;
+    PaidBarReward reward;
+    reward.paid = rules::PayReward(wallet, tables, cash, random);
+    // The gold counter shows it when the popup opens.
+    if (GameManager* game = GameManager::Instance()) game->UpdateGold(reward.paid.gold, GameManager::Shown::Later);
+    else storage.SetGold(storage.Gold() + reward.paid.gold);
+
+    CrossAndroidObject* bridge = CrossAndroidObject::Instance();
+    const int lost = storage.LostCount() + 1;
+    storage.SetLostCount(lost);
+    if (std::find(global.event_LevelPoi.begin(), global.event_LevelPoi.end(), lost) != global.event_LevelPoi.end() && bridge)
+        bridge->LogEventForTrackLevel(lost);
+
+    if (cash == rules::CashLayer::On && !reward.paid.cash)
+        eng::Log::Error("The money tables are not loaded; this reward pays gold only");
+    if (reward.paid.cash) {
+        StoreBalance(money, wallet.tokens);
+        storage.SetMaxLevel(wallet.rewardCount);
+        if (bridge) bridge->LogEventForTrackLuckBalance(kTrackedDollarTarget, money.USD());
+    }
+    reward.rewardCount = storage.MaxLevel();
+    reward.balance = rules::WholeTokens(money.TokenMoney());
+    Waiting().push_back(reward);
+}
+
+std::optional<PaidBarReward> TakePaidBarReward() {
+    if (Waiting().empty()) return std::nullopt;
+    PaidBarReward next = Waiting().front();
+    Waiting().pop_front();
+    return next;
+}
+
+int PaidBarRewardsWaiting() { return static_cast<int>(Waiting().size()); }
