@@ -40,7 +40,8 @@ bool ParseInsets(const std::string& text, CommandLine::SafeInsets& out) {
 const char* CommandLineUsage() {
     return "usage: coral [--headless] [--frames N] [--data-dir DIR] [--seed N] [--size WxH] [--host none|sim]\n"
            "             [--autoplay] [--script FILE] [--screenshot FILE.png] [--bench] [--dump-state]\n"
-           "             [--dump-pieces] [--dump-prefs] [--host-scenario FILE] [--safe-area L,T,R,B]\n"
+           "             [--dump-pieces] [--dump-prefs] [--host-scenario FILE | --host-address QUERY]\n"
+           "             [--safe-area L,T,R,B]\n"
            "             [--dump-texts KEY [--contact-sheet FILE.png]]\n";
 }
 
@@ -85,6 +86,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--host-scenario") {
             if (!value(v) || v.empty()) return fail("--host-scenario needs a file");
             o.hostScenario = v;
+        } else if (a == "--host-address") {
+            if (!value(v)) return fail("--host-address needs the settings of a web address (for example country=Japan&attribution=1)");
+            o.hostAddress = v;
         } else if (a == "--safe-area") {
             if (!value(v) || !ParseInsets(v, o.safeInsets))
                 return fail("--safe-area needs LEFT,TOP,RIGHT,BOTTOM in whole pixels, 0 or more (for example 0,90,0,40)");
@@ -109,6 +113,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     if (!o.contactSheetFile.empty() && o.dumpTextsKey.empty()) return fail("--contact-sheet needs --dump-texts KEY");
     if (!o.hostScenario.empty() && o.host != CommandLine::HostKind::Simulator)
         return fail("--host-scenario needs --host sim");
+    if (o.hostAddress && o.host != CommandLine::HostKind::Simulator) return fail("--host-address needs --host sim");
+    if (o.hostAddress && !o.hostScenario.empty()) return fail("--host-address and --host-scenario cannot be used together");
     const CommandLine::SafeInsets& in = o.safeInsets;
     if (in.left || in.top || in.right || in.bottom) {
         if (!o.headless) return fail("--safe-area needs --headless (a window's safe area is the whole window)");

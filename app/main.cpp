@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "app/state_dump.h"
 #include "platform/launch_times.h"
 #include "platform/resources.h"
 
@@ -33,3 +34,12 @@ int main(int argc, char** argv) {
     eng::LaunchTimes::Mark("closed");
     return status;
 }
+
+#ifdef __EMSCRIPTEN__
+// The page's tests read the running game's state (the same JSON as --dump-state) from the browser.
+extern "C" __attribute__((used, visibility("default"))) const char* coral_state_json() {
+    static std::string last;
+    last = DumpStateJson(0);
+    return last.c_str();
+}
+#endif

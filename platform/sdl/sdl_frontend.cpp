@@ -9,6 +9,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_png.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/compat.h"
 
 #include <SDL.h>
 
@@ -121,7 +122,7 @@ private:
         if (!options.whileRendererOpens) return make();
         SetScreen(pixelsW, pixelsH);
         Draw::AwaitRenderer(fonts_.get());
-        std::future<void> meanwhile = std::async(std::launch::async, options.whileRendererOpens);
+        std::future<void> meanwhile = StartWork(options.whileRendererOpens);
         SDL_Renderer* renderer = make();
         meanwhile.get();
         if (!renderer) Draw::AwaitRenderer(nullptr);
@@ -131,7 +132,7 @@ private:
     SDL_Renderer* OpenWindow(const FrontendOptions& options) {
         // The fonts are looked for (fontconfig's start and a dozen matches, a tenth of the launch) on a worker
         // while SDL opens the window; they touch nothing of SDL's video.
-        fontsMeanwhile_ = std::async(std::launch::async, [] { return std::make_unique<sdl::FontChain>(sdl::FontChain::StartLines::Kept); });
+        fontsMeanwhile_ = StartWork([] { return std::make_unique<sdl::FontChain>(sdl::FontChain::StartLines::Kept); });
         SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -140,8 +141,9 @@ private:
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         // The sound device opens on its own worker once the first frame is shown (or when first asked for),
         // after SDL's video has started, so the two threads never start SDL subsystems at once.
+        // Without workers the device opens on this thread once the video has started (InstallAudio).
         std::promise<bool> videoStarted;
-        if (options.audio) audioMeanwhile_ = sdl::OpenMixerAudioMeanwhile(videoStarted.get_future().share());
+        if (options.audio && kWorkers == Workers::Threads) audioMeanwhile_ = sdl::OpenMixerAudioMeanwhile(videoStarted.get_future().share());
         const bool video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
         LaunchTimes::Mark("video started");
         videoStarted.set_value(video);

@@ -1,0 +1,8 @@
+#include "platform/page.h"
+
+namespace eng::Page {
+
+void OpenLink(const std::string&) {}
+bool ShowEvent(const std::string&) { return false; }
+
+}  // namespace eng::Page

@@ -1,0 +1,230 @@
+// The game's page played in headless Chromium through the browser's real input path: at a phone's size
+// (390x844 at ratio 3) the tutorial's first move by touch, then a reload that must bring back the same
+// board, score, gold and balance from IndexedDB; at 1280x800 a move with the mouse. The first game screen
+// is compared with the native game's --screenshot of the same size.
+//
+//   node browser_test.js PAGE_DIR NATIVE_CORAL WORK_DIR
+//
+// Needs puppeteer-core (NODE_PATH) and Debian's chromium. Exit status 0 passed, 1 failed, 77 skipped.
+"use strict";
+
+const fs = require("fs");
+const path = require("path");
+const { spawn, execFileSync } = require("child_process");
+
+const [pageDir, nativeCoral, work] = process.argv.slice(2);
+if (!pageDir || !nativeCoral || !work) {
+  console.error("usage: node browser_test.js PAGE_DIR NATIVE_CORAL WORK_DIR");
+  process.exit(2);
+}
+let puppeteer;
+try {
+  puppeteer = require("puppeteer-core");
+} catch (e) {
+  console.log("SKIP: puppeteer-core is not installed (tools/setup.sh installs it)");
+  process.exit(77);
+}
+const chromium = ["/usr/bin/chromium", "/usr/bin/chromium-browser"].find((p) => fs.existsSync(p));
+if (!chromium) {
+  console.log("SKIP: no chromium (tools/setup.sh installs it)");
+  process.exit(77);
+}
+fs.mkdirSync(work, { recursive: true });
+
+function fail(why) {
+  throw new Error(why);
+}
+
+// The page's own server on a free port of its own, so that tests run side by side never meet.
+function startServer() {
+  return new Promise((resolve, reject) => {
+    const server = spawn("python3", [path.join(__dirname, "../../tools/web_serve.py"), pageDir, "0"], { stdio: ["ignore", "pipe", "inherit"] });
+    server.stdout.once("data", (d) => {
+      const m = /port (\d+)/.exec(String(d));
+      if (!m) reject(new Error("the server said: " + d));
+      else resolve({ server, port: Number(m[1]) });
+    });
+    server.once("exit", (code) => reject(new Error("the server ended with " + code)));
+  });
+}
+
+async function state(page) {
+  return JSON.parse(await page.evaluate(() => Module.ccall("coral_state_json", "string", [], [])));
+}
+
+async function waitFor(page, what, test, seconds) {
+  const until = Date.now() + seconds * 1000;
+  for (;;) {
+    const s = await state(page);
+    if (test(s)) return s;
+    if (Date.now() > until) fail("timed out waiting for " + what + "; last state: " + JSON.stringify(s).slice(0, 400));
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+async function openPage(browser, url, viewport) {
+  const page = await browser.newPage();
+  const log = [];
+  page.on("console", (m) => log.push(m.type() + ": " + m.text()));
+  page.on("pageerror", (e) => log.push("pageerror: " + e.message));
+  page.coralLog = log;
+  await page.setViewport(viewport);
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName("coral-first-frame").length > 0, { timeout: 60000 });
+  return page;
+}
+
+// The tutorial waits for the loading screen to end and its board to be laid out.
+async function waitForBoard(page) {
+  return waitFor(page, "the board", (s) => s.screen && s.screen.cells && s.screen.slots && s.screen.slots.some((x) => x), 30);
+}
+
+// Screen pixels (the game's) to the page's CSS pixels.
+function css(p, ratio) {
+  return { x: p[0] / ratio, y: p[1] / ratio };
+}
+
+async function touchDrag(page, from, to) {
+  const client = await page.target().createCDPSession();
+  const point = (p) => [{ x: p.x, y: p.y, id: 1 }];
+  await client.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(from) });
+  for (let i = 1; i <= 12; i++) {
+    const p = { x: from.x + ((to.x - from.x) * i) / 12, y: from.y + ((to.y - from.y) * i) / 12 };
+    await client.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(p) });
+    await new Promise((r) => setTimeout(r, 30));
+  }
+  await client.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+async function mouseDrag(page, from, to) {
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  for (let i = 1; i <= 12; i++) {
+    await page.mouse.move(from.x + ((to.x - from.x) * i) / 12, from.y + ((to.y - from.y) * i) / 12);
+    await new Promise((r) => setTimeout(r, 30));
+  }
+  await page.mouse.up();
+}
+
+// Where a piece of `cells` (offsets) put with its first square on board cell `at` lands, if it fits.
+function placement(s, shape, at, down) {
+  const width = 10;
+  const filled = new Set(s.filled);
+  const col0 = at % width, row0 = Math.floor(at / width);
+  const targets = [];
+  for (const [dx, dy] of shape) {
+    const col = col0 + dx, row = row0 + (down ? dy : -dy);
+    if (col < 0 || col >= width || row < 0 || row >= s.screen.cells.length / width) return null;
+    const index = row * width + col;
+    if (filled.has(index) || !s.screen.cells[index]) return null;
+    targets.push(index);
+  }
+  return targets;
+}
+
+// The drag that drops a tray piece onto `targets`: its middle over their middle, the pointer below it by
+// the lift the dragged piece rides at.
+function dropPoint(s, targets) {
+  const xs = targets.map((i) => s.screen.cells[i][0]);
+  const ys = targets.map((i) => s.screen.cells[i][1]);
+  return [(Math.min(...xs) + Math.max(...xs)) / 2, (Math.min(...ys) + Math.max(...ys)) / 2 + s.screen.liftPx];
+}
+
+function comparePictures(file) {
+  const out = execFileSync("/usr/bin/python3", [path.join(__dirname, "png_diff.py"), ...file]).toString();
+  return JSON.parse(out);
+}
+
+async function main() {
+  const { server, port } = await startServer();
+  const profile = fs.mkdtempSync(path.join(work, "profile-"));
+  const args = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--autoplay-policy=no-user-gesture-required"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, userDataDir: profile, args });
+  const results = [];
+  try {
+    const base = `http://127.0.0.1:${port}/`;
+    const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+    const ratio = 3;
+
+    // --- A new player at phone size: the tutorial's first move by touch. ---
+    let page = await openPage(browser, base + "?attribution=1&attribution_after=0", phone);
+    const firstFrame = await page.evaluate(() => performance.getEntriesByName("coral-first-frame")[0].startTime);
+    results.push(`first frame ${firstFrame.toFixed(0)} ms after navigation`);
+    let s = await waitForBoard(page);
+    if (s.screen.width !== 390 * ratio || s.screen.height !== 844 * ratio)
+      fail(`the game's screen is ${s.screen.width}x${s.screen.height}, not the canvas's 1170x2532 pixels`);
+    await page.screenshot({ path: path.join(work, "phone-first-game.png") });
+    const slot = s.screen.slots[1];
+    if (!slot) fail("the tutorial's tray slot 1 is empty");
+    const drop = dropPoint(s, [84, 85]);
+    await touchDrag(page, css(slot, ratio), css(drop, ratio));
+    s = await waitFor(page, "the tutorial's move to score", (x) => x.score > 0, 10);
+    results.push(`tutorial by touch: score ${s.score}`);
+
+    // --- What was played is in IndexedDB: a reload brings back the same game. ---
+    await waitFor(page, "the moves' flush", () => true, 1);
+    await page.waitForFunction(() => Module.coralStorageIdle(), { timeout: 10000 });
+    const before = await state(page);
+    await page.close();
+    page = await openPage(browser, base + "?attribution=1&attribution_after=0", phone);
+    const after = await waitForBoard(page);
+    const same = (k) => JSON.stringify(before[k]) === JSON.stringify(after[k]);
+    for (const k of ["score", "gold", "filled", "tray", "best"]) {
+      if (!same(k)) fail(`after the reload ${k} is ${JSON.stringify(after[k])}, was ${JSON.stringify(before[k])}`);
+    }
+    if (before.money && after.money && before.money.balance !== after.money.balance)
+      fail(`after the reload the balance reads ${after.money.balance}, was ${before.money.balance}`);
+    results.push(`reload: same score ${after.score}, gold ${after.gold}, ${after.filled.length} filled cells`);
+    await page.close();
+
+    // --- The desktop's size, played with the mouse. ---
+    page = await openPage(browser, base + "?attribution=1&attribution_after=0", { width: 1280, height: 800, deviceScaleFactor: 1 });
+    s = await waitForBoard(page);
+    const pieces = JSON.parse(execFileSync(nativeCoral, ["--dump-pieces"], { stdio: ["ignore", "pipe", "ignore"] }).toString());
+    let moved = false;
+    for (let slotIndex = 0; slotIndex < 3 && !moved; slotIndex++) {
+      if (!s.screen.slots[slotIndex] || s.tray[slotIndex] < 0) continue;
+      const shape = pieces.find((p) => p.id === s.tray[slotIndex]).cells;
+      for (const down of [true, false]) {
+        let targets = null;
+        for (let at = s.screen.cells.length - 1; at >= 0 && !targets; at--) targets = placement(s, shape, at, down);
+        if (!targets) continue;
+        const filledBefore = s.filled.length;
+        await mouseDrag(page, css(s.screen.slots[slotIndex], 1), css(dropPoint(s, targets), 1));
+        await new Promise((r) => setTimeout(r, 800));
+        const now = await state(page);
+        if (now.placements > s.placements || now.filled.length !== filledBefore || now.score !== s.score) {
+          moved = true;
+          results.push(`a move by mouse at 1280x800: piece ${s.tray[slotIndex]} onto cells ${targets.join(",")}, score ${now.score}`);
+          break;
+        }
+        s = now;
+      }
+    }
+    if (!moved) fail("no piece could be placed with the mouse at 1280x800");
+    await page.close();
+
+    // --- The first game screen beside the native game's picture of the same size. ---
+    const nativeShot = path.join(work, "native-first-game.png");
+    execFileSync(nativeCoral, ["--headless", "--size", "1170x2532", "--frames", "150", "--data-dir", path.join(work, "native-data"),
+      "--host", "sim", "--host-address", "attribution=1&attribution_after=0", "--screenshot", nativeShot], { stdio: "ignore" });
+    const diff = comparePictures([path.join(work, "phone-first-game.png"), nativeShot]);
+    results.push(`screenshot against the native game: ${(100 * diff.share).toFixed(2)}% of pixels differ by more than ${diff.threshold} ` +
+                 `(mean difference ${diff.mean.toFixed(2)} of 255)`);
+    if (diff.share > 0.05) fail(`the page's first game screen differs from the native one in ${(100 * diff.share).toFixed(1)}% of its pixels`);
+  } catch (e) {
+    for (const p of await browser.pages()) if (p.coralLog) console.error(p.coralLog.slice(-40).join("\n"));
+    throw e;
+  } finally {
+    await browser.close();
+    server.kill();
+    fs.rmSync(profile, { recursive: true, force: true });
+    for (const r of results) console.log("browser: " + r);
+  }
+}
+
+main().then(() => console.log("browser test: passed"), (e) => {
+  console.error("browser test: FAILED: " + e.message);
+  process.exit(1);
+});
