@@ -19,6 +19,8 @@ while (($#)); do
   shift
 done
 export NODE_PATH=/usr/share/nodejs
+# Compile results are shared between clones of the repository (CI builds a fresh one each time).
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
 jobs="${CORAL_WEB_JOBS:-6}"
 native="${CORAL_NATIVE_BUILD:-$here/build}"
 out="${CORAL_WEB_BUILD:-$here/build-web}"

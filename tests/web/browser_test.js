@@ -39,9 +39,12 @@ function fail(why) {
 function startServer() {
   return new Promise((resolve, reject) => {
     const server = spawn("python3", [path.join(__dirname, "../../tools/web_serve.py"), pageDir, "0"], { stdio: ["ignore", "pipe", "inherit"] });
-    server.stdout.once("data", (d) => {
-      const m = /port (\d+)/.exec(String(d));
-      if (!m) reject(new Error("the server said: " + d));
+    let said = "";
+    server.stdout.on("data", (d) => {
+      said += String(d);
+      if (!said.includes("\n")) return;
+      const m = /^port (\d+)\n/.exec(said);
+      if (!m) reject(new Error("the server said: " + said));
       else resolve({ server, port: Number(m[1]) });
     });
     server.once("exit", (code) => reject(new Error("the server ended with " + code)));
@@ -85,15 +88,12 @@ function css(p, ratio) {
 }
 
 async function touchDrag(page, from, to) {
-  const client = await page.target().createCDPSession();
-  const point = (p) => [{ x: p.x, y: p.y, id: 1 }];
-  await client.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(from) });
+  await page.touchscreen.touchStart(from.x, from.y);
   for (let i = 1; i <= 12; i++) {
-    const p = { x: from.x + ((to.x - from.x) * i) / 12, y: from.y + ((to.y - from.y) * i) / 12 };
-    await client.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(p) });
+    await page.touchscreen.touchMove(from.x + ((to.x - from.x) * i) / 12, from.y + ((to.y - from.y) * i) / 12);
     await new Promise((r) => setTimeout(r, 30));
   }
-  await client.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await page.touchscreen.touchEnd();
 }
 
 async function mouseDrag(page, from, to) {
@@ -106,14 +106,15 @@ async function mouseDrag(page, from, to) {
   await page.mouse.up();
 }
 
-// Where a piece of `cells` (offsets) put with its first square on board cell `at` lands, if it fits.
-function placement(s, shape, at, down) {
+// The board cells a piece of `shape` (offsets, y downwards) covers with its first square on cell `at`, if
+// it fits there.
+function placement(s, shape, at) {
   const width = 10;
   const filled = new Set(s.filled);
   const col0 = at % width, row0 = Math.floor(at / width);
   const targets = [];
   for (const [dx, dy] of shape) {
-    const col = col0 + dx, row = row0 + (down ? dy : -dy);
+    const col = col0 + dx, row = row0 + dy;
     if (col < 0 || col >= width || row < 0 || row >= s.screen.cells.length / width) return null;
     const index = row * width + col;
     if (filled.has(index) || !s.screen.cells[index]) return null;
@@ -144,71 +145,79 @@ async function main() {
   const results = [];
   try {
     const base = `http://127.0.0.1:${port}/`;
+    const scenario = "?attribution=1&attribution_after=0";
     const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
     const ratio = 3;
 
-    // --- A new player at phone size: the tutorial's first move by touch. ---
-    let page = await openPage(browser, base + "?attribution=1&attribution_after=0", phone);
+    // --- A new player at phone size: the tutorial's three moves by touch. ---
+    let page = await openPage(browser, base + scenario, phone);
     const firstFrame = await page.evaluate(() => performance.getEntriesByName("coral-first-frame")[0].startTime);
     results.push(`first frame ${firstFrame.toFixed(0)} ms after navigation`);
     let s = await waitForBoard(page);
     if (s.screen.width !== 390 * ratio || s.screen.height !== 844 * ratio)
       fail(`the game's screen is ${s.screen.width}x${s.screen.height}, not the canvas's 1170x2532 pixels`);
+    // The loading screen covers the board for its last second; the picture is of the board itself.
+    await new Promise((r) => setTimeout(r, 2500));
     await page.screenshot({ path: path.join(work, "phone-first-game.png") });
-    const slot = s.screen.slots[1];
-    if (!slot) fail("the tutorial's tray slot 1 is empty");
-    const drop = dropPoint(s, [84, 85]);
-    await touchDrag(page, css(slot, ratio), css(drop, ratio));
-    s = await waitFor(page, "the tutorial's move to score", (x) => x.score > 0, 10);
-    results.push(`tutorial by touch: score ${s.score}`);
-
-    // --- What was played is in IndexedDB: a reload brings back the same game. ---
-    await waitFor(page, "the moves' flush", () => true, 1);
-    await page.waitForFunction(() => Module.coralStorageIdle(), { timeout: 10000 });
-    const before = await state(page);
-    await page.close();
-    page = await openPage(browser, base + "?attribution=1&attribution_after=0", phone);
-    const after = await waitForBoard(page);
-    const same = (k) => JSON.stringify(before[k]) === JSON.stringify(after[k]);
-    for (const k of ["score", "gold", "filled", "tray", "best"]) {
-      if (!same(k)) fail(`after the reload ${k} is ${JSON.stringify(after[k])}, was ${JSON.stringify(before[k])}`);
+    // Each step's piece is in slot 1; its top-left square goes on the step's cell.
+    const steps = [{ cells: [84, 85] }, { cells: [36, 46, 56] }, { cells: [42] }];
+    for (const [k, step] of steps.entries()) {
+      s = await waitFor(page, `tutorial step ${k + 1}'s piece`, (x) => x.tray[1] >= 0 && x.screen.slots && x.screen.slots[1], 10);
+      const scoreBefore = s.score;
+      // The step's piece grows into its slot first; a drag that starts before then is retried.
+      for (let attempt = 0; attempt < 5 && s.score === scoreBefore; attempt++) {
+        await touchDrag(page, css(s.screen.slots[1], ratio), css(dropPoint(s, step.cells), ratio));
+        await new Promise((r) => setTimeout(r, 1500));
+        s = await state(page);
+      }
+      if (s.score === scoreBefore) fail(`tutorial step ${k + 1}: the piece dragged by touch onto ${step.cells} did not score`);
     }
-    if (before.money && after.money && before.money.balance !== after.money.balance)
-      fail(`after the reload the balance reads ${after.money.balance}, was ${before.money.balance}`);
-    results.push(`reload: same score ${after.score}, gold ${after.gold}, ${after.filled.length} filled cells`);
+    s = await waitFor(page, "the first normal game", (x) => x.tray.every((id) => id >= 0) && x.filled.length === 0, 10);
+    results.push(`tutorial by touch at 390x844@3: three steps, score ${s.score}`);
+    await page.waitForFunction(() => Module.coralStorageIdle(), { timeout: 10000 });
     await page.close();
 
-    // --- The desktop's size, played with the mouse. ---
-    page = await openPage(browser, base + "?attribution=1&attribution_after=0", { width: 1280, height: 800, deviceScaleFactor: 1 });
-    s = await waitForBoard(page);
+    // --- The desktop's size, a move played with the mouse; a reload brings back the same game. ---
+    const desktop = { width: 1280, height: 800, deviceScaleFactor: 1 };
+    page = await openPage(browser, base + scenario, desktop);
+    s = await waitFor(page, "the normal game", (x) => x.screen.slots && x.tray.every((id) => id >= 0), 30);
+    await new Promise((r) => setTimeout(r, 2500));
+    s = await state(page);
     const pieces = JSON.parse(execFileSync(nativeCoral, ["--dump-pieces"], { stdio: ["ignore", "pipe", "ignore"] }).toString());
     let moved = false;
     for (let slotIndex = 0; slotIndex < 3 && !moved; slotIndex++) {
       if (!s.screen.slots[slotIndex] || s.tray[slotIndex] < 0) continue;
       const shape = pieces.find((p) => p.id === s.tray[slotIndex]).cells;
-      for (const down of [true, false]) {
-        let targets = null;
-        for (let at = s.screen.cells.length - 1; at >= 0 && !targets; at--) targets = placement(s, shape, at, down);
-        if (!targets) continue;
-        const filledBefore = s.filled.length;
-        await mouseDrag(page, css(s.screen.slots[slotIndex], 1), css(dropPoint(s, targets), 1));
-        await new Promise((r) => setTimeout(r, 800));
-        const now = await state(page);
-        if (now.placements > s.placements || now.filled.length !== filledBefore || now.score !== s.score) {
-          moved = true;
-          results.push(`a move by mouse at 1280x800: piece ${s.tray[slotIndex]} onto cells ${targets.join(",")}, score ${now.score}`);
-          break;
-        }
-        s = now;
+      let targets = null;
+      for (let at = s.screen.cells.length - 1; at >= 0 && !targets; at--) targets = placement(s, shape, at);
+      if (!targets) continue;
+      await mouseDrag(page, css(s.screen.slots[slotIndex], 1), css(dropPoint(s, targets), 1));
+      await new Promise((r) => setTimeout(r, 1000));
+      const now = await state(page);
+      if (now.filled.length !== s.filled.length || now.score !== s.score) {
+        moved = true;
+        results.push(`a move by mouse at 1280x800: piece ${s.tray[slotIndex]} onto cells ${targets.join(",")}, score ${now.score}`);
       }
     }
     if (!moved) fail("no piece could be placed with the mouse at 1280x800");
+    await page.waitForFunction(() => Module.coralStorageIdle(), { timeout: 10000 });
+    const before = await state(page);
+    await page.close();
+    page = await openPage(browser, base + scenario, desktop);
+    const after = await waitFor(page, "the game after the reload", (x) => x.screen.slots && x.filled.length > 0 && x.money.balance, 30);
+    for (const k of ["score", "best", "gold", "filled", "tray"]) {
+      if (JSON.stringify(before[k]) !== JSON.stringify(after[k]))
+        fail(`after the reload ${k} is ${JSON.stringify(after[k])}, was ${JSON.stringify(before[k])}`);
+    }
+    if (before.money.balance !== after.money.balance)
+      fail(`after the reload the balance reads ${after.money.balance}, was ${before.money.balance}`);
+    results.push(`reload: the same board (${after.filled.length} cells), score ${after.score}, gold ${after.gold}, balance ${after.money.balance}`);
     await page.close();
 
     // --- The first game screen beside the native game's picture of the same size. ---
     const nativeShot = path.join(work, "native-first-game.png");
-    execFileSync(nativeCoral, ["--headless", "--size", "1170x2532", "--frames", "150", "--data-dir", path.join(work, "native-data"),
-      "--host", "sim", "--host-address", "attribution=1&attribution_after=0", "--screenshot", nativeShot], { stdio: "ignore" });
+    execFileSync(nativeCoral, ["--headless", "--size", "1170x2532", "--frames", "240", "--data-dir", path.join(work, "native-data"),
+      "--host", "sim", "--host-address", scenario.slice(1), "--screenshot", nativeShot], { stdio: "ignore" });
     const diff = comparePictures([path.join(work, "phone-first-game.png"), nativeShot]);
     results.push(`screenshot against the native game: ${(100 * diff.share).toFixed(2)}% of pixels differ by more than ${diff.threshold} ` +
                  `(mean difference ${diff.mean.toFixed(2)} of 255)`);
