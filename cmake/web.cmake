@@ -55,25 +55,38 @@ function(coral_web_sdl_sources sources)
   set(${sources} ${sdl} PARENT_SCOPE)
 endfunction()
 
-# The game's program as the page's script (coral.js) with its WebAssembly and its data file. Emscripten's
-# own HTML output is not used (it fails at -O2 here); web/index.html is the page, tools/web.sh puts them together.
-function(coral_web_page target)
-  set_target_properties(${target} PROPERTIES SUFFIX ".js")
-  # In a file: their names begin with a '$', which no quoting carries through CMake and the shell alike.
-  file(WRITE ${CMAKE_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
-  set(data "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
-  if(CORAL_WEB_FONTS)
-    list(APPEND data "SHELL:--preload-file ${CORAL_WEB_FONTS}@/fonts")
-  endif()
+# How every program of the page is linked.
+function(coral_web_link_options target)
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sENVIRONMENT=web
     -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,UTF8ToString,ccall
-    # The page's tests read the game's state through this.
-    -sEXPORTED_FUNCTIONS=_main,_coral_state_json
     # SDL's audio asks for these by name at run time; the linker keeps only what code names.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json"
-    -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+    -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2)
+endfunction()
+# In a file: their names begin with a '$', which no quoting carries through CMake and the shell alike.
+file(WRITE ${CMAKE_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
+
+# The game's program as the page's script (coral.js) with its WebAssembly and its data file. Emscripten's
+# own HTML output is not used (it fails at -O2 here); web/index.html is the page, tools/web.sh puts them together.
+function(coral_web_page target)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  set(data "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
+  if(CORAL_WEB_FONTS)
+    list(APPEND data "SHELL:--preload-file ${CORAL_WEB_FONTS}@/fonts")
+  endif()
+  coral_web_link_options(${target})
+  target_link_options(${target} PRIVATE
+    # The page's tests read the game's state; the hidden input element hands over what a phone's keyboard typed.
+    -sEXPORTED_FUNCTIONS=_main,_coral_state_json,_coral_typed_text,_coral_composition,_coral_backspace
     ${data})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/assets)
 endfunction()
+
+# The least SDL program that shows a frame, built the same way: the page's first frame is measured against it
+# (tools/bench_web.js).
+add_executable(minimal_sdl_page ${CMAKE_SOURCE_DIR}/bench/minimal_sdl/window_frame.cpp)
+target_link_libraries(minimal_sdl_page PRIVATE PkgConfig::SDL2)
+set_target_properties(minimal_sdl_page PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/minimal)
+coral_web_link_options(minimal_sdl_page)

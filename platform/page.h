@@ -12,4 +12,8 @@ void OpenLink(const std::string& url);
 // the event goes to its file instead.
 bool ShowEvent(const std::string& line);
 
+// A text field has the keyboard (or no longer has): a page focuses its hidden input element, which brings
+// up a phone's on-screen keyboard and takes its compositions.
+void FollowTextInput(bool wanted);
+
 }  // namespace eng::Page

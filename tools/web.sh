@@ -42,10 +42,13 @@ build() {
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   emcmake cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
     -DCORAL_WEB_PREFIX="$prefix" -DCORAL_WEB_FONTS="$fonts" >/dev/null
-  cmake --build "$out" --target coral -j"$jobs"
+  cmake --build "$out" --target coral minimal_sdl_page -j"$jobs"
   local page="$out/page"
-  mkdir -p "$page"
+  mkdir -p "$page/minimal"
   cp "$out/coral.js" "$out/coral.wasm" "$out/coral.data" "$here/web/index.html" "$here/web/coral_page.js" "$page/"
+  # The least SDL page, which tools/bench.sh measures the game's first frame against.
+  cp "$out/minimal/minimal_sdl_page.js" "$out/minimal/minimal_sdl_page.wasm" "$page/minimal/"
+  cp "$here/web/minimal.html" "$page/minimal/index.html"
   # The loading bar's sizes (the bytes the page will read, after the transfer's compression is undone).
   python3 - "$page" <<'PY'
 import json, os, sys

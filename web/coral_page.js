@@ -23,6 +23,41 @@
   document.addEventListener("contextmenu", stop);
   document.addEventListener("dblclick", stop, { passive: false });
 
+  // --- Text for the game's fields from a phone's on-screen keyboard. ---
+  // A phone shows its keyboard only for a focused input element: while a field of the game has the keyboard
+  // the hidden one is focused, and what it takes (typed text, an input method's composition) goes to the
+  // game. A desktop's keys reach the game through SDL's own key events, so the element forwards only what
+  // comes without a key of its own (key code 229: a virtual keyboard or an input method).
+  const textInput = document.getElementById("text-input");
+  let textWanted = false;
+  let fromKeyboard = false;
+  const call = (name, text) => Module.ccall(name, null, ["string"], [text]);
+  function focusText() {
+    if (textWanted && document.activeElement !== textInput) textInput.focus({ preventScroll: true });
+  }
+  textInput.addEventListener("keydown", (e) => {
+    fromKeyboard = e.keyCode !== 229 && e.key !== "Unidentified";
+    if (!fromKeyboard && e.key === "Backspace") Module.ccall("coral_backspace", null, [], []);
+  });
+  textInput.addEventListener("compositionupdate", (e) => call("coral_composition", e.data || ""));
+  textInput.addEventListener("compositionend", (e) => {
+    call("coral_composition", "");
+    if (e.data) call("coral_typed_text", e.data);
+    textInput.value = "";
+  });
+  textInput.addEventListener("input", (e) => {
+    if (e.isComposing) return;
+    if (!fromKeyboard) {
+      if (e.inputType === "deleteContentBackward") Module.ccall("coral_backspace", null, [], []);
+      else if (e.data) call("coral_typed_text", e.data);
+    }
+    fromKeyboard = false;
+    textInput.value = "";
+  });
+  // Browsers bring up the keyboard only from a touch: the touch that ends on the field focuses it again.
+  canvas.addEventListener("touchend", focusText);
+  canvas.addEventListener("mouseup", focusText);
+
   // --- The data folder in IndexedDB. ---
   // A flush asked while one runs is remembered and runs when that one ends, so the last state always lands.
   let syncing = false;
@@ -55,34 +90,7 @@
     });
   }
 
-  // --- The files, fetched with progress. ---
-  async function fetchWithProgress(url, onBytes) {
-    const response = await fetch(url);
-    if (!response.ok) throw new Error(url + ": " + response.status + " " + response.statusText);
-    if (!response.body || !response.body.getReader) {
-      const whole = await response.arrayBuffer();
-      onBytes(whole.byteLength);
-      return whole;
-    }
-    const reader = response.body.getReader();
-    const parts = [];
-    let length = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      parts.push(value);
-      length += value.byteLength;
-      onBytes(value.byteLength);
-    }
-    const all = new Uint8Array(length);
-    let at = 0;
-    for (const p of parts) {
-      all.set(p, at);
-      at += p.byteLength;
-    }
-    return all.buffer;
-  }
-
+  // --- The files. ---
   async function start() {
     let sizes = {};
     try {
@@ -90,23 +98,38 @@
     } catch (e) {
       console.warn("coral: no file sizes for the loading bar: " + e);
     }
+    // The WebAssembly compiles while it arrives; the data file comes through the game's own loader, which
+    // tells its progress. The bar counts both, the WebAssembly whole once compiled.
     const expected = (sizes["coral.wasm"] || 0) + (sizes["coral.data"] || 0);
-    let received = 0;
-    const progress = (n) => {
-      received += n;
-      if (expected > 0) bar.style.width = Math.min(100, (100 * received) / expected).toFixed(1) + "%";
+    let wasmDone = 0, dataDone = 0;
+    const progress = () => {
+      if (expected > 0) bar.style.width = Math.min(100, (100 * (wasmDone + dataDone)) / expected).toFixed(1) + "%";
     };
-    const [wasm, data] = await Promise.all([fetchWithProgress("coral.wasm", progress), fetchWithProgress("coral.data", progress)]);
+    const compiled = (WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(fetch("coral.wasm"))
+      : fetch("coral.wasm").then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b))
+    ).then((module) => {
+      wasmDone = sizes["coral.wasm"] || 0;
+      progress();
+      return module;
+    });
 
     window.Module = {
       canvas: canvas,
       arguments: ["--data-dir", dataFolder, "--host", "sim", "--host-address", location.search.replace(/^\?/, "")],
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
-      getPreloadedPackage: () => data,
+      // "Downloading data... (received/total)"
+      setStatus: (text) => {
+        const m = /\((\d+)\/(\d+)\)/.exec(text || "");
+        if (m) {
+          dataDone = Number(m[1]);
+          progress();
+        }
+      },
       instantiateWasm: (imports, done) => {
-        WebAssembly.instantiate(wasm, imports).then((r) => done(r.instance, r.module),
-          (e) => say("The game cannot start in this browser: " + e));
+        compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
+          .catch((e) => say("The game cannot start in this browser: " + e));
         return {};
       },
       preRun: [() => {
@@ -120,8 +143,20 @@
         });
       }],
       coralFlushStorage: flushStorage,
+      coralTextInput: (wanted) => {
+        textWanted = wanted;
+        if (wanted) focusText();
+        else if (document.activeElement === textInput) textInput.blur();
+      },
       coralFlushCount: () => flushes,
       coralStorageIdle: () => !syncing && !syncAgain,
+      // The last frames' work in milliseconds, for the benchmark of a drag (tools/bench_web.js).
+      coralFrameMs: [],
+      coralFrameTime: (ms) => {
+        const times = Module.coralFrameMs;
+        times.push(ms);
+        if (times.length > 600) times.shift();
+      },
       coralFirstFrame: () => {
         performance.mark("coral-first-frame");
         loading.classList.add("done");

@@ -5,6 +5,7 @@
 #include "platform/input.h"
 #include "platform/launch_times.h"
 #include "platform/log.h"
+#include "platform/page.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_png.h"
@@ -314,6 +315,7 @@ private:
         if (wanted != textInputOn_) {
             if (wanted) SDL_StartTextInput();
             else SDL_StopTextInput();
+            Page::FollowTextInput(wanted);
             textInputOn_ = wanted;
         }
         if (wanted && (area.x != textArea_.x || area.y != textArea_.y || area.width != textArea_.width || area.height != textArea_.height)) {

@@ -29,7 +29,9 @@ struct BrowserLoop {
 
 void RunOneFrame(void* arg) {
     auto* loop = static_cast<BrowserLoop*>(arg);
+    const double started = emscripten_get_now();
     const bool goOn = loop->frame();
+    web::ReportFrameTime(emscripten_get_now() - started);
     loop->FlushIfCommitted();
     if (!loop->firstFrameTold) {
         loop->firstFrameTold = true;

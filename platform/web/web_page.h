@@ -10,6 +10,8 @@ namespace eng::web {
 void FlushStorage();
 // Tells the page the first frame is drawn (it takes the loading bar away and marks the time).
 void ReportFirstFrame();
+// Tells the page how long a frame's work took, in milliseconds (for the page's measurements).
+void ReportFrameTime(double ms);
 // Tells the page the run ended with `status` (the page shows the end instead of a frozen picture).
 void ReportExit(int status);
 

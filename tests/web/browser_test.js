@@ -174,6 +174,15 @@ async function main() {
     }
     s = await waitFor(page, "the first normal game", (x) => x.tray.every((id) => id >= 0) && x.filled.length === 0, 10);
     results.push(`tutorial by touch at 390x844@3: three steps, score ${s.score}`);
+    // The drags moved no part of the page itself.
+    const scrolled = await page.evaluate(() => [window.scrollX, window.scrollY, visualViewport.scale]);
+    if (scrolled[0] !== 0 || scrolled[1] !== 0 || scrolled[2] !== 1) fail(`the page scrolled or zoomed under the drags: ${scrolled}`);
+    // Turned to landscape, the canvas follows at the same pixel ratio.
+    await page.setViewport({ ...phone, width: 844, height: 390 });
+    s = await waitFor(page, "the landscape screen", (x) => x.screen.width === 844 * ratio && x.screen.height === 390 * ratio, 10);
+    await page.setViewport(phone);
+    s = await waitFor(page, "the portrait screen again", (x) => x.screen.width === 390 * ratio && x.screen.height === 844 * ratio, 10);
+    results.push("rotation: the game's screen followed the canvas to 2532x1170 and back");
     await page.waitForFunction(() => Module.coralStorageIdle(), { timeout: 10000 });
     await page.close();
 
