@@ -29,7 +29,7 @@ eng::Json ScreenPoint(const eng::Camera& camera, eng::Vec3 world) {
 // place while hidden).
 eng::Json ControlPoints() {
     static const char* const kNames[] = {"BtnSetting", "BtnPrivacy", "BtnTerms", "BtnSettingClose", "PrivacyTick", "BtnYes", "BtnNo", "Balance", "BtnWithdraw", "BtnWalletClose", "BtnPayoutCard", "BtnPayoutChange", "BtnPayoutA", "BtnPayoutB",
-                                         "AccountField", "ConfirmField", "BtnBindConfirm", "BtnBindBack"};
+                                         "AccountField", "ConfirmField", "BtnBindConfirm", "BtnBindBack", "BtnRewardOK", "BtnRewardFirstOK"};
     eng::Json out = eng::Json::object();
     for (const char* name : kNames) {
         eng::GameObject* object = eng::Scene::Current().Find(name);
@@ -99,6 +99,8 @@ eng::Json Money() {
         out["balance"] = balance->lab_Balance ? balance->lab_Balance->text() : "";
     }
     if (WangzhuanPopup* reward = scene.FindFirstIncludingInactive<WangzhuanPopup>()) {
+        out["rewardShown"] = reward->gameObject()->activeInHierarchy();
+        out["rewardCashView"] = reward->view_Wangzhuan && reward->view_Wangzhuan->activeInHierarchy();
         out["rewardMoney"] = reward->lab_Money ? reward->lab_Money->text() : "";
         out["rewardTotal"] = reward->totalMoney ? reward->totalMoney->text() : "";
     }

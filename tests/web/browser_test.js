@@ -123,6 +123,32 @@ function placement(s, shape, at) {
   return targets;
 }
 
+// The placement that completes the most rows and columns (the lowest on the board among equals).
+function bestMove(s, pieces) {
+  let best = null;
+  for (let slot = 0; slot < 3; slot++) {
+    if (!s.screen.slots[slot] || s.tray[slot] < 0) continue;
+    const shape = pieces.find((p) => p.id === s.tray[slot]).cells;
+    for (let at = s.screen.cells.length - 1; at >= 0; at--) {
+      const targets = placement(s, shape, at);
+      if (!targets) continue;
+      const filled = new Set([...s.filled, ...targets]);
+      let lines = 0;
+      for (let i = 0; i < 10; i++) {
+        let row = true, column = true;
+        for (let j = 0; j < 10; j++) {
+          row = row && filled.has(i * 10 + j);
+          column = column && filled.has(j * 10 + i);
+        }
+        lines += row + column;
+      }
+      const score = lines * 1000 + Math.max(...targets);
+      if (!best || score > best.score) best = { slot, targets, score };
+    }
+  }
+  return best;
+}
+
 // The drag that drops a tray piece onto `targets`: its middle over their middle, the pointer below it by
 // the lift the dragged piece rides at.
 function dropPoint(s, targets) {
@@ -221,6 +247,30 @@ async function main() {
     if (before.money.balance !== after.money.balance)
       fail(`after the reload the balance reads ${after.money.balance}, was ${before.money.balance}`);
     results.push(`reload: the same board (${after.filled.length} cells), score ${after.score}, gold ${after.gold}, balance ${after.money.balance}`);
+
+    // --- Played on with the mouse until the score bar fills; the reward popup's cash view is closed. ---
+    s = after;
+    let reward = null;
+    for (let move = 0; move < 60 && !reward; move++) {
+      const best = bestMove(s, pieces);
+      if (!best) fail(`no move left after ${move} moves, score ${s.score}, before the score bar filled`);
+      await mouseDrag(page, css(s.screen.slots[best.slot], 1), css(dropPoint(s, best.targets), 1));
+      await new Promise((r) => setTimeout(r, 1200));
+      s = await state(page);
+      if (s.money.rewardShown) reward = s;
+      else s = await waitFor(page, "a full tray", (x) => x.money.rewardShown || x.tray.some((id) => id >= 0), 5);
+      if (s.money.rewardShown) reward = s;
+    }
+    if (!reward) fail("the score bar did not fill within 60 moves");
+    reward = await waitFor(page, "the reward popup's cash view", (x) => x.money.rewardCashView && x.screen.controls.BtnRewardOK, 10);
+    await new Promise((r) => setTimeout(r, 1000));  // the popup grows in before its button takes a press
+    reward = await state(page);
+    // Its two confirm buttons (the first cash reward's of some countries, and the usual one) share a place.
+    const ok = reward.screen.controls.BtnRewardOK;
+    await page.mouse.click(ok[0], ok[1]);
+    s = await waitFor(page, "the reward popup to close", (x) => !x.money.rewardShown, 10);
+    results.push(`score bar filled at score ${reward.score}: the cash view paid ${reward.money.rewardMoney} (total ${reward.money.rewardTotal}), closed by its button; balance ${s.money.balance}`);
+    if (s.money.balance === before.money.balance) fail(`the balance still reads ${s.money.balance} after the cash reward`);
     await page.close();
 
     // --- The first game screen beside the native game's picture of the same size. ---
