@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/state_dump.h"
+#include "platform/compat.h"
 #include "platform/launch_times.h"
 #include "platform/resources.h"
 
@@ -30,8 +31,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int status = RunGame(*parsed.options);
-    // The window is closed by now; what is left is the store closing and the process's own end.
-    eng::LaunchTimes::Mark("closed");
+    // The window is closed by now; what is left is the store closing and the process's own end. (In a
+    // browser the frames have not started yet: the page runs them once this returns.)
+    if (eng::kFramePacing == eng::FramePacing::ByTheGame) eng::LaunchTimes::Mark("closed");
     return status;
 }
 

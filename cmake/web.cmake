@@ -60,7 +60,7 @@ function(coral_web_link_options target)
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sENVIRONMENT=web
-    -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,UTF8ToString,ccall
+    -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ENV,UTF8ToString,ccall
     # SDL's audio asks for these by name at run time; the linker keeps only what code names.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json"
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2)

@@ -133,6 +133,8 @@
         return {};
       },
       preRun: [() => {
+        // "#launch-times" after the address logs how long the launch takes to reach each of its steps.
+        if (location.hash === "#launch-times") Module.ENV.CORAL_LAUNCH_TIMES = "1";
         // The saved game is read from IndexedDB before the game starts.
         Module.FS.mkdir(dataFolder);
         Module.FS.mount(Module.IDBFS, {}, dataFolder);
