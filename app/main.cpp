@@ -3,6 +3,7 @@
 #include "app/state_dump.h"
 #include "platform/compat.h"
 #include "platform/launch_times.h"
+#include "platform/prefs.h"
 #include "platform/resources.h"
 
 #include <cstdio>
@@ -42,6 +43,13 @@ int main(int argc, char** argv) {
 extern "C" __attribute__((used, visibility("default"))) const char* coral_state_json() {
     static std::string last;
     last = DumpStateJson(0);
+    return last.c_str();
+}
+
+// And one stored text, as the store holds it.
+extern "C" __attribute__((used, visibility("default"))) const char* coral_stored_text(const char* key) {
+    static std::string last;
+    last = eng::Prefs::Get().GetString(key ? key : "");
     return last.c_str();
 }
 #endif

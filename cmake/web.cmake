@@ -79,7 +79,7 @@ function(coral_web_page target)
   coral_web_link_options(${target})
   target_link_options(${target} PRIVATE
     # The page's tests read the game's state; the hidden input element hands over what a phone's keyboard typed.
-    -sEXPORTED_FUNCTIONS=_main,_coral_state_json,_coral_typed_text,_coral_composition,_coral_backspace
+    -sEXPORTED_FUNCTIONS=_main,_coral_state_json,_coral_stored_text,_coral_typed_text,_coral_composition,_coral_backspace
     ${data})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/assets)
 endfunction()

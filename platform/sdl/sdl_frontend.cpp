@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_frontend.h"
 
 #include "platform/audio.h"
+#include "platform/compat.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/launch_times.h"
@@ -10,9 +11,12 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_png.h"
 #include "platform/sdl/sdl_renderer.h"
-#include "platform/compat.h"
 
 #include <SDL.h>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -415,3 +419,41 @@ void ShowStartupRefusal(const std::string& title, const std::string& message) {
 }
 
 }  // namespace eng
+
+#ifdef __EMSCRIPTEN__
+// What the page's hidden input element took from a phone's on-screen keyboard or an input method
+// (web/coral_page.js), for the field that has the keyboard. It comes between frames, so it goes into SDL's
+// queue as the events a desktop's keyboard makes, and the next frame's PumpEvents reads it in order.
+// A desktop's own keys reach SDL directly and never come here.
+extern "C" EMSCRIPTEN_KEEPALIVE void coral_typed_text(const char* utf8) {
+    if (!utf8) return;
+    // An event carries at most 31 bytes; longer text goes in pieces cut between characters.
+    const std::size_t size = std::strlen(utf8);
+    for (std::size_t at = 0; at < size;) {
+        std::size_t end = std::min(size, at + sizeof(SDL_TextInputEvent::text) - 1);
+        while (end < size && end > at && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+        SDL_Event e{};
+        e.text.type = SDL_TEXTINPUT;
+        std::memcpy(e.text.text, utf8 + at, end - at);
+        SDL_PushEvent(&e);
+        at = end;
+    }
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void coral_composition(const char* utf8) {
+    SDL_Event e{};
+    e.editExt.type = SDL_TEXTEDITING_EXT;
+    e.editExt.text = SDL_strdup(utf8 ? utf8 : "");  // freed by the frontend that reads it
+    e.editExt.start = -1;                            // the caret at the composition's end
+    if (SDL_PushEvent(&e) != 1) SDL_free(e.editExt.text);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void coral_backspace() {
+    SDL_Event e{};
+    e.key.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDLK_BACKSPACE;
+    e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+    SDL_PushEvent(&e);
+}
+#endif

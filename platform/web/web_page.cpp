@@ -1,8 +1,6 @@
 #include "platform/web/web_page.h"
 
-#include "platform/input.h"
 #include "platform/page.h"
-#include "platform/utf8.h"
 
 #include <emscripten.h>
 
@@ -55,15 +53,3 @@ bool ShowEvent(const std::string& line) {
 
 }  // namespace eng::Page
 
-// What the page's hidden input element took from an on-screen keyboard or an input method, for the field
-// that has the keyboard. A desktop's keys reach the game through SDL, not here.
-extern "C" EMSCRIPTEN_KEEPALIVE void coral_typed_text(const char* utf8) {
-    if (utf8 && *utf8) eng::Input::AddTypedText(utf8);
-}
-
-extern "C" EMSCRIPTEN_KEEPALIVE void coral_composition(const char* utf8) {
-    const std::string text = utf8 ? utf8 : "";
-    eng::Input::SetComposition(text, static_cast<int>(eng::Utf8::Decode(text).size()));
-}
-
-extern "C" EMSCRIPTEN_KEEPALIVE void coral_backspace() { eng::Input::AddBackspace(); }

@@ -171,7 +171,9 @@ async function main() {
   const results = [];
   try {
     const base = `http://127.0.0.1:${port}/`;
-    const scenario = "?attribution=1&attribution_after=0";
+    // A player in Germany: its texts carry the Latin script's accents, and its first cash reward leads on to
+    // a payout method, whose form takes typed text.
+    const scenario = "?country=Germany&attribution=1&attribution_after=0";
     const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
     const ratio = 3;
 
@@ -271,6 +273,32 @@ async function main() {
     s = await waitFor(page, "the reward popup to close", (x) => !x.money.rewardShown, 10);
     results.push(`score bar filled at score ${reward.score}: the cash view paid ${reward.money.rewardMoney} (total ${reward.money.rewardTotal}), closed by its button; balance ${s.money.balance}`);
     if (s.money.balance === before.money.balance) fail(`the balance still reads ${s.money.balance} after the cash reward`);
+
+    // --- In Germany the first cash reward leads on to a payout method: its account typed as a phone's
+    // on-screen keyboard does, into the page's hidden input element. ---
+    const press = async (name) => {
+      const x = await waitFor(page, name + " to show", (y) => y.screen.controls.shown.includes(name), 10);
+      await new Promise((r) => setTimeout(r, 600));  // a view that grows in takes no press before it stands
+      const p = x.screen.controls[name];
+      await page.mouse.click(p[0], p[1]);
+    };
+    const account = "max.muster@post.de";
+    await press("BtnPayoutB");  // the method whose account is an e-mail address
+    for (const field of ["AccountField", "ConfirmField"]) {
+      await press(field);
+      await page.waitForFunction(() => document.activeElement && document.activeElement.id === "text-input", { timeout: 5000 })
+        .catch(() => fail(`pressing the ${field} did not focus the page's text input (no on-screen keyboard would come)`));
+      await page.keyboard.sendCharacter(account);  // what an on-screen keyboard's input event carries
+      await new Promise((r) => setTimeout(r, 300));
+    }
+    await press("BtnBindConfirm");
+    await new Promise((r) => setTimeout(r, 3000));
+    await page.waitForFunction(() => Module.coralStorageIdle(), { timeout: 10000 });
+    const stored = await page.evaluate(() => ["rewardStr", "Germany2BindingStr"].map((k) => Module.ccall("coral_stored_text", "string", ["string"], [k])));
+    if (stored[1] !== account) fail(`the store holds ${JSON.stringify(stored[1])} for the account typed through the hidden input element (reward ${stored[0]})`);
+    // What was typed never reaches the console, where the game's log goes.
+    if (page.coralLog.some((line) => line.includes(account))) fail("the typed account appears in the page's console");
+    results.push(`payout account typed through the hidden input element and stored: ${account}`);
     await page.close();
 
     // --- The first game screen beside the native game's picture of the same size. ---
