@@ -51,6 +51,7 @@ constexpr CommandLineOption kOptions[] = {
     {"--dump-pieces", nullptr, nullptr},
     {"--dump-prefs", nullptr, nullptr},
     {"--host-scenario", "FILE", nullptr},
+    {"--host-address", "QUERY", nullptr},
     {"--safe-area", "L,T,R,B", nullptr},
     {"--dump-texts", "KEY", nullptr},
     {"--contact-sheet", "FILE.png", "--dump-texts"},
@@ -142,6 +143,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--host-scenario") {
             if (!value(v) || v.empty()) return fail("--host-scenario needs a file");
             o.hostScenario = v;
+        } else if (a == "--host-address") {
+            if (!value(v)) return fail("--host-address needs the settings of a web address (for example country=Japan&attribution=1)");
+            o.hostAddress = v;
         } else if (a == "--safe-area") {
             if (!value(v) || !ParseInsets(v, o.safeInsets))
                 return fail("--safe-area needs LEFT,TOP,RIGHT,BOTTOM in whole pixels, 0 or more (for example 0,90,0,40)");
@@ -173,6 +177,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     if (o.clockStartEpoch && !o.headless) return fail("--clock needs --headless (a window's clock is the real one)");
     if (!o.hostScenario.empty() && o.host != CommandLine::HostKind::Simulator)
         return fail("--host-scenario needs --host sim");
+    if (o.hostAddress && o.host != CommandLine::HostKind::Simulator) return fail("--host-address needs --host sim");
+    if (o.hostAddress && !o.hostScenario.empty()) return fail("--host-address and --host-scenario cannot be used together");
     const CommandLine::SafeInsets& in = o.safeInsets;
     if (in.left || in.top || in.right || in.bottom) {
         if (!o.headless) return fail("--safe-area needs --headless (a window's safe area is the whole window)");

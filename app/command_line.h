@@ -32,6 +32,7 @@ struct CommandLine {
     } safeInsets;
     HostKind host = HostKind::None;
     std::string hostScenario;  // the simulated host's scenario file (empty: its default scenario)
+    std::optional<std::string> hostAddress;  // or its settings as a web address's query (a browser page's)
     bool autoplay = false;
     std::string scriptFile;
     std::string screenshotFile;

@@ -4,6 +4,7 @@
 #include "app/bench.h"
 #include "app/contact_sheet.h"
 #include "app/first_frame_paint.h"
+#include "app/host_address.h"
 #include "app/play_driver.h"
 #include "app/script_runner.h"
 #include "app/state_dump.h"
@@ -17,12 +18,14 @@
 
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/compat.h"
 #include "platform/data_folder_lock.h"
 #include "platform/draw.h"
 #include "platform/frame.h"
 #include "platform/frontend.h"
 #include "platform/json.h"
 #include "platform/launch_times.h"
+#include "platform/main_loop.h"
 #include "platform/log.h"
 #include "platform/log_text.h"
 #include "platform/prefs.h"
@@ -92,6 +95,18 @@ int NotAvailableYet(const char* option) {
 }  // namespace
 
 namespace {
+
+// The simulated host of a page's address; none, with the reason, when the address does not make a scenario.
+std::unique_ptr<eng::HostTransport> HostSimulatorFromAddress(const std::string& query, std::string& error) {
+    std::optional<std::string> text = ScenarioFromAddress(query, error);
+    if (!text) return nullptr;
+    std::optional<HostScenario> scenario = ParseHostScenario(*text, error);
+    if (!scenario) {
+        error = "the address's host settings: " + error;
+        return nullptr;
+    }
+    return MakeHostSimulator(std::move(*scenario));
+}
 
 // Held from the first open of the folder's store to the end of the process.
 eng::DataFolderLock& FolderLock() {
@@ -288,7 +303,9 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
     // window's renderer is made.
     AnalyticsLog::SetDataFolder(dataDir);
     std::string hostError;
-    auto transport = o.host == CommandLine::HostKind::Simulator ? MakeHostSimulator(o.hostScenario, hostError) : MakeNoHost();
+    auto transport = o.host != CommandLine::HostKind::Simulator ? MakeNoHost()
+                     : o.hostAddress                             ? HostSimulatorFromAddress(*o.hostAddress, hostError)
+                                                                 : MakeHostSimulator(o.hostScenario, hostError);
     if (!transport) {
         std::fprintf(stderr, "coral: %s\n", hostError.c_str());
         return 2;
@@ -350,88 +367,139 @@ void ShowWhetherWritesFail(bool& shown) {
 }
 
 // The frame loop: the bot's or the script's pointer, the frame, the drawing; headless on the fixed step,
-// in a window on the wall clock. The exit status.
-int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<ScriptRunner>& script, PlayDriver& driver) {
-    std::optional<Autoplay> bot;
-    if (o.autoplay) bot.emplace(o.seed.value_or(1));
-    bool scriptDone = false;
+// in a window on the wall clock. One Step is one frame, so that a page can run them from the browser's
+// own frame callback as a desktop runs them in a loop.
+class FramePlayer {
+public:
+    FramePlayer(const CommandLine& o, eng::Frontend* frontend, std::optional<ScriptRunner>& script, PlayDriver& driver)
+        : o_(o), frontend_(frontend), script_(script), driver_(driver), last_(clock::now()) {
+        if (o.autoplay) bot_.emplace(o.seed.value_or(1));
+    }
 
-    using clock = std::chrono::steady_clock;
-    auto last = clock::now();
-    bool failingShown = false;
-    for (long long frame = 0; (!o.frames || frame < *o.frames) && g_stopSignal == 0; ++frame) {
-        ShowWhetherWritesFail(failingShown);
-        if (frontend) {
-            if (!frontend->PumpEvents()) break;
+    // Plays one frame; false once the run is over, with its exit status in Status().
+    bool Step() {
+        if (g_stopSignal == 0 && o_.frames && frame_ >= *o_.frames) {
+            // The frames ran out: the frame's writes are in, as they would be when a signal came now.
+            if (const int end = FramesEndSignal(); end != 0) std::raise(end);
+        }
+        if ((o_.frames && frame_ >= *o_.frames) || g_stopSignal != 0) return Over();
+        ShowWhetherWritesFail(failingShown_);
+        if (frontend_) {
+            if (!frontend_->PumpEvents()) return Over();
         } else {
             eng::Input::BeginFrame();
         }
-        // Everything a frame writes reaches the store in one transaction at its end, before the next
-        // frame reads input: a finished step is on disk before the player can make the next one.
-        eng::PrefWriteGroup frameWrites(eng::Prefs::Get());
-        if (bot) bot->Step(driver);
-        if (script) {
-            ScriptRunner::Status st = script->Step(driver);
-            if (st == ScriptRunner::Status::Failed) {
-                std::fprintf(stderr, "coral: %s\n", script->error().c_str());
-                return 1;
+        {
+            // Everything a frame writes reaches the store in one transaction at its end, before the next
+            // frame reads input: a finished step is on disk before the player can make the next one.
+            eng::PrefWriteGroup frameWrites(eng::Prefs::Get());
+            if (bot_) bot_->Step(driver_);
+            if (script_) {
+                ScriptRunner::Status st = script_->Step(driver_);
+                if (st == ScriptRunner::Status::Failed) {
+                    std::fprintf(stderr, "coral: %s\n", script_->error().c_str());
+                    status_ = 1;
+                    return false;
+                }
+                if (st == ScriptRunner::Status::Done) {
+                    scriptDone_ = true;
+                    return Over();
+                }
             }
-            if (st == ScriptRunner::Status::Done) {
-                scriptDone = true;
-                break;
+            driver_.Feed();
+            float dt = kFixedStep;
+            if (!o_.headless) {
+                // The desktop follows the wall clock, but a stall (a dragged window) never jumps the game far.
+                auto now = clock::now();
+                dt = std::min(0.1f, std::chrono::duration<float>(now - last_).count());
+                last_ = now;
+            }
+            eng::RunFrame(dt);
+            // The player refused the terms: the game ends after this frame (the store is already checkpointed).
+            if (eng::Application::QuitRequested()) return Over();
+            if (frontend_) {
+                bool focused = true;
+                if (frontend_->TakeFocusChange(focused)) OnFocusChanged(focused);
+                if (frame_ == 0) {
+                    eng::LaunchTimes::Mark("first frame run");
+                    PaintWhatTheNextFrameShows();
+                    eng::LaunchTimes::Mark("first pictures painted");
+                }
+                // A frame that would draw what the screen already shows is neither drawn nor shown again.
+                if (eng::Draw::DrawSceneIfChanged()) frontend_->Present();
+                if (frame_ == 0) eng::LaunchTimes::Mark("first frame shown");
             }
         }
-        driver.Feed();
-        float dt = kFixedStep;
-        if (!o.headless) {
-            // The desktop follows the wall clock, but a stall (a dragged window) never jumps the game far.
-            auto now = clock::now();
-            dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-            last = now;
+        ++frame_;
+        // A browser calls the next frame at its display's refresh; everywhere else the loop waits for it.
+        if (!o_.headless && eng::kFramePacing == eng::FramePacing::ByTheGame)
+            std::this_thread::sleep_until(last_ + std::chrono::microseconds(16'000));
+        return true;
+    }
+
+    int Status() const { return status_; }
+
+private:
+    using clock = std::chrono::steady_clock;
+
+    bool Over() {
+        ShowWhetherWritesFail(failingShown_);
+        if (const int stopSignal = g_stopSignal; stopSignal != 0) {
+            eng::Log::Info("Stopped by signal " + std::to_string(stopSignal) + "; leaving through the usual exit steps");
+            status_ = 128 + stopSignal;
+        } else if (script_ && !scriptDone_ && !eng::Application::QuitRequested()) {
+            // A script whose player refused the terms ends with the game, as it should.
+            std::fprintf(stderr, "coral: the script did not finish within %lld frames\n", o_.frames.value_or(0));
+            status_ = 1;
         }
-        eng::RunFrame(dt);
-        // The player refused the terms: the game ends after this frame (the store is already checkpointed).
-        if (eng::Application::QuitRequested()) break;
-        if (frontend) {
-            bool focused = true;
-            if (frontend->TakeFocusChange(focused)) OnFocusChanged(focused);
-            if (frame == 0) {
-                eng::LaunchTimes::Mark("first frame run");
-                PaintWhatTheNextFrameShows();
-                eng::LaunchTimes::Mark("first pictures painted");
-            }
-            // A frame that would draw what the screen already shows is neither drawn nor shown again.
-            if (eng::Draw::DrawSceneIfChanged()) frontend->Present();
-            if (frame == 0) eng::LaunchTimes::Mark("first frame shown");
-        }
-        if (!o.headless) {
-            auto target = last + std::chrono::microseconds(16'000);
-            std::this_thread::sleep_until(target);
-        }
+        return false;
     }
-    ShowWhetherWritesFail(failingShown);
-    if (o.frames && !scriptDone && g_stopSignal == 0 && !eng::Application::QuitRequested()) {
-        // The frames ran out: the frame's writes are in, as they would be when a signal came now.
-        if (const int end = FramesEndSignal(); end != 0) std::raise(end);
+
+    const CommandLine& o_;
+    eng::Frontend* frontend_;
+    std::optional<ScriptRunner>& script_;
+    PlayDriver& driver_;
+    std::optional<Autoplay> bot_;
+    bool scriptDone_ = false;
+    bool failingShown_ = false;  // the line saying that writes fail is on screen
+    long long frame_ = 0;
+    int status_ = 0;
+    clock::time_point last_;
+};
+
+// One run of the game: everything the frames need lives here, on the heap, so that a run driven by the
+// browser's frame callbacks outlives the call that started it.
+struct GameRun {
+    explicit GameRun(const CommandLine& options) : o(options) {}
+    CommandLine o;
+    std::optional<ScriptRunner> script;
+    std::unique_ptr<eng::Frontend> frontend;
+    PlayDriver driver;
+    std::optional<FramePlayer> player;
+
+    // The steps after the last frame: the picture, the clearing under way, the dumps, the store's fold.
+    int Finish(int status) {
+        // The picture is of the last frame played, before the exit steps below change anything.
+        if (!o.screenshotFile.empty() && !eng::Draw::SaveScreenshot(o.screenshotFile)) status = 1;
+        // A run may end between a placement and its clearing (a script's last step, a signal): the clearing is
+        // finished first, so the store never keeps a board with a full line, and the dump shows what it keeps.
+        if (PlayingManager* playing = PlayingManager::Instance()) playing->FinishPendingClearings();
+        if (o.dumpState) std::puts(DumpStateJson(driver.placements()).c_str());
+        std::fflush(stdout);
+        // The log is folded into the file, so the next launch opens at once.
+        eng::Prefs::Get().Checkpoint();
+        eng::Scene::Current().Clear();
+        eng::LaunchTimes::Mark("scene cleared");
+        return status;
     }
-    if (const int stopSignal = g_stopSignal; stopSignal != 0) {
-        eng::Log::Info("Stopped by signal " + std::to_string(stopSignal) + "; leaving through the usual exit steps");
-        return 128 + stopSignal;
-    }
-    // A script whose player refused the terms ends with the game, as it should.
-    if (script && !scriptDone && !eng::Application::QuitRequested()) {
-        std::fprintf(stderr, "coral: the script did not finish within %lld frames\n", o.frames.value_or(0));
-        return 1;
-    }
-    return 0;
-}
+};
 
 }  // namespace
 
-int RunGame(const CommandLine& o) {
-    std::optional<ScriptRunner> script;
-    if (std::optional<int> answered = AnswerBeforePlay(o, script)) return *answered;
-    std::unique_ptr<eng::Frontend> frontend;
+int RunGame(const CommandLine& options) {
+    auto run = std::make_unique<GameRun>(options);
+    const CommandLine& o = run->o;
+    if (std::optional<int> answered = AnswerBeforePlay(o, run->script)) return *answered;
     StoreOpening opening{};
     eng::LaunchTimes::Mark("started");
     auto buildScene = [] {
@@ -439,7 +507,7 @@ int RunGame(const CommandLine& o) {
         BuildScene();
     };
     bool sceneBuilt = false;
-    if (std::optional<int> failed = OpenWorld(o, frontend, opening, buildScene, sceneBuilt)) {
+    if (std::optional<int> failed = OpenWorld(o, run->frontend, opening, buildScene, sceneBuilt)) {
         // A window whose renderer could not be made may have had its scene built meanwhile.
         if (sceneBuilt) eng::Scene::Current().Clear();
         return *failed;
@@ -451,18 +519,8 @@ int RunGame(const CommandLine& o) {
     if (opening == StoreOpening::ReadOnly) ShowStoreNotice(StoreNotice::ReadOnly);
     if (opening == StoreOpening::InMemory) ShowStoreNotice(StoreNotice::NotSaved);
 
-    PlayDriver driver;
-    int status = PlayFrames(o, frontend.get(), script, driver);
-    // The picture is of the last frame played, before the exit steps below change anything.
-    if (!o.screenshotFile.empty() && !eng::Draw::SaveScreenshot(o.screenshotFile)) status = 1;
-    // A run may end between a placement and its clearing (a script's last step, a signal): the clearing is
-    // finished first, so the store never keeps a board with a full line, and the dump shows what it keeps.
-    if (PlayingManager* playing = PlayingManager::Instance()) playing->FinishPendingClearings();
-    if (o.dumpState) std::puts(DumpStateJson(driver.placements()).c_str());
-    std::fflush(stdout);
-    // The log is folded into the file, so the next launch opens at once.
-    eng::Prefs::Get().Checkpoint();
-    eng::Scene::Current().Clear();
-    eng::LaunchTimes::Mark("scene cleared");
-    return status;
+    run->player.emplace(o, run->frontend.get(), run->script, run->driver);
+    GameRun* playing = run.get();
+    return eng::RunMainLoop([playing] { return playing->player->Step(); },
+                            [owned = std::shared_ptr<GameRun>(std::move(run))] { return owned->Finish(owned->player->Status()); });
 }

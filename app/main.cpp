@@ -1,6 +1,9 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "app/state_dump.h"
+#include "platform/compat.h"
 #include "platform/launch_times.h"
+#include "platform/prefs.h"
 #include "platform/resources.h"
 
 #include <cstdio>
@@ -29,7 +32,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int status = RunGame(*parsed.options);
-    // The window is closed by now; what is left is the store closing and the process's own end.
-    eng::LaunchTimes::Mark("closed");
+    // The window is closed by now; what is left is the store closing and the process's own end. (In a
+    // browser the frames have not started yet: the page runs them once this returns.)
+    if (eng::kFramePacing == eng::FramePacing::ByTheGame) eng::LaunchTimes::Mark("closed");
     return status;
 }
+
+#ifdef __EMSCRIPTEN__
+// The page's tests read the running game's state (the same JSON as --dump-state) from the browser.
+extern "C" __attribute__((used, visibility("default"))) const char* coral_state_json() {
+    static std::string last;
+    last = DumpStateJson(0);
+    return last.c_str();
+}
+
+// And one stored text, as the store holds it.
+extern "C" __attribute__((used, visibility("default"))) const char* coral_stored_text(const char* key) {
+    static std::string last;
+    last = eng::Prefs::Get().GetString(key ? key : "");
+    return last.c_str();
+}
+#endif

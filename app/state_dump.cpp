@@ -31,20 +31,25 @@ eng::Json ScreenPoint(const eng::Camera& camera, eng::Vec3 world) {
 }
 
 // Where a window test clicks each interface control, shown or not (views that are not popups keep their
-// place while hidden).
+// place while hidden), and under "shown" the names of those a press reaches now.
 eng::Json ControlPoints() {
     static const char* const kNames[] = {"BtnSetting", "BtnPrivacy", "BtnTerms", "BtnSettingClose", "PrivacyTick", "BtnYes", "BtnNo", "Balance", "BtnWithdraw", "BtnWalletClose", "BtnPayoutCard", "BtnPayoutChange", "BtnPayoutA", "BtnPayoutB",
-                                         "AccountField", "ConfirmField", "BtnBindConfirm", "BtnBindBack"};
+                                         "AccountField", "ConfirmField", "BtnBindConfirm", "BtnBindBack", "BtnRewardOK", "BtnRewardFirstOK"};
     eng::Json out = eng::Json::object();
+    eng::Json shown = eng::Json::array();
     for (const char* name : kNames) {
         eng::GameObject* object = eng::Scene::Current().Find(name);
         auto* rect = object ? object->GetComponent<eng::RectTransform>() : nullptr;
         eng::Canvas* canvas = object ? eng::Canvas::RootOf(object) : nullptr;
         if (!rect || !canvas) continue;
         // Where a press reaches it when it shows; the middle of its place while it is hidden.
-        const eng::Vec2 p = ReachablePoint(object).value_or(canvas->CanvasToScreen(rect->WorldRect().center()));
+        const std::optional<eng::Vec2> reachable = ReachablePoint(object);
+        const eng::Vec2 p = reachable.value_or(canvas->CanvasToScreen(rect->WorldRect().center()));
         out[name] = {std::lround(p.x), std::lround(p.y)};
+        if (reachable) shown.push_back(name);
     }
+    // The controls a press reaches now.
+    out["shown"] = shown;
     return out;
 }
 
@@ -104,6 +109,8 @@ eng::Json Money() {
         out["balance"] = balance->lab_Balance ? balance->lab_Balance->text() : "";
     }
     if (WangzhuanPopup* reward = scene.FindFirstIncludingInactive<WangzhuanPopup>()) {
+        out["rewardShown"] = reward->gameObject()->activeInHierarchy();
+        out["rewardCashView"] = reward->view_Wangzhuan && reward->view_Wangzhuan->activeInHierarchy();
         out["rewardMoney"] = reward->lab_Money ? reward->lab_Money->text() : "";
         out["rewardTotal"] = reward->totalMoney ? reward->totalMoney->text() : "";
     }

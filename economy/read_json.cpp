@@ -1,6 +1,7 @@
 #include "economy/read_json.h"
 
 #include "economy/money_table_check.h"
+#include "platform/compat.h"
 
 #include "platform/json.h"
 #include "platform/log.h"
@@ -20,7 +21,7 @@ std::optional<float> ParseNumber(std::string_view text) {
     if (text.empty()) return std::nullopt;
     if (text.front() == '+') text.remove_prefix(1);
     float value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, ec] = eng::FromChars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }

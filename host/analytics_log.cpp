@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/page.h"
 #include "platform/time.h"
 
 #include <cerrno>
@@ -133,11 +134,14 @@ void SetDataFolder(const std::string& folder) {
 }
 
 void Write(const std::string& channel, eng::Json fields) {
-    if (!OpenFile()) return;
     eng::Json line = eng::Json::object();
     line["t"] = std::round(eng::Time::unscaledTime() * 1000.0) / 1000.0;
     line["channel"] = channel;
     for (auto& [key, value] : fields.items()) line[key] = value;
+    // In a browser the events go to its console: a growing file there would be stored again whole at
+    // every step.
+    if (eng::Page::ShowEvent(eng::DumpJson(line))) return;
+    if (!OpenFile()) return;
     // One flushed line per event: a crash loses at most the event being written.
     Append(TheState(), eng::DumpJson(line));
 }

@@ -6,6 +6,7 @@
 #include "host/host_transports.h"
 #include "platform/log_text.h"
 #include "platform/log.h"
+#include "platform/page.h"
 #include "platform/time.h"
 
 #include <algorithm>
@@ -42,6 +43,10 @@ public:
         if (!signature) return Refuse(call, "NoSuchMethodError");
         if (!ArgumentsMatch(*signature, args)) return Refuse(call, "the arguments do not match the method");
         eng::Log::Info("[HostSimulator] " + call);
+        // The simulated host's web view, where there is a browser: a new tab.
+        if (method == HostMethod::webPageShow && !args.empty()) {
+            if (const std::string* url = std::get_if<std::string>(&args.front())) eng::Page::OpenLink(*url);
+        }
         return Answer(method);
     }
 
@@ -158,4 +163,8 @@ std::unique_ptr<eng::HostTransport> MakeHostSimulator(const std::string& scenari
     std::optional<HostScenario> scenario = LoadHostScenario(scenarioPathOrEmpty, error);
     if (!scenario) return nullptr;
     return std::make_unique<HostSimulator>(std::move(*scenario));
+}
+
+std::unique_ptr<eng::HostTransport> MakeHostSimulator(HostScenario scenario) {
+    return std::make_unique<HostSimulator>(std::move(scenario));
 }

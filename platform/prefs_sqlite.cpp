@@ -6,6 +6,7 @@
 #include "platform/prefs.h"
 #include "platform/prefs_cache.h"
 #include "platform/prefs_packed.h"
+#include "platform/compat.h"
 #include "platform/prefs_row_check.h"
 #include "platform/prefs_checkpointer.h"
 #include "platform/log_text.h"
@@ -612,6 +613,8 @@ void SqlitePrefStore::StartCheckpoints(Checkpoints checkpoints) {
         sqlite3_wal_autocheckpoint(db_.get(), 0);
         return;
     }
+    // With no worker thread SQLite folds the log on the game's thread, as it does by itself.
+    if constexpr (kWorkers == Workers::Inline) return;
     checkpointer_ = PrefCheckpointer::Start(path_);
     if (!checkpointer_) {
         Log::Warning("[Prefs] No checkpoint thread for " + path_ + "; SQLite folds the log on the game's thread");
@@ -758,6 +761,9 @@ std::unique_ptr<PrefStore> SqlitePrefStore::Open(const std::string& path, Checkp
     // bytes spills onto overflow pages, where a damaged page changes a plain value without any read failing,
     // instead of losing the row where the damage check sees it. A packed text is checked by its checksum.
     // WAL keeps a crash from tearing a write; NORMAL syncs at checkpoints only (see docs/storage.md).
+    // Without a shared memory map of the files the log's index lives in this connection's memory, which
+    // holds the file alone; nothing else opens it there.
+    if (kSharedFileMemory == SharedFileMemory::Missing) Exec(raw, "PRAGMA locking_mode=EXCLUSIVE");
     if (QueryText(raw, "PRAGMA journal_mode=WAL") != "wal") {
         if (Damaged(sqlite3_extended_errcode(raw))) return OpenFresh(path, checkpoints, db.release());
         return refuse("cannot switch to a write-ahead log");

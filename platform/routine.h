@@ -8,7 +8,8 @@
 // deactivated or destroyed. A routine may wait on another routine: `co_await Child();` runs it to its end.
 // Do not write routines as lambdas with captures: the captures die before the routine resumes. Use a
 // member function (its object outlives its routines) or a free function taking its values by copy.
-#include <coroutine>
+#include "platform/compat.h"
+
 #include <functional>
 
 namespace eng {

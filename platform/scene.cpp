@@ -1,5 +1,6 @@
 #include "platform/scene.h"
 
+#include "platform/compat.h"
 #include "platform/log.h"
 #include "platform/routine.h"
 #include "platform/routine_scheduler.h"
@@ -98,7 +99,7 @@ void GameObject::MarkWorldDirty() {
 
 Affine2 GameObject::LocalToWorld() const {
     if (!worldDirty_) return world_;
-    if (std::bit_cast<std::uint32_t>(localRotationZ_) != std::bit_cast<std::uint32_t>(trigDegrees_)) {
+    if (BitCast<std::uint32_t>(localRotationZ_) != BitCast<std::uint32_t>(trigDegrees_)) {
         // The same sums as Affine2::TRS, kept for the next move at this turn.
         const Affine2 turn = Affine2::TRS({}, localRotationZ_, {1, 1});
         trigDegrees_ = localRotationZ_;

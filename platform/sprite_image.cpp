@@ -1,6 +1,7 @@
 #include "platform/sprite_image.h"
 
 #include "platform/log.h"
+#include "platform/compat.h"
 
 #include <atomic>
 #include <future>
@@ -69,7 +70,7 @@ const std::shared_ptr<const Image>& SpriteImage::Pixels() const {
 void SpriteImage::PaintTogether(const std::vector<SpriteImage>& images) {
     std::vector<std::future<void>> painting;
     for (const SpriteImage& image : images)
-        if (image && !image.Ready()) painting.push_back(std::async(std::launch::async, [image] { image.Pixels(); }));
+        if (image && !image.Ready()) painting.push_back(StartWork([image] { image.Pixels(); }));
     for (std::future<void>& p : painting) p.wait();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "presentation/sound_manager.h"
+#include "platform/compat.h"
 
 #include <chrono>
 #include <exception>
@@ -14,7 +15,7 @@ void MusicLoader::StartMaking() {
     eng::AudioDevice& device = eng::Audio::Device();
     if (!device.Opened()) return;  // asked again next frame
     const eng::Hearing hearing = device.Audible() ? eng::Hearing::Heard : eng::Hearing::Unheard;
-    pending_ = std::make_shared<std::future<eng::AudioClip>>(std::async(std::launch::async, makeClip, hearing));
+    pending_ = std::make_shared<std::future<eng::AudioClip>>(eng::StartWork([make = makeClip, hearing] { return make(hearing); }));
 }
 
 void MusicLoader::WaitUntilMade() const {

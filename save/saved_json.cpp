@@ -1,5 +1,6 @@
 #include "save/saved_json.h"
 
+#include "platform/compat.h"
 #include "save/json_fields.h"
 #include "save/json_writer.h"
 #include "save/saved_ranges.h"
@@ -15,9 +16,9 @@ using eng::Json;
 Json FloatValue(float f) {
     if (!std::isfinite(f)) return 0.0;
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, f).ptr;
+    const auto end = eng::ToChars(buffer, buffer + sizeof buffer, f).ptr;
     double d = 0;
-    std::from_chars(buffer, end, d);
+    eng::FromChars(buffer, end, d);
     return d;
 }
 

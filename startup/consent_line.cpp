@@ -21,8 +21,8 @@ std::string Link(std::string_view url, std::string_view color, std::string_view 
 
 std::optional<std::string_view> ConsentLinkColor(std::string_view key) {
     if (!FindCountry(key)) return std::nullopt;
-    if (std::ranges::find(kTealKeys, key) != kTealKeys.end()) return "7DF9E6";
-    if (std::ranges::find(kOrangeKeys, key) != kOrangeKeys.end()) return "F5B856";
+    if (std::find(kTealKeys.begin(), kTealKeys.end(), key) != kTealKeys.end()) return "7DF9E6";
+    if (std::find(kOrangeKeys.begin(), kOrangeKeys.end(), key) != kOrangeKeys.end()) return "F5B856";
     return "F9F256";
 }
 

@@ -223,3 +223,20 @@ if [[ -x /usr/bin/time ]]; then
     row "headless peak memory (600 frames)" "$(median <"$scratch/mgame" | awk '{ printf "%.1f", $1 / 1024 }')" \
         "SDL offscreen frame" "$(median <"$scratch/mref" | awk '{ printf "%.1f", $1 / 1024 }')" MB "< 24 MB"
 fi
+
+# The web page (tools/web.sh build): what a browser transfers, its first frame against the least SDL page
+# built the same way, and the frame work of a drag, in headless Chromium.
+web_page=${CORAL_WEB_BUILD:-build-web}/page
+web_node=${CORAL_WEB_CACHE:-$HOME/.cache/coral-web}/node/node_modules
+if [[ -f $web_page/coral.wasm && -d $web_node/puppeteer-core ]] && command -v chromium >/dev/null; then
+    transfer=0
+    for f in index.html coral_page.js coral_files.json coral.js coral.wasm coral.data; do
+        size=$(gzip -6 -c "$web_page/$f" | wc -c)
+        transfer=$((transfer + size))
+        printf '%-58s %12s\n' "web: $f, gzip (KB)" "$(awk -v b="$size" 'BEGIN { printf "%.0f", b / 1024 }')"
+    done
+    printf '%-58s %12s\n' "web: the page's transfer, gzip (KB)" "$(awk -v b="$transfer" 'BEGIN { printf "%.0f", b / 1024 }')"
+    NODE_PATH=$web_node node tools/bench_web.js "$web_page" 5 | awk '{ v = $NF; $NF = ""; printf "%-58s %12s\n", $0, v }'
+else
+    echo "web: no page measured (tools/web.sh build, and tools/setup.sh for chromium and puppeteer-core)"
+fi

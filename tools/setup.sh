@@ -10,6 +10,9 @@ packages=(
   xvfb xauth xdotool
   clang libclang-rt-14-dev
   openjdk-17-jdk-headless
+  # The web build (tools/web.sh): the compiler, the source packages' tools, the font subsetter, the browser
+  # its test drives, and the picture comparison of that test.
+  emscripten nodejs npm dpkg-dev tcl fonttools fontconfig chromium python3-pil
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -21,4 +24,11 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+fi
+# The browser test drives Debian's chromium through puppeteer-core from npm (no browser download), kept in
+# the web build's cache, outside the repository.
+web_node="${CORAL_WEB_CACHE:-$HOME/.cache/coral-web}/node"
+if [ ! -d "$web_node/node_modules/puppeteer-core" ]; then
+  mkdir -p "$web_node"
+  PUPPETEER_SKIP_DOWNLOAD=1 npm install --prefix "$web_node" --no-audit --no-fund puppeteer-core@24.10.0
 fi

@@ -3,11 +3,10 @@
 #include "platform/log.h"
 #include "platform/utf8.h"
 
-#include <fontconfig/fontconfig.h>
+#include "platform/sdl/sdl_font_files.h"
 
 #include <algorithm>
 #include <cmath>
-#include <strings.h>
 
 namespace eng::sdl {
 namespace {
@@ -27,48 +26,11 @@ constexpr std::size_t kMaxOpenFonts = 48;
 constexpr std::size_t kMaxExtraFaces = 12;
 constexpr std::size_t kMaxWidths = 8192;
 
-struct Match {
-    std::string path;
-    int index = 0;
-    int weight = 0;
-};
-
-bool HasFamily(FcPattern* p, const char* family) {
-    FcChar8* name = nullptr;
-    for (int n = 0; FcPatternGetString(p, FC_FAMILY, n, &name) == FcResultMatch; ++n)
-        if (strcasecmp(reinterpret_cast<const char*>(name), family) == 0) return true;
-    return false;
-}
-
-bool ReadMatch(FcPattern* p, Match& out) {
-    FcChar8* file = nullptr;
-    if (FcPatternGetString(p, FC_FILE, 0, &file) != FcResultMatch) return false;
-    out.path = reinterpret_cast<const char*>(file);
-    FcPatternGetInteger(p, FC_INDEX, 0, &out.index);
-    FcPatternGetInteger(p, FC_WEIGHT, 0, &out.weight);
-    return true;
-}
-
-// The installed face of exactly this family at this weight (or the nearest weight fontconfig has).
-bool FindFamily(const char* family, int weight, Match& out) {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcPatternAddInteger(pattern, FC_WEIGHT, weight);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    bool found = match && HasFamily(match, family) && ReadMatch(match, out);
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-    return found;
-}
 }  // namespace
 
 FontChain::FontChain(StartLines lines) : keepLines_(lines == StartLines::Kept) {
     if (TTF_Init() != 0) Tell(LogLevel::Error, std::string("fonts: SDL_ttf could not start: ") + TTF_GetError());
-    if (!FcInit()) Tell(LogLevel::Error, "fonts: fontconfig could not start");
+    if (!StartFaceLookup()) Tell(LogLevel::Error, "fonts: the installed fonts cannot be looked up");
     for (const WantedFace& w : kWanted) AddFace(w.family, w.script);
     if (faces_.empty()) Tell(LogLevel::Error, "fonts: none of the Noto faces is installed (fonts-noto-core, fonts-noto-cjk); text will not show");
     else if (faces_.front().family != "Noto Sans") Tell(LogLevel::Warning, "fonts: Noto Sans is not installed; Latin text falls back");
@@ -93,8 +55,8 @@ FontChain::~FontChain() {
 }
 
 void FontChain::AddFace(const char* family, const char* script) {
-    Match regular, bold;
-    if (!FindFamily(family, FC_WEIGHT_REGULAR, regular)) return;
+    FaceFile regular, bold;
+    if (!FindFaceFile(family, FaceWeight::Regular, regular)) return;
     for (const Face& f : faces_)
         if (f.regularPath == regular.path && f.regularIndex == regular.index) return;
     Face face;
@@ -107,7 +69,7 @@ void FontChain::AddFace(const char* family, const char* script) {
         Tell(LogLevel::Warning, "fonts: cannot open " + regular.path + ": " + TTF_GetError());
         return;
     }
-    if (FindFamily(family, FC_WEIGHT_BOLD, bold) && bold.weight >= FC_WEIGHT_DEMIBOLD) {
+    if (FindFaceFile(family, FaceWeight::Bold, bold) && bold.bold) {
         face.boldPath = bold.path;
         face.boldIndex = bold.index;
         face.syntheticBold = false;
@@ -123,29 +85,11 @@ bool FontChain::AddFaceCovering(char32_t codepoint) {
     if (std::find(searched_.begin(), searched_.end(), codepoint) != searched_.end()) return false;
     searched_.push_back(codepoint);
     if (faces_.size() >= std::size(kWanted) + kMaxExtraFaces) return false;
-    FcPattern* pattern = FcPatternCreate();
-    FcCharSet* chars = FcCharSetCreate();
-    FcCharSetAddChar(chars, codepoint);
-    FcPatternAddCharSet(pattern, FC_CHARSET, chars);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcFontSet* set = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
-    bool added = false;
-    for (int i = 0; set && i < set->nfont && !added; ++i) {
-        FcCharSet* has = nullptr;
-        FcChar8* family = nullptr;
-        if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, codepoint)) continue;
-        if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch) continue;
+    return FindFaceCovering(codepoint, [&](const char* family) {
         std::size_t before = faces_.size();
-        AddFace(reinterpret_cast<const char*>(family), nullptr);
-        added = faces_.size() > before && Provides(static_cast<int>(before), codepoint);
-    }
-    if (set) FcFontSetDestroy(set);
-    FcCharSetDestroy(chars);
-    FcPatternDestroy(pattern);
-    return added;
+        AddFace(family, nullptr);
+        return faces_.size() > before && Provides(static_cast<int>(before), codepoint);
+    });
 }
 
 bool FontChain::Provides(int face, char32_t codepoint) {

@@ -1,15 +1,21 @@
 #include "platform/sdl/sdl_frontend.h"
 
 #include "platform/audio.h"
+#include "platform/compat.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/launch_times.h"
 #include "platform/log.h"
+#include "platform/page.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_renderer.h"
 
 #include <SDL.h>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +124,7 @@ private:
         if (!options.whileRendererOpens) return make();
         SetScreen(pixelsW, pixelsH);
         Draw::AwaitRenderer(fonts_.get());
-        std::future<void> meanwhile = std::async(std::launch::async, options.whileRendererOpens);
+        std::future<void> meanwhile = StartWork(options.whileRendererOpens);
         SDL_Renderer* renderer = make();
         meanwhile.get();
         if (!renderer) Draw::AwaitRenderer(nullptr);
@@ -128,7 +134,7 @@ private:
     SDL_Renderer* OpenWindow(const FrontendOptions& options) {
         // The fonts are looked for (fontconfig's start and a dozen matches, a tenth of the launch) on a worker
         // while SDL opens the window; they touch nothing of SDL's video.
-        fontsMeanwhile_ = std::async(std::launch::async, [] { return std::make_unique<sdl::FontChain>(sdl::FontChain::StartLines::Kept); });
+        fontsMeanwhile_ = StartWork([] { return std::make_unique<sdl::FontChain>(sdl::FontChain::StartLines::Kept); });
         SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -137,8 +143,9 @@ private:
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         // The sound device opens on its own worker once the first frame is shown (or when first asked for),
         // after SDL's video has started, so the two threads never start SDL subsystems at once.
+        // Without workers the device opens on this thread once the video has started (InstallAudio).
         std::promise<bool> videoStarted;
-        if (options.audio) audioMeanwhile_ = sdl::OpenMixerAudioMeanwhile(videoStarted.get_future().share());
+        if (options.audio && kWorkers == Workers::Threads) audioMeanwhile_ = sdl::OpenMixerAudioMeanwhile(videoStarted.get_future().share());
         const bool video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
         LaunchTimes::Mark("video started");
         videoStarted.set_value(video);
@@ -309,6 +316,7 @@ private:
         if (wanted != textInputOn_) {
             if (wanted) SDL_StartTextInput();
             else SDL_StopTextInput();
+            Page::FollowTextInput(wanted);
             textInputOn_ = wanted;
         }
         if (wanted && (area.x != textArea_.x || area.y != textArea_.y || area.width != textArea_.width || area.height != textArea_.height)) {
@@ -408,3 +416,41 @@ void ShowStartupRefusal(const std::string& title, const std::string& message) {
 }
 
 }  // namespace eng
+
+#ifdef __EMSCRIPTEN__
+// What the page's hidden input element took from a phone's on-screen keyboard or an input method
+// (web/coral_page.js), for the field that has the keyboard. It comes between frames, so it goes into SDL's
+// queue as the events a desktop's keyboard makes, and the next frame's PumpEvents reads it in order.
+// A desktop's own keys reach SDL directly and never come here.
+extern "C" EMSCRIPTEN_KEEPALIVE void coral_typed_text(const char* utf8) {
+    if (!utf8) return;
+    // An event carries at most 31 bytes; longer text goes in pieces cut between characters.
+    const std::size_t size = std::strlen(utf8);
+    for (std::size_t at = 0; at < size;) {
+        std::size_t end = std::min(size, at + sizeof(SDL_TextInputEvent::text) - 1);
+        while (end < size && end > at && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+        SDL_Event e{};
+        e.text.type = SDL_TEXTINPUT;
+        std::memcpy(e.text.text, utf8 + at, end - at);
+        SDL_PushEvent(&e);
+        at = end;
+    }
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void coral_composition(const char* utf8) {
+    SDL_Event e{};
+    e.editExt.type = SDL_TEXTEDITING_EXT;
+    e.editExt.text = SDL_strdup(utf8 ? utf8 : "");  // freed by the frontend that reads it
+    e.editExt.start = -1;                            // the caret at the composition's end
+    if (SDL_PushEvent(&e) != 1) SDL_free(e.editExt.text);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void coral_backspace() {
+    SDL_Event e{};
+    e.key.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDLK_BACKSPACE;
+    e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+    SDL_PushEvent(&e);
+}
+#endif

@@ -29,8 +29,8 @@ public:
 private:
     void* Find(const char* name);
     std::string file_, purpose_, error_;
-    void* handle_ = nullptr;
-    bool tried_ = false;
+    [[maybe_unused]] void* handle_ = nullptr;  // a page links its libraries and loads none
+    [[maybe_unused]] bool tried_ = false;
 };
 
 }  // namespace eng::sdl
