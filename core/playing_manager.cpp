@@ -389,11 +389,10 @@ void PlayingManager::PlayEffetDestroyBlockVFX(int score) {
 void PlayingManager::ReduceProp(int pieceID, int initID) {
     if (pieceID == initID) return;  // not turned, or turned a full circle
     // Charged with the placement's step; the counter shows it a moment later, as the piece lands.
-    const int price = Public::propReduceGold;
-    GameManager::Instance()->UpdateGold(-price, GameManager::Shown::Later);
-    Timer::Schedule(this, kRotationChargeDelay, [this, price] {
+    GameManager::Instance()->UpdateGold(-Public::propReduceGold, GameManager::Shown::Later);
+    Timer::Schedule(this, kRotationChargeDelay, [this] {
         GameManager::Instance()->ShowGold();
-        if (Public::Instance().localStorage.Gold() >= price) return;
+        if (Public::Instance().localStorage.Gold() >= Public::propReduceGold) return;
         if (PopupManager::instance) PopupManager::instance->Show(popup_id::kAddProp);
         isRotating = false;
         PieceManager::Instance()->ShowAllPieceRotate();

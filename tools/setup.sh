@@ -15,7 +15,11 @@ packages=(
   emscripten nodejs npm dpkg-dev tcl fonttools fontconfig chromium python3-pil
 )
 missing=()
+# Node.js from elsewhere (a machine with NodeSource's nodejs, which brings its own npm and conflicts with
+# Debian's) serves as well: a command already on the PATH is not installed again.
+declare -A command_of=([nodejs]=node [npm]=npm)
 for p in "${packages[@]}"; do
+  if [ -n "${command_of[$p]:-}" ] && command -v "${command_of[$p]}" >/dev/null 2>&1; then continue; fi
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
