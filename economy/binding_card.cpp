@@ -124,6 +124,7 @@ void BindingCard::i18n() {
     set(butText, BindingCardSlot::Button);
     errorStr1 = (*texts)[BindingCardSlot::Mismatch];
     errorStr2 = (*texts)[BindingCardSlot::Format];
+    errorInvisible = (*texts)[BindingCardSlot::Invisible];
 }
 
 void BindingCard::ShowTip(const std::string& text) {
@@ -133,7 +134,8 @@ void BindingCard::ShowTip(const std::string& text) {
 void BindingCard::confirmTextEnd() {
     const std::string account = accountText ? accountText->text() : std::string();
     const std::string confirm = confirmText ? confirmText->text() : std::string();
-    ShowTip(account != confirm ? errorStr1 : std::string());
+    if (HasInvisibleCharacter(account) || HasInvisibleCharacter(confirm)) ShowTip(errorInvisible);
+    else ShowTip(account != confirm ? errorStr1 : std::string());
 }
 
 void BindingCard::confirmBut() {
@@ -143,6 +145,11 @@ void BindingCard::confirmBut() {
     if (!payMode.contains(method)) return;  // no method to bind here; the button is switched off
     const std::string account = accountText ? accountText->text() : std::string();
     const std::string confirm = confirmText ? confirmText->text() : std::string();
+    if (HasInvisibleCharacter(account) || HasInvisibleCharacter(confirm)) {
+        ShowTip(errorInvisible);
+        Pulse();
+        return;
+    }
     if (account != confirm) {
         ShowTip(errorStr1);
         return;
@@ -188,6 +195,12 @@ bool AllOf(const std::u32string& text, bool (*allowed)(char32_t)) {
     return true;
 }
 }  // namespace
+
+bool BindingCard::HasInvisibleCharacter(const std::string& text) {
+    for (char32_t c : eng::Utf8::Decode(text))
+        if (eng::CharClass::IsInvisible(c)) return true;
+    return false;
+}
 
 bool BindingCard::verification(const std::string& temp) const {
     const auto kind = bindMode.find(MethodKey());
