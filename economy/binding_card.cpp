@@ -12,6 +12,7 @@
 #include "presentation/ui_wait.h"
 #include "save/public.h"
 #include "ui/piece_input.h"
+#include "ui/popup_manager.h"
 
 std::string BindingCard::AccountKey(std::string_view country, int method) { return DoubleReward::AccountKey(country, method); }
 
@@ -236,3 +237,7 @@ void BindingCard::bindingEnd() {
 }
 
 void BindingCard::closeBackToLast() { BackToPayoutView(); }
+
+void BindingCard::Update() {
+    if (PopupManager::TakeBackForView()) closeBackToLast();
+}

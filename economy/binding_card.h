@@ -64,6 +64,8 @@ public:
     void confirmTextEnd();   // the second field's editing ended
     void confirmBut();       // the confirm button
     void closeBackToLast();  // the back button
+    // The back key does what the back button does.
+    void Update() override;
     void bindingEnd();       // 2 s after a stored account
     // Whether the text fits the input kind of the chosen method.
     bool verification(const std::string& temp) const;
