@@ -223,7 +223,7 @@ const TextTable& BindingCardTexts() {
               "계정 형식이 올바르지 않습니다", "확인", "회원님의 국가에서는 출금 계정을 추가할 수 없습니다",
               "계정에 보이지 않는 문자가 있습니다. 다시 입력해 주세요"}},
             {EnglishKeys(),
-             {"Please fill in the receiving account", "Please enter account ID", "Please confirm id",
+             {"Please fill in the receiving account", "Please enter account ID", "Please confirm the account ID",
               "The account numbers entered twice are inconsistent", "Incorrect account format", "Confirm", "A payout account can't be added in your country",
               "The account contains a hidden character. Please type it again"}},
             {{"Japan"},
