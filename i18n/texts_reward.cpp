@@ -182,7 +182,7 @@ const TextTable& AddPropTexts() {
                                      {EnglishKeys(), {"Claim", "Watch a video and get 200 gold"}},
                                      {{"Germany"}, {"Abholen", "Sehen Sie sich ein Video an und erhalten Sie 200 Gold"}},
                                      {{"Japan"}, {"受け取る", "動画を見て200ゴールドを手に入れよう"}},
-                                     {SpanishKeys(), {"Obtener", "Mira un video y obtén 200 de oro"}},
+                                     {SpanishKeys(), {"Obtener", "Mira un video y obtén 200 monedas de oro"}},
                                      {ArabicKeys(), {"احصل عليها", "شاهد فيديو\nواحصل على 200 قطعة ذهبية"}, Shaping::Default},
                                      {{"Russia"}, {"Получить", "Посмотрите видео и получите 200 золота"}},
                                      {{"Korea"}, {"받기", "동영상을 보고 골드 200개를 받으세요"}},
