@@ -119,17 +119,27 @@ void GameManager::GoHome() {
 void GameManager::UpdateScore(int score, int shownNow) {
     const int shownScore = SaturatingAdd(currentScore, shownNow);
     const int shownBest = std::max(bestScore, shownScore);
-    currentScore = SaturatingAdd(currentScore, score);
+    AddToScore(score);
+    if (auto* t = bestScoreText.get()) t->SetText(std::to_string(shownBest));
+    if (auto* t = currentScoreText.get()) t->SetText(std::to_string(shownScore));
+    if (auto* pm = PlayingManager::Instance())
+        if (IGameMode* mode = pm->CurrentGameMode()) mode->UpdateScoreProcess(score);
+}
+
+void GameManager::AddToScore(int points) {
+    currentScore = SaturatingAdd(currentScore, points);
     bestScore = std::max(bestScore, currentScore);
     if (currentDataMode) {
         currentDataMode->currentScore = currentScore;
         currentDataMode->bestScore = bestScore;
     }
     SaveDataMode();
-    if (auto* t = bestScoreText.get()) t->SetText(std::to_string(shownBest));
-    if (auto* t = currentScoreText.get()) t->SetText(std::to_string(shownScore));
-    if (auto* pm = PlayingManager::Instance())
-        if (IGameMode* mode = pm->CurrentGameMode()) mode->UpdateScoreProcess(score);
+}
+
+void GameManager::CarryScore(int points) {
+    if (points <= 0) return;
+    AddToScore(points);
+    ShowScore();
 }
 
 void GameManager::ShowScore() {

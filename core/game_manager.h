@@ -76,6 +76,10 @@ public:
     void UpdateScore(int score, int shownNow);
     void UpdateGold(int value, Shown shown = Shown::Now);
     void ShowScore();
+    // Points an ended game hands on to the game being played (its continue paid after the player had already
+    // started anew): added to the score and the best, saved and shown. The game mode is not told, as its bar
+    // counted them when they were scored.
+    void CarryScore(int points);
     void ShowGold();
     void SaveDataMode();
     void SaveSetting();
@@ -102,6 +106,8 @@ public:
     std::shared_ptr<eng::Component> Clone() const override { return std::make_shared<GameManager>(*this); }
 
 private:
+    // Adds to the score, raises the best to it and stores both.
+    void AddToScore(int points);
     void LoadSavedGame();
     void LoadSettings();
     void ClearData(bool isReplay);

@@ -12,6 +12,7 @@
 #include "presentation/ui_wait.h"
 #include "save/public.h"
 #include "ui/piece_input.h"
+#include "ui/popup_manager.h"
 
 std::string BindingCard::AccountKey(std::string_view country, int method) { return DoubleReward::AccountKey(country, method); }
 
@@ -124,6 +125,7 @@ void BindingCard::i18n() {
     set(butText, BindingCardSlot::Button);
     errorStr1 = (*texts)[BindingCardSlot::Mismatch];
     errorStr2 = (*texts)[BindingCardSlot::Format];
+    errorInvisible = (*texts)[BindingCardSlot::Invisible];
 }
 
 void BindingCard::ShowTip(const std::string& text) {
@@ -133,7 +135,8 @@ void BindingCard::ShowTip(const std::string& text) {
 void BindingCard::confirmTextEnd() {
     const std::string account = accountText ? accountText->text() : std::string();
     const std::string confirm = confirmText ? confirmText->text() : std::string();
-    ShowTip(account != confirm ? errorStr1 : std::string());
+    if (HasInvisibleCharacter(account) || HasInvisibleCharacter(confirm)) ShowTip(errorInvisible);
+    else ShowTip(account != confirm ? errorStr1 : std::string());
 }
 
 void BindingCard::confirmBut() {
@@ -143,6 +146,11 @@ void BindingCard::confirmBut() {
     if (!payMode.contains(method)) return;  // no method to bind here; the button is switched off
     const std::string account = accountText ? accountText->text() : std::string();
     const std::string confirm = confirmText ? confirmText->text() : std::string();
+    if (HasInvisibleCharacter(account) || HasInvisibleCharacter(confirm)) {
+        ShowTip(errorInvisible);
+        Pulse();
+        return;
+    }
     if (account != confirm) {
         ShowTip(errorStr1);
         return;
@@ -189,6 +197,12 @@ bool AllOf(const std::u32string& text, bool (*allowed)(char32_t)) {
 }
 }  // namespace
 
+bool BindingCard::HasInvisibleCharacter(const std::string& text) {
+    for (char32_t c : eng::Utf8::Decode(text))
+        if (eng::CharClass::IsInvisible(c)) return true;
+    return false;
+}
+
 bool BindingCard::verification(const std::string& temp) const {
     const auto kind = bindMode.find(MethodKey());
     if (kind == bindMode.end()) return false;
@@ -223,3 +237,7 @@ void BindingCard::bindingEnd() {
 }
 
 void BindingCard::closeBackToLast() { BackToPayoutView(); }
+
+void BindingCard::Update() {
+    if (PopupManager::TakeBackForView()) closeBackToLast();
+}

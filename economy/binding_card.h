@@ -45,6 +45,9 @@ public:
     std::map<std::string, std::string, std::less<>> bindMode, payMode;
     std::regex regex{"^\\d*$"};
     std::string errorStr1, errorStr2;
+    // Said instead of the two above when either field holds a character that draws nothing: the entries look
+    // right (even alike when they differ), so "wrong format" or "inconsistent" would leave the player lost.
+    std::string errorInvisible;
     // Taken from the payout-method view on each showing and handed back to it when the form ends.
     bool isBindingEnter = false;
 
@@ -61,9 +64,13 @@ public:
     void confirmTextEnd();   // the second field's editing ended
     void confirmBut();       // the confirm button
     void closeBackToLast();  // the back button
+    // The back key does what the back button does.
+    void Update() override;
     void bindingEnd();       // 2 s after a stored account
     // Whether the text fits the input kind of the chosen method.
     bool verification(const std::string& temp) const;
+    // Whether the text holds a character that draws nothing (a word joiner, a soft hyphen, a tag...).
+    static bool HasInvisibleCharacter(const std::string& text);
 
     // The method the form binds: the country key followed by the method number taken from "rewardStr".
     std::string MethodKey() const;

@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "save/public.h"
+#include "ui/popup_manager.h"
 
 #include <array>
 
@@ -119,6 +120,10 @@ void DoubleReward::dismissAction() {
     gameObject()->SetActive(false);
     if (eng::GameObject* v = chooseView.get()) v->SetActive(false);
     if (eng::GameObject* v = cardView.get()) v->SetActive(false);
+}
+
+void DoubleReward::Update() {
+    if (PopupManager::TakeBackForView()) dismissAction();
 }
 
 void DoubleReward::OnCloned(const eng::CloneMap& map) {

@@ -45,6 +45,8 @@ public:
     void chooseButAction(int position);  // 1: plan A, 2: plan B
     void changeButAction();
     void dismissAction();
+    // The back key does what the close button does.
+    void Update() override;
     void refreshRewardView();
 
     void OnCloned(const eng::CloneMap& map) override;

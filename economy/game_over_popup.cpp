@@ -35,6 +35,7 @@ void GameOverPopup::OnShowing(const PopupData&) {
     }
     i18n();
     if (GameManager* game = GameManager::Instance()) {
+        endedScore_ = game->currentScore;
         if (lab_score) lab_score->SetText(std::to_string(game->currentScore));
         if (bestScoreLabel) bestScoreLabel->SetText(std::to_string(game->bestScore));
         ShowNewBest(IsNewBest(game->currentScore, game->bestScoreBeforeGame));
@@ -86,12 +87,25 @@ void GameOverPopup::OnEventReceive() {
     bridge->showRewardedVideo([self, opening](const std::string& result) {
         GameOverPopup* popup = self.get();
         if (result != "succeed" || !popup) return;  // anything else leaves the popup open
-        if (!popup->isShowing || popup->opening_ != opening) {
-            eng::Log::Warning("GameOverPopup: a video completed after its game-over popup closed; nothing continues");
+        if (popup->paidOpening_ == opening) return;
+        if (popup->opening_ != opening) {
+            eng::Log::Warning("GameOverPopup: a video completed after its game-over popup had opened again for a later game; "
+                              "the game it would have continued is over, so nothing is paid");
             return;
         }
-        popup->Hide(Cancelled::No);
-        if (GameManager* game = GameManager::Instance()) game->ReplayGame(false);
+        popup->paidOpening_ = opening;
+        GameManager* game = GameManager::Instance();
+        if (popup->isShowing) {
+            popup->Hide(Cancelled::No);
+            if (game) game->ReplayGame(false);
+        } else {
+            // The player restarted while the video played. The new game already stands on a fresh board, so
+            // the continue's promise is kept by handing it the ended game's score; its board and its pieces,
+            // and whatever has been played on them, stay as they are.
+            eng::Log::Info("GameOverPopup: a video completed after a restart; the game carries on with the ended game's " +
+                           std::to_string(popup->endedScore_) + " points");
+            if (game) game->CarryScore(popup->endedScore_);
+        }
         if (CrossAndroidObject* host = CrossAndroidObject::Instance()) host->LogEvent("video_show_restart", "");
     });
 }

@@ -32,7 +32,11 @@ public:
 
 private:
     void ShowNewBest(bool newBest);
-    // Counts the openings, so that a video answered after the popup has closed (or opened again for
-    // another game) continues nothing.
+    // Counts the openings: a video answered after the popup has been opened again, for another game, pays
+    // nothing, the game it would have continued being over.
     int opening_ = 0;
+    // The opening whose continue has been paid, so that a second answer for it pays nothing more.
+    int paidOpening_ = 0;
+    // The score of the game that ended at this opening, which its continue keeps.
+    int endedScore_ = 0;
 };

@@ -33,7 +33,9 @@ std::string WalletCollectHint(const LocalizedTexts& texts, std::string_view key)
 
 // The payout-account form: instruction (`bindingText`), the two placeholders (`accountPlace`,
 // `confirmPlace`), the mismatch error (`errorStr1`), the format error (`errorStr2`), the confirm button
-// (`butText`), and the line shown in place of the instruction where the country has no payout method.
+// (`butText`), the line shown in place of the instruction where the country has no payout method, and the
+// error said when an entry holds a character that draws nothing (the entry looks right, so the format error
+// would not tell the player what to mend).
 const TextTable& BindingCardTexts();
 namespace BindingCardSlot {
 inline constexpr std::size_t Instruction = 0;
@@ -43,4 +45,5 @@ inline constexpr std::size_t Mismatch = 3;
 inline constexpr std::size_t Format = 4;
 inline constexpr std::size_t Button = 5;
 inline constexpr std::size_t NoMethod = 6;
+inline constexpr std::size_t Invisible = 7;
 }

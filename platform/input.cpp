@@ -21,6 +21,7 @@ bool PointerHeld() { return g_input.held; }
 bool PointerCancelledThisFrame() { return g_input.cancelled; }
 Vec2 PointerPosition() { return g_input.position; }
 bool BackPressedThisFrame() { return g_input.back; }
+void TakeBack() { g_input.back = false; }
 const std::string& TypedText() { return g_input.typed; }
 int BackspacesThisFrame() { return g_input.backspaces; }
 const std::vector<EditEvent>& EditEvents() { return g_input.edits; }

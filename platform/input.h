@@ -16,6 +16,9 @@ bool PointerCancelledThisFrame();
 Vec2 PointerPosition();
 // The device's back action (Escape on the desktop, the back key on Android), this frame.
 bool BackPressedThisFrame();
+// The back press of this frame is handled (it closed a popup or a view): later readers this frame see none,
+// so that one press closes one thing and not the view that a closing popup has just opened.
+void TakeBack();
 // Text typed this frame (UTF-8) and whether backspace was pressed; the focused input field reads them.
 const std::string& TypedText();
 int BackspacesThisFrame();

@@ -6,6 +6,7 @@
 #include "core/playing_manager.h"
 #include "economy/money_manager.h"
 #include "economy/physical_script.h"
+#include "i18n/direction_icon.h"
 #include "modes/tutorial_manager.h"
 #include "presentation/clear_celebration.h"
 #include "scene/core_scene.h"
@@ -167,6 +168,8 @@ eng::GameObject* BuildHudContent(eng::GameObject* canvasParent) {
                              "icon_rotate", [] { GameManager::Instance()->btn_Rotate(); });
     // The boosters' own code gives these two their actions.
     auto* back = AddButton(hud, "BtnBack", kAnchorBottom, {0, kButtonY}, kButtonSize, "button_round_orange", "icon_step_back", nullptr);
+    // The undo arrow points back, the way a line starts: leftwards, or rightwards for a right-to-left reader.
+    if (eng::GameObject* arrow = back->gameObject()->FindChild("Icon")) arrow->AddComponent<DirectionIcon>();
     auto* hammer =
         AddButton(hud, "BtnHammer", kAnchorBottom, {kButtonGap, kButtonY}, kButtonSize, "button_round_orange", "icon_hammer", nullptr);
 

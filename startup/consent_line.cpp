@@ -2,6 +2,7 @@
 
 #include "i18n/countries.h"
 #include "i18n/texts.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -38,5 +39,9 @@ std::optional<std::string> ConsentLine(std::string_view key, std::string_view pr
     // Drawn left to right, read right to left: the tail's words come first to a reader, at the right end.
     const std::string& tail = t[ConsentSlot::Tail];
     const bool ownLine = !tail.empty() && tail.front() == '\n';
-    return terms + " " + t[ConsentSlot::And] + " " + privacy + (ownLine || tail.empty() ? "" : " ") + tail;
+    // A conjunction of one letter (Arabic «و») is written onto the word after it, with no space between: in
+    // drawing order that word is the terms link, at its left. A word of its own (Urdu «اور») stands apart.
+    const std::string& conjunction = t[ConsentSlot::And];
+    const bool writtenOntoNextWord = eng::Utf8::CountCodePoints(conjunction) == 1;
+    return terms + (writtenOntoNextWord ? "" : " ") + conjunction + " " + privacy + (ownLine || tail.empty() ? "" : " ") + tail;
 }

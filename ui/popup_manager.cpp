@@ -23,7 +23,13 @@ void PopupManager::OnCloned(const eng::CloneMap& map) {
 }
 
 void PopupManager::Update() {
-    if (eng::Input::BackPressedThisFrame()) CloseActivePopup();
+    if (!eng::Input::BackPressedThisFrame()) return;
+    // The press is taken only when it closes a popup: one that refuses it (the game-over popup) leaves it to
+    // a view opened over it (the rating view), and the views under popups check that none is open.
+    std::erase_if(activePopups, [](const eng::Ref<Popup>& p) { return !p || !p->isShowing; });
+    const bool closes = !activePopups.empty() && activePopups.back()->CanAndroidBackClosePopup();
+    CloseActivePopup();
+    if (closes) eng::Input::TakeBack();
 }
 
 Popup* PopupManager::GetPopupById(const std::string& id) const {
@@ -76,6 +82,13 @@ bool PopupManager::CloseActivePopup() {
 bool PopupManager::AnyOpen() const {
     return std::any_of(popupInfos.begin(), popupInfos.end(),
                        [](const PopupInfo& info) { return info.popup && info.popup->isShowing; });
+}
+
+bool PopupManager::TakeBackForView() {
+    if (!eng::Input::BackPressedThisFrame()) return false;
+    if (instance && instance->AnyOpen()) return false;
+    eng::Input::TakeBack();
+    return true;
 }
 
 void PopupManager::OnPopupHiding(Popup* popup) {

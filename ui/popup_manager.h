@@ -41,6 +41,9 @@ public:
     bool Register(const std::string& id, Popup* popup);
     // Whether any registered popup is open (however it was opened).
     bool AnyOpen() const;
+    // For a view over the game that is not a popup (the payout-method view, the account form): whether this
+    // frame's back press is the view's to act on, which it then takes. A popup over the view keeps it.
+    static bool TakeBackForView();
     // Called by a closing popup.
     void OnPopupHiding(Popup* popup);
 

@@ -1,7 +1,8 @@
 // The device's back key (Escape on the desktop) closes a popup exactly as the popup's own close button
 // does. It used to only hide the popup: the settings and the wallet sent no event and the wallet asked for
 // no interstitial, a reward flew no coins or banknotes to the counters, and the first cash reward in
-// Germany and France never led on to the choice of a payout method.
+// Germany and France never led on to the choice of a payout method. On the payout-method view and the
+// account form the back key did nothing at all.
 #include "platform/json.h"
 #include "platform/prefs.h"
 #include "tests/app/run_coral.h"
@@ -85,6 +86,10 @@ TEST(BackKey, ClosesEachPopupAsItsCloseButtonDoes) {
         {"first cash reward in France", "France", 0, "1", fullBar, "press reward_first_ok", nullptr, 0, {"payoutMethod"}, true},
         {"free gold", "America", 3, "1", "press getgold", "press freegold_close", nullptr, 0, {}, false},
         {"language", "America", 3, "1", "press settings\npress language", "press languageclose", nullptr, 0, {}, false},
+        // The payout-method view and the account form are views over the game, not popups.
+        {"payout-method view", "America", 3, "1", "press payout_card", "press payout_close", nullptr, 0, {}, false},
+        {"payout-method view in Germany", "Germany", 3, "1", "press payout_card", "press payout_close", nullptr, 0, {}, false},
+        {"account form", "Germany", 3, "1", "press payout_card\npress payout_a", "press bind_back", nullptr, 0, {"payoutMethod"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.popup);

@@ -10,6 +10,7 @@
 #include "scene/ui_elements.h"
 #include "tests/support/canvas_label.h"
 #include "tests/support/contrast.h"
+#include "tests/support/phone_shapes.h"
 
 #ifdef CORAL_HAVE_SDL
 #include "platform/sdl/sdl_frontend.h"
@@ -107,38 +108,45 @@ TEST(TextContrast, EveryShownTextStandsOutFromWhatIsBehindIt) {
 #ifndef CORAL_HAVE_SDL
     GTEST_SKIP() << "needs the SDL backend to draw the screens";
 #else
-    eng::FrontendOptions options;
-    options.mode = eng::FrontendOptions::Mode::Offscreen;
-    options.width = 1080;
-    options.height = 1920;
-    options.audio = false;
-    std::unique_ptr<eng::Frontend> frontend = eng::MakeSdlFrontend(options);
-    ASSERT_NE(frontend, nullptr) << "the offscreen surface the screens are drawn on";
     std::string report;
     int measured = 0;
-    for (const Country& country : Countries()) {
-        eng::Image behind;
-        CollectTexts(
-            country.key, options.width, options.height,
-            [&](const DumpedLabel& dumped, const eng::Text& label) {
-                // A shadow is a darker copy under its label, drawn to set the words off, not read itself.
-                if (dumped.shown != LabelShown::Yes || dumped.text.empty() || label.color.a <= 0 ||
-                    label.gameObject()->name() == "Shadow")
-                    return;
-                ++measured;
-                const float ratio = LabelContrast(label, behind);
-                if (ratio < kReadable)
-                    report += std::string(country.key) + " " + dumped.screen + " " + dumped.path + ": " +
-                              std::to_string(ratio).substr(0, 4) + ":1 (\"" + dumped.text + "\")\n";
-            },
-            [&](const std::string&) {
-                const HiddenWords hidden;
-                eng::Draw::DrawScene();
-                behind = eng::Image();
-                if (eng::Draw::Renderer()) eng::Draw::Renderer()->ReadFrame(behind);
-            });
+    // Each shape lays the screens out anew (a label may come to stand over another part of a picture), so
+    // each is drawn on a surface of its own size.
+    for (const PhoneShape& shape : kPhoneShapes) {
+        const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        SCOPED_TRACE(size);
+        eng::FrontendOptions options;
+        options.mode = eng::FrontendOptions::Mode::Offscreen;
+        options.width = shape.width;
+        options.height = shape.height;
+        options.audio = false;
+        std::unique_ptr<eng::Frontend> frontend = eng::MakeSdlFrontend(options);
+        ASSERT_NE(frontend, nullptr) << "the offscreen surface the screens are drawn on";
+        for (const Country& country : Countries()) {
+            eng::Image behind;
+            CollectTexts(
+                country.key, options.width, options.height,
+                [&](const DumpedLabel& dumped, const eng::Text& label) {
+                    // A shadow is a darker copy under its label, drawn to set the words off, not read itself.
+                    if (dumped.shown != LabelShown::Yes || dumped.text.empty() || label.color.a <= 0 ||
+                        label.gameObject()->name() == "Shadow")
+                        return;
+                    ++measured;
+                    const float ratio = LabelContrast(label, behind);
+                    if (ratio < kReadable)
+                        report += size + " " + std::string(country.key) + " " + dumped.screen + " " + dumped.path + ": " +
+                                  std::to_string(ratio).substr(0, 4) + ":1 (\"" + dumped.text + "\")\n";
+                },
+                [&](const std::string&) {
+                    const HiddenWords hidden;
+                    eng::Draw::DrawScene();
+                    behind = eng::Image();
+                    if (eng::Draw::Renderer()) eng::Draw::Renderer()->ReadFrame(behind);
+                    EXPECT_EQ(behind.width, shape.width) << "the screen drawn at the shape's size";
+                });
+        }
     }
-    EXPECT_GT(measured, 36 * 50) << "every screen's labels were measured";
+    EXPECT_GT(measured, 3 * 36 * 50) << "every screen's labels were measured";
     EXPECT_TRUE(report.empty()) << report;
 #endif
 }

@@ -8,6 +8,7 @@
 #include "platform/utf8.h"
 #include "scene/ui_elements.h"
 #include "tests/support/canvas_label.h"
+#include "tests/support/phone_shapes.h"
 #include "tests/support/icu_words.h"
 
 #ifdef CORAL_HAVE_SDL
@@ -29,10 +30,6 @@ namespace {
 // a phone's smallest system text.
 constexpr float kLegibleSize = 22.f;
 
-struct Shape {
-    int width, height;
-};
-constexpr Shape kShapes[] = {{1080, 2340}, {1080, 1920}, {1536, 2048}};
 
 // The label's scale against the canvas it is drawn on (a popup's zoom has settled by the time it is read).
 float ScaleOnCanvas(const eng::Text& label) {
@@ -136,7 +133,7 @@ TEST(TextFit, EveryLabelFitsItsBoxInEveryLanguageAndShape) {
 #endif
     std::string report;
     int labels = 0;
-    for (const Shape& shape : kShapes) {
+    for (const PhoneShape& shape : kPhoneShapes) {
         for (const Country& country : Countries()) {
             CollectTexts(country.key, shape.width, shape.height, [&](const DumpedLabel& dumped, const eng::Text& label) {
                 if (dumped.shown != LabelShown::Yes || dumped.text.empty()) return;

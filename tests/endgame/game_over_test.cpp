@@ -88,23 +88,57 @@ TEST_F(EndgameTest, AVideoThatDoesNotCompleteLeavesThePopupOpenAndRestartStillWo
     }
 }
 
-TEST_F(EndgameTest, AVideoThatCompletesAfterARestartContinuesNothing) {
-    // The host stays silent, then reports the video watched long after the player has restarted.
-    UseSimulator("videos = no_answer\nmessage = 20 WatchRewardVideoComplete\n");
-    GameOverPopup* popup = PlayToGameOver(kScore, kBest);
+// The player asks for the continue's video and, while the host stays silent, restarts; the host reports the
+// video watched 20 s after launch. The popup, closed; none when the game over never came or stayed.
+class LateVideoTest : public EndgameTest {
+protected:
+    GameOverPopup* RestartWhileTheVideoPlays() {
+        UseSimulator("videos = no_answer\nmessage = 20 WatchRewardVideoComplete\n");
+        GameOverPopup* popup = PlayToGameOver(kScore, kBest);
+        if (!popup) return nullptr;
+        Press("BtnReceive");
+        Seconds(1);
+        Press("BtnReplay");
+        Seconds(0.5f);
+        return popup->isShowing ? nullptr : popup;
+    }
+};
+
+// The host stays silent, then reports the video watched long after the player has restarted. The player
+// watched it, so the continue it promised is paid into the game now played: that game takes the ended
+// game's score on top of its own, and keeps its board and its pieces. Only when the popup has opened again
+// for a later game is there nothing left to continue.
+TEST_F(LateVideoTest, AVideoThatCompletesAfterARestartHandsTheEndedScoreToTheNewGame) {
+    GameOverPopup* popup = RestartWhileTheVideoPlays();
     ASSERT_NE(popup, nullptr);
-    Press("BtnReceive");
-    Seconds(1);
-    Press("BtnReplay");
-    Seconds(0.5f);
-    ASSERT_FALSE(popup->isShowing);
     const std::array<int, 3> dealt = Tray();
     game->UpdateScore(5);
     Seconds(20);
-    EXPECT_EQ(game->currentScore, 5) << "the new game goes on";
+    EXPECT_EQ(game->currentScore, kScore + 5) << "the new game carries the ended score";
+    EXPECT_EQ(game->bestScore, kBest);
     EXPECT_EQ(Tray(), dealt) << "no fresh deal";
     EXPECT_FALSE(popup->isShowing);
+    EXPECT_EQ(EventCount("coral_video_show_restart"), 1);
+    DataInGame stored;
+    std::string error;
+    ASSERT_TRUE(ParseDataInGame(eng::Prefs::Get().GetString("DataInGame", ""), stored, error)) << error;
+    stored.Load(nullptr);
+    EXPECT_EQ(stored.FindDataMode(DataGameMode::TIME_10X10)->currentScore, kScore + 5) << "and it is stored";
+}
+
+TEST_F(LateVideoTest, AVideoThatCompletesOnceThePopupOpenedForALaterGamePaysNothing) {
+    eng::LogCapture log;
+    GameOverPopup* popup = RestartWhileTheVideoPlays();
+    ASSERT_NE(popup, nullptr);
+    game->UpdateScore(5);
+    game->GameOver();  // the later game ends before the video's answer comes
+    ASSERT_TRUE(RunUntil([&] { return popup->isShowing; }, 5));
+    Seconds(20);
+    EXPECT_TRUE(popup->isShowing) << "the later game's popup waits for the player";
+    EXPECT_EQ(game->currentScore, 5);
+    EXPECT_EQ(popup->lab_score->text(), "5");
     EXPECT_EQ(EventCount("coral_video_show_restart"), 0);
+    EXPECT_EQ(log.Count("a video completed after its game-over popup had opened again for a later game"), 1);
 }
 
 }  // namespace

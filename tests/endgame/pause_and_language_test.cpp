@@ -53,6 +53,29 @@ TEST_F(EndgameTest, TheSettingsLanguageRowOpensTheLanguagePopupWhereAPickTakesEf
     EXPECT_TRUE(playing->CanClickPiece);
 }
 
+// The undo arrow points back, towards where a line starts: to the left, and to the right for a player who
+// reads right to left. It used to point left in every key.
+TEST_F(EndgameTest, TheUndoArrowPointsBackTheWayItsReaderStartsALine) {
+    Launch();
+    eng::GameObject* button = eng::Scene::Current().Find("BtnBack");
+    ASSERT_NE(button, nullptr);
+    eng::GameObject* arrow = button->FindChild("Icon");
+    ASSERT_NE(arrow, nullptr);
+    struct Case {
+        const char* key;
+        bool mirrored;
+    } cases[] = {{"America", false}, {"Egypt", true}, {"Japan", false}, {"Pakistan", true}, {"Kuwait", true}, {"Germany", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Public::Instance().Language = c.key;  // as the language popup leaves it
+        Frames(1);
+        // The arrow on the screen: its drawn width runs right to left when it is mirrored.
+        const eng::Affine2 drawn = arrow->LocalToWorld();
+        EXPECT_EQ(drawn.Apply({1, 0}).x < drawn.Apply({0, 0}).x, c.mirrored);
+        EXPECT_FLOAT_EQ(std::fabs(arrow->localScale().x), 1.f) << "only its direction changes, not its size";
+    }
+}
+
 }  // namespace
 
 namespace {

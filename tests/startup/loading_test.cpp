@@ -2,6 +2,7 @@
 // the events each sends, the first launch's tick box and consent question, and the per-country drawing.
 #include "host/host_protocol.h"
 #include "i18n/countries.h"
+#include "i18n/texts.h"
 #include "save/public.h"
 #include "startup/consent_line.h"
 #include "startup/loading.h"
@@ -219,6 +220,26 @@ TEST(ConsentLine, EveryKeyHasBothLinksInItsColourAndRightToLeftKeysShowTheTermsF
                   "><color=#F9F256>Terms of Use</color></a>");
     // The Urdu line puts its closing words on a second line.
     EXPECT_NE(ConsentLine("Pakistan", privacy, terms)->find("</a>\n"), std::string::npos);
+}
+
+// Arabic writes its «و» onto the word after it («وشروط الاستخدام»), which on a line drawn left to right is
+// the terms link at its left: the line read «و شروط», a space inside a word. Urdu's «اور» is a word and keeps
+// its spaces.
+TEST(ConsentLine, TheRightToLeftAndStandsAsItsLanguageWritesIt) {
+    const std::string privacy = "https://p.example/x", terms = "https://t.example/y";
+    struct Case {
+        const char* key;
+        const char* between;  // what stands between the terms link's end and the conjunction
+    } cases[] = {{"Egypt", ""}, {"Qatar", ""}, {"Kuwait", ""}, {"SaudiArabia", ""}, {"UnitedArabEmirates", ""}, {"Pakistan", " "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const auto texts = ConsentLineTexts().Lookup(c.key);
+        ASSERT_TRUE(texts);
+        const std::string conjunction = (*texts)[ConsentSlot::And];
+        const auto line = ConsentLine(c.key, privacy, terms);
+        ASSERT_TRUE(line);
+        EXPECT_NE(line->find("</color></a>" + std::string(c.between) + conjunction + " <a href=" + privacy), std::string::npos) << *line;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The payout-account form in the game binary, typed into as a player types: an account with a character
-// that shows nothing in it ("ab\u2060c@de.com" looks like "abc@de.com") is refused with the form's format
-// error in the country's own language, and nothing is stored. It used to be stored as typed.
+// that shows nothing in it ("ab\u2060c@de.com" looks like "abc@de.com") is refused with the line that says so
+// in the country's own language, and nothing is stored. It used to be stored as typed.
 #include "economy/binding_card.h"
 #include "i18n/texts_wallet.h"
 #include "platform/json.h"
@@ -47,7 +47,7 @@ TEST(AccountFormProcess, AnAccountWithACharacterThatShowsNothingIsRefusedInEvery
         ASSERT_TRUE(state) << run.out;
         const auto words = BindingCardTexts().Lookup(country);
         ASSERT_TRUE(words);
-        EXPECT_EQ((*state)["accountTip"], (*words)[BindingCardSlot::Format]);
+        EXPECT_EQ((*state)["accountTip"], (*words)[BindingCardSlot::Invisible]);
         const auto prefs = eng::ParseJson(Coral("--headless --data-dir " + data + " --dump-prefs").out);
         ASSERT_TRUE(prefs);
         EXPECT_EQ(prefs->value(BindingCard::AccountKey(country, key.back() - '0'), ""), "") << "the account was stored";

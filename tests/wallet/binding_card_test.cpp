@@ -243,6 +243,45 @@ TEST_F(BindingCardTest, MismatchedOrMisshapenAccountsStoreNothing) {
     EXPECT_EQ(StoreContents(), before);
 }
 
+// An entry with a character that draws nothing looks right to the player, so "wrong format" (or, when the
+// character is in one field only, "inconsistent" beside two entries that look alike) told them nothing they
+// could act on. The form names the hidden character instead, at the confirm and as the second field ends,
+// and stores nothing; entries that are only misshapen or only differ keep their own errors.
+TEST_F(BindingCardTest, AnEntryWithAHiddenCharacterIsToldSoAndStoresNothing) {
+    const std::string hidden = "Das Konto enthält ein unsichtbares Zeichen. Bitte geben Sie es erneut ein";
+    const std::string mismatch = "Die doppelt eingegebenen Kontonummern sind inkonsistent";
+    struct Case {
+        const char* name;
+        std::string account, confirm, tip;
+    };
+    const Case cases[] = {
+        {"in both fields", "max@p\u2060ost.de", "max@p\u2060ost.de", hidden},
+        {"in the second field only", "max@post.de", "max@post.de\u2062", hidden},
+        {"in the first field only", "\u00ADmax@post.de", "max@post.de", hidden},
+        {"a tag character", "max@post.de\U000E0041", "max@post.de\U000E0041", hidden},
+        {"a variation selector", "0151234567\uFE0F", "0151234567\uFE0F", hidden},
+        {"visible and different", "max@post.de", "max@post.dd", mismatch},
+        {"visible but misshapen", "max@p", "max@p", "Falsches Kontoformat"},
+        {"a space is seen, so it is a format error", "max @post.de", "max @post.de", "Falsches Kontoformat"},
+    };
+    BindingCard* form = ShowForm("LANG_DE", "Germany1");
+    ASSERT_NE(form, nullptr);
+    const std::vector<std::string> before = StoreContents();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypeBoth(*form, c.account, c.confirm);
+        form->confirmBut();
+        EXPECT_EQ(form->bindingTips->text(), c.tip);
+        EXPECT_FALSE(form->confirmLoading->isOpen);
+        form->bindingTips->SetText("");
+        form->confirmTextEnd();
+        if (c.tip == hidden) {
+            EXPECT_EQ(form->bindingTips->text(), hidden) << "said as soon as the second field ends";
+        }
+    }
+    EXPECT_EQ(StoreContents(), before);
+}
+
 TEST_F(BindingCardTest, FinishingTheSecondFieldTellsAMismatchAtOnce) {
     BindingCard* form = ShowForm("LANG_FR", "France1");
     ASSERT_NE(form, nullptr);
