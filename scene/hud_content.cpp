@@ -12,6 +12,7 @@
 #include "scene/core_sprites.h"
 #include "scene/reward_content.h"
 #include "scene/safe_area.h"
+#include "save/public.h"
 #include "scene/ui_elements.h"
 #include "platform/screen.h"
 #include "platform/ui.h"
@@ -123,6 +124,38 @@ private:
     bool placed_ = false, placedLow_ = false;
 };
 
+// The price of a rotation on the rotate button: a coin and the gold a placed turned piece costs. While
+// rotation mode is on the chip grows and brightens, since every piece placed then is charged.
+class RotatePriceChip : public eng::ComponentOf<RotatePriceChip> {
+public:
+    static constexpr float kRotatingScale = 1.2f;
+    eng::Ref<eng::UIImage> plate;
+    void LateUpdate() override {
+        const PlayingManager* playing = PlayingManager::Instance();
+        const bool rotating = playing && playing->isRotating;
+        if (rotating == shownRotating_) return;
+        shownRotating_ = rotating;
+        gameObject()->SetLocalScale(rotating ? kRotatingScale : 1.f);
+        if (eng::UIImage* image = plate.get()) image->color = rotating ? kRotatingPlate : eng::Color::White();
+    }
+    void OnCloned(const eng::CloneMap& map) override { map.Remap(plate); }
+
+private:
+    static constexpr eng::Color kRotatingPlate{1.f, 0.78f, 0.25f, 1.f};
+    bool shownRotating_ = false;
+};
+
+void AddRotatePrice(eng::Button* rotate) {
+    eng::GameObject* chip = Element("PriceChip", rotate->gameObject(), {0.5f, 0.f}, {0, 4}, {132, 54});
+    auto* price = chip->AddComponent<RotatePriceChip>();
+    price->plate = AddImage(chip, "progress_track");
+    AddImage(Child("Coin", chip, {-36, 0}, {46, 46}), "coin");
+    eng::Text* value = AddText(Child("Value", chip, {20, 0}, {76, 50}), 34, eng::TextAnchor::MiddleCenter,
+                               std::to_string(Public::propReduceGold));
+    value->color = eng::Color(1.f, 0.9f, 0.45f);
+    value->wrap = false;
+}
+
 // The tutorial's line telling the player what to do, between the score and the board, where the hand that
 // glides from the tray to the board never reaches.
 void BuildTutorialHint(eng::GameObject* hud, TutorialManager* tutorial) {
@@ -165,6 +198,7 @@ eng::GameObject* BuildHudContent(eng::GameObject* canvasParent) {
 
     auto* rotate = AddButton(hud, "BtnRotate", kAnchorBottom, {-kButtonGap, kButtonY}, kButtonSize, "button_round_blue",
                              "icon_rotate", [] { GameManager::Instance()->btn_Rotate(); });
+    AddRotatePrice(rotate);
     // The boosters' own code gives these two their actions.
     auto* back = AddButton(hud, "BtnBack", kAnchorBottom, {0, kButtonY}, kButtonSize, "button_round_orange", "icon_step_back", nullptr);
     auto* hammer =

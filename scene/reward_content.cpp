@@ -178,6 +178,13 @@ void BuildAddPropPopup(eng::GameObject* popupRoot, eng::GameObject* gameScreen) 
     LabelButton receive = AddLabelButton(panel, "BtnFreeGold", {0, -260}, kWideButton, "button_green", "icon_video",
                                          [popup] { popup->btn_Receive(); });
     popup->lab_Receive = receive.label;
+    // Under the button, in the panel's last band: why a rotate press brought the popup up.
+    eng::Text* price = AddText(Child("Price", panel, {0, -352}, {700, 56}), 32, eng::TextAnchor::MiddleCenter, "");
+    price->color = kGoldText;
+    price->bestFit = true;
+    price->bestFitMinSize = 22;
+    price->gameObject()->SetActive(false);
+    popup->lab_price = price;
     CloseButton(panel, "BtnFreeGoldClose", kAddPropPanel, [popup] { popup->btn_close(); });
     popup->GoldIcon = HudObject(gameScreen, "Hud/Gold/Coin");
     popup->EffetMoney = FlightTemplate(popupRoot, "EffetGold", "coin", {90, 90});

@@ -1,6 +1,7 @@
 // The payout-method view (which screen it opens on in each country, the pick and the change) and the
 // free-props popup (200 gold for each completed video, nothing for a failed one).
 #include "economy/physical_script.h"
+#include "i18n/texts.h"
 #include "platform/ui_space.h"
 #include "tests/economy/reward_fixture.h"
 
@@ -307,3 +308,61 @@ TEST_F(PayoutTest, RightToLeftTextsAreNeverBrokenIntoExtraLines) {
 }
 
 }  // namespace
+
+// A rotate press without the gold for a rotation opens the free-gold popup; the popup then says what a
+// rotation costs, and only then: opened from the get-gold button with the gold to spare it offers gold alone.
+TEST_F(FreePropsTest, ThePopupSaysWhatARotationCostsWhenTheGoldIsShortOfIt) {
+    struct Case {
+        int gold;
+        bool priceShown;
+    };
+    const Case cases[] = {{0, true}, {Public::propReduceGold - 1, true}, {Public::propReduceGold, false}, {500, false}};
+    for (const char* country : {"America", "Japan", "Egypt"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(country) + " with " + std::to_string(c.gold) + " gold");
+            SetUp();
+            LaunchWith(Cash::Off, country);
+            Public::Instance().localStorage.SetGold(c.gold);
+            AddPropPopup* popup = OpenFreeProps();
+            ASSERT_NE(popup->lab_price.get(), nullptr);
+            EXPECT_EQ(Shown(popup->lab_price->gameObject()), c.priceShown);
+            if (c.priceShown) {
+                const std::string price = PrepareText(std::to_string(Public::propReduceGold), PlayHintTexts().FindRow(country)->shaping);
+                EXPECT_NE(popup->lab_price->text().find(price), std::string::npos) << popup->lab_price->text();
+            }
+            TearDown();
+        }
+    }
+}
+
+TEST_F(FreePropsTest, ARotatePressWithoutTheGoldOpensThePopupThatSaysWhy) {
+    LaunchWith(Cash::Off, "Germany");
+    Public::Instance().localStorage.SetGold(Public::propReduceGold - 1);
+    Press("BtnRotate");
+    Seconds(0.5f);
+    AddPropPopup* popup = AddPropPopup::Instance;
+    ASSERT_TRUE(popup && popup->isShowing);
+    EXPECT_FALSE(playing->isRotating) << "no rotation without its gold";
+    EXPECT_EQ(popup->lab_price->text(), "Ein gedrehtes Teil kostet beim Ablegen 120 Gold");
+}
+
+// The rotate button carries its price, and the price stands out while rotation mode charges every turned
+// piece placed.
+TEST_F(RewardTest, TheRotateButtonShowsThePriceOfARotation) {
+    LaunchWith(Cash::Off, "America");
+    eng::GameObject* chip = eng::Scene::Current().Find("PriceChip");
+    ASSERT_NE(chip, nullptr);
+    ASSERT_TRUE(Shown(chip));
+    eng::GameObject* value = chip->FindChild("Value");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->GetComponent<eng::Text>()->text(), std::to_string(Public::propReduceGold));
+    const float calm = chip->localScale().x;
+    Press("BtnRotate");
+    Frames(2);
+    ASSERT_TRUE(playing->isRotating);
+    EXPECT_GT(chip->localScale().x, calm);
+    Press("BtnRotate");
+    Frames(2);
+    ASSERT_FALSE(playing->isRotating);
+    EXPECT_EQ(chip->localScale().x, calm);
+}
