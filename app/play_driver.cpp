@@ -57,6 +57,8 @@ const std::map<std::string, std::string>& Controls() {
         {"wallet", "Balance"}, {"withdraw", "BtnWithdraw"}, {"wallet_close", "BtnWalletClose"},
         {"bind_account", "AccountField"}, {"bind_confirm_account", "ConfirmField"}, {"bind_confirm", "BtnBindConfirm"},
         {"bind_back", "BtnBindBack"},
+        // The wait for a video, once it has lasted.
+        {"video_cancel", "BtnVideoCancel"},
     };
     return controls;
 }
