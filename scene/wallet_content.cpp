@@ -157,6 +157,8 @@ BindingCard* BuildBindingCard(eng::GameObject* popupRoot) {
     form->accountText = AddField(panel, "AccountField", {0, 0}, form->accountPlace);
     eng::InputField* confirm = AddField(panel, "ConfirmField", {0, -140}, form->confirmPlace);
     confirm->onEndEdit.push_back([form](const std::string&) { form->confirmTextEnd(); });
+    for (eng::InputField* field : {form->accountText.get(), confirm})
+        field->onValueChanged.push_back([form](const std::string&) { form->fieldChanged(); });
     form->confirmText = confirm;
 
     eng::Text* tips = AddText(Child("Tips", panel, {0, -240}, {800, 70}), 34, eng::TextAnchor::MiddleCenter, "");

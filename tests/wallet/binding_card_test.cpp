@@ -264,6 +264,54 @@ TEST_F(BindingCardTest, FinishingTheSecondFieldTellsAMismatchAtOnce) {
     EXPECT_EQ(Stored("France2BindingStr"), "");
 }
 
+// The mismatch line goes as soon as the fields agree, whichever field is corrected and before its editing
+// ends; a format error, which agreeing does not mend, stays.
+TEST_F(BindingCardTest, TheMismatchLineGoesAsSoonAsTheFieldsAgree) {
+    struct Case {
+        const char* name;
+        const char* field;  // the field corrected
+        const char* typed;  // typed after one backspace there, without ending the editing
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"the second field corrected", "ConfirmField", "j", true},
+        {"the first field made like the second", "AccountField", "k", true},
+        {"still different", "ConfirmField", "x", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        BindingCard* form = ShowForm("LANG_FR", "France1");
+        ASSERT_NE(form, nullptr);
+        Press("AccountField");
+        eng::Input::AddTypedText("abcdefghij");
+        Frames(1);
+        Press("ConfirmField");
+        eng::Input::AddTypedText("abcdefghik\n");
+        Frames(1);
+        ASSERT_EQ(form->bindingTips->text(), "Les numéros de compte saisis deux fois sont incohérents");
+        Press(c.field);
+        eng::Input::AddBackspace();
+        eng::Input::AddTypedText(c.typed);
+        Frames(1);
+        EXPECT_EQ(form->bindingTips->text().empty(), c.cleared) << form->bindingTips->text();
+        TearDown();
+    }
+
+    SetUp();
+    BindingCard* form = ShowForm("LANG_FR", "France1");
+    ASSERT_NE(form, nullptr);
+    TypeBoth(*form, "short", "short");
+    Press("BtnBindConfirm");
+    ASSERT_EQ(form->bindingTips->text(), "Format de compte incorrect");
+    Press("ConfirmField");
+    eng::Input::AddTypedText("x");
+    Frames(1);
+    eng::Input::AddBackspace();
+    Frames(1);
+    EXPECT_EQ(form->bindingTips->text(), "Format de compte incorrect");
+}
+
 TEST_F(BindingCardTest, BackStoresNothingAndBackWhileWaitingLeavesNoIndicatorBehind) {
     BindingCard* form = ShowForm("LANG_DE", "Germany2");
     ASSERT_NE(form, nullptr);
