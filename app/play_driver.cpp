@@ -51,7 +51,7 @@ const std::map<std::string, std::string>& Controls() {
         // The reward popup, the payout-method view and the free-props popup.
         {"reward_ok", "BtnRewardOK"}, {"reward_first_ok", "BtnRewardFirstOK"}, {"reward_ok_plain", "BtnRewardOKNormal"},
         {"reward_video", "BtnRewardDouble"}, {"payout_a", "BtnPayoutA"}, {"payout_b", "BtnPayoutB"},
-        {"payout_change", "BtnPayoutChange"}, {"payout_close", "BtnPayoutClose"}, {"payout_card", "BtnPayoutCard"},
+        {"payout_change", "BtnPayoutChange"}, {"payout_confirm", "BtnPayoutConfirm"}, {"payout_close", "BtnPayoutClose"}, {"payout_card", "BtnPayoutCard"},
         {"freegold_video", "BtnFreeGold"}, {"freegold_close", "BtnFreeGoldClose"},
         // The wallet and the payout-account form.
         {"wallet", "Balance"}, {"withdraw", "BtnWithdraw"}, {"wallet_close", "BtnWalletClose"},

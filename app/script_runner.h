@@ -10,7 +10,7 @@
 //                button (language, sound, shock, privacy, terms, close in the settings popup; restart,
 //                continue, rate, submit, scoreclose, spin, nothanks, languageclose; the reward popup's
 //                reward_ok, reward_ok_plain, reward_first_ok, reward_video; the payout-method view's payout_a,
-//                payout_b, payout_change, payout_close; the free-props popup's freegold_video,
+//                payout_b, payout_change, payout_confirm, payout_close; the free-props popup's freegold_video,
 //                freegold_close; wallet, withdraw, wallet_close; bind_account, bind_confirm_account,
 //                bind_confirm, bind_back; the video wait's video_cancel) or any button by its object name (BtnLanguageJapan);
 //                `press cell I` taps board cell I. The loading screen's tickbox, and agree and refuse of its

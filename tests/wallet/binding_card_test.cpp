@@ -163,7 +163,7 @@ TEST_F(BindingCardTest, BindingMethodTwoInGermanyEmptiesMethodOneAndTheWalletSho
     EXPECT_FALSE(form->confirmLoading->isOpen);
     EXPECT_FALSE(form->gameObject()->activeSelf());
     ASSERT_TRUE(ViewShows());
-    EXPECT_EQ(payoutView->cardBindingID->text(), "ID:0151234567");
+    EXPECT_EQ(payoutView->cardBindingID->text(), "ID: \u2022\u2022\u2022\u20224567");
     EXPECT_FALSE(playing->CanClickPiece);
 
     Press("BtnPayoutChange");
@@ -179,7 +179,7 @@ TEST_F(BindingCardTest, BindingMethodTwoInGermanyEmptiesMethodOneAndTheWalletSho
     EXPECT_EQ(Stored("Germany1BindingStr"), "");
     Seconds(2.1f);
     ASSERT_TRUE(ViewShows());
-    EXPECT_EQ(payoutView->cardBindingID->text(), "ID:max@post.de");
+    EXPECT_EQ(payoutView->cardBindingID->text(), "ID: \u2022\u2022\u2022\u2022t.de");
     Press("BtnPayoutClose");
     EXPECT_FALSE(ViewShows());
     EXPECT_TRUE(playing->CanClickPiece);
