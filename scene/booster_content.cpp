@@ -93,14 +93,15 @@ eng::GameObject* AddArmedGlow(eng::GameObject* hud, eng::GameObject* button) {
     return glow;
 }
 
-// The armed hammer's line, between the booster buttons and the tray, where the hammer never strikes: dark
-// under light so that it reads over the board's backdrop of any shape.
+// The armed hammer's line, between the booster buttons and the tray, where the hammer never strikes.
 void AddArmedHint(eng::GameObject* hud, BoosterManager& boosters) {
     constexpr eng::Vec2 size{900, 64};
     eng::GameObject* holder = Element("HammerHint", hud, kAnchorBottom, {0, kArmedHintY}, size);
-    eng::Text* shadow = AddText(Child("Shadow", holder, {3, -4}, size), 40, eng::TextAnchor::MiddleCenter, "");
+    // On a dark plate: the backdrop there is the bright end of the screen's gradient.
+    AddImage(holder, "progress_track")->color = eng::Color{0.02f, 0.05f, 0.14f, 0.85f};
+    eng::Text* shadow = AddText(Child("Shadow", holder, {3, -4}, {size.x - 40, size.y}), 40, eng::TextAnchor::MiddleCenter, "");
     shadow->color = eng::Color(0.05f, 0.08f, 0.2f, 0.6f);
-    eng::Text* label = AddText(Child("Label", holder, {0, 0}, size), 40, eng::TextAnchor::MiddleCenter, "");
+    eng::Text* label = AddText(Child("Label", holder, {0, 0}, {size.x - 40, size.y}), 40, eng::TextAnchor::MiddleCenter, "");
     label->color = eng::Color(1.f, 0.86f, 0.3f);
     for (eng::Text* text : {shadow, label}) {
         text->bestFit = true;

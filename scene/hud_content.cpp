@@ -52,8 +52,9 @@ PhysicalScript* BuildStaminaPanel(eng::GameObject* hud) {
     eng::GameObject* bg = Child("ClockBg", panel, {25, -30}, {170, 40});
     AddImage(bg, "progress_track");
     script->physicalBg = bg;
+    // A clock, not a second bolt: the line under the count is the time until the next step comes back.
     eng::GameObject* clock = Child("Clock", panel, {-45, -30}, {34, 34});
-    AddImage(clock, "icon_energy");
+    AddImage(clock, "icon_clock");
     script->physicalClock = clock;
     script->physicalClockText = AddText(Child("ClockText", panel, {40, -30}, {130, 40}), 28, eng::TextAnchor::MiddleCenter, "00:00");
     return script;
