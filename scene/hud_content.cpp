@@ -22,7 +22,9 @@
 namespace {
 constexpr float kSideMargin = 36.f;  // from the screen's sides to the side groups
 constexpr float kTopRowY = -100.f;   // the best score and gold row
-constexpr float kScoreY = -165.f, kScoreSize = 124.f;
+// The score sits high enough that its digits clear the balance and the step count under its sides, and a
+// score too long for its box (five digits and more) shrinks rather than reach the gold counter.
+constexpr float kScoreY = -140.f, kScoreSize = 112.f, kScoreWidth = 260.f;
 constexpr float kStaminaY = -220.f, kStaminaHeight = 110.f;
 constexpr float kBalanceY = -245.f;  // under the score's digits, clear of the language button at the right
 constexpr float kPraiseY = 190.f;  // from the screen's middle: over the board's upper half
@@ -183,8 +185,11 @@ eng::GameObject* BuildHudContent(eng::GameObject* canvasParent) {
     AddImage(Child("Star", best, {-95, 0}, {72, 72}), "star");
     eng::Text* bestText = AddText(Child("Value", best, {40, 0}, {190, 80}), 50, eng::TextAnchor::MiddleLeft, "0");
 
-    eng::GameObject* score = Element("Score", hud, kAnchorTop, {0, kScoreY}, {420, 150});
+    eng::GameObject* score = Element("Score", hud, kAnchorTop, {0, kScoreY}, {kScoreWidth, 150});
     eng::Text* scoreText = AddText(score, kScoreSize, eng::TextAnchor::MiddleCenter, "0");
+    scoreText->wrap = false;
+    scoreText->bestFit = true;
+    scoreText->bestFitMinSize = 56;
 
     constexpr float goldW = 300;
     eng::GameObject* gold = Element("Gold", hud, kAnchorTopRight, {-(kSideMargin + goldW / 2), kTopRowY}, {goldW, 84});
