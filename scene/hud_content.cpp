@@ -6,8 +6,10 @@
 #include "core/playing_manager.h"
 #include "economy/money_manager.h"
 #include "economy/physical_script.h"
+#include "economy/suspended_script.h"
 #include "modes/tutorial_manager.h"
 #include "presentation/clear_celebration.h"
+#include "presentation/effect_manager.h"
 #include "scene/core_scene.h"
 #include "scene/core_sprites.h"
 #include "scene/reward_content.h"
@@ -100,6 +102,16 @@ void BuildPraise(eng::GameObject* hud, PlayingManager* playing) {
     auto* celebration = eng::CreateObject("ClearCelebration", hud)->AddComponent<ClearCelebration>();
     celebration->praiseText = label;
     celebration->praiseShadow = shadow;
+    // The floating scores are made beside the clearing effects, under the world's root.
+    celebration->floatingScores = [] {
+        std::vector<eng::Vec3> out;
+        EffectManager* effects = EffectManager::Instance();
+        eng::GameObject* world = effects ? effects->gameObject()->parent() : nullptr;
+        if (!world) return out;
+        for (const SuspendedScript* score : world->GetComponentsInChildren<SuspendedScript>())
+            out.push_back(score->gameObject()->position());
+        return out;
+    };
     if (!playing) return;
     if (BoardContainer* board = playing->boardClassic10x10.get()) celebration->board = board->gameObject();
     playing->celebration = celebration;
