@@ -285,6 +285,11 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
     // A desktop window (or a picture of one) can take any shape; the game keeps its portrait column in it.
     eng::Screen::SetGameAreaShape(eng::Screen::GameAreaShape::PortraitColumn);
 #ifdef CORAL_HAVE_SDL
+    // Nothing to show a window on: said in one line before SDL is started at all.
+    if (!o.headless && !eng::SdlDisplayNamed()) {
+        std::fprintf(stderr, "coral: there is no display to open the window on; use --headless to run without one\n");
+        return 2;
+    }
     if (!o.headless || !o.screenshotFile.empty()) {
         eng::FrontendOptions fo;
         fo.mode = o.headless ? eng::FrontendOptions::Mode::Offscreen : eng::FrontendOptions::Mode::Window;

@@ -387,8 +387,23 @@ private:
 };
 }  // namespace
 
+bool SdlDisplayNamed() {
+#if defined(__linux__)
+    // A driver chosen by hand may need no display variable (kmsdrm); then SDL is asked.
+    if (SDL_getenv("SDL_VIDEODRIVER")) return true;
+    auto named = [](const char* variable) {
+        const char* value = SDL_getenv(variable);
+        return value && *value;
+    };
+    return named("DISPLAY") || named("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
 bool SdlDisplayAvailable() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return !DrawsNowhere(SDL_GetCurrentVideoDriver());
+    if (!SdlDisplayNamed()) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const bool available = !DrawsNowhere(SDL_GetCurrentVideoDriver());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

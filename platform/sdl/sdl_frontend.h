@@ -17,5 +17,8 @@ void ShowStartupRefusal(const std::string& title, const std::string& message);
 // Whether there is a display to open a window on. Without one SDL falls back to video drivers that draw
 // nowhere, and a window game would run unseen.
 bool SdlDisplayAvailable();
+// Whether the environment names a display at all. False tells for certain that no window can open, without
+// starting SDL's video, whose libraries print their own complaints when there is nothing to connect to.
+bool SdlDisplayNamed();
 
 }  // namespace eng
