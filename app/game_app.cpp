@@ -295,6 +295,14 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
         fo.mode = o.headless ? eng::FrontendOptions::Mode::Offscreen : eng::FrontendOptions::Mode::Window;
         fo.width = o.width;
         fo.height = o.height;
+        // A desktop window is as tall as the display allows, so its width decides how big the board and the
+        // tray are: the phone's tall shape would leave a narrow column. This squatter portrait shape is the
+        // one at which the board is largest for a given height (its cells measured 46 px a 1000 px of
+        // window height, against 33 at 1080x2340).
+        if (!o.headless && !o.sizeGiven) {
+            fo.width = kDesktopShape.width;
+            fo.height = kDesktopShape.height;
+        }
         fo.audio = !o.headless;
         if (!o.headless) {
             // The scene and the pictures of its first frame, on a worker while the renderer is made.

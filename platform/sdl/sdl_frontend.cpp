@@ -18,7 +18,6 @@
 
 namespace eng {
 namespace {
-constexpr float kShareOfDisplayHeight = 0.9f;
 
 // SDL's video drivers that show nothing on any screen.
 bool DrawsNowhere(const char* driver) {
@@ -152,11 +151,10 @@ private:
                        (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") + "\"); try --headless");
             return nullptr;
         }
-        // The phone's portrait shape, as large as fits in most of the display's height.
+        // The game's shape, as large as fits in most of the display's usable height.
         SDL_Rect usable{0, 0, options.width, options.height};
         SDL_GetDisplayUsableBounds(0, &usable);
-        float fit = std::min(usable.h * kShareOfDisplayHeight / options.height, usable.w * kShareOfDisplayHeight / options.width);
-        int w = std::max(1, static_cast<int>(options.width * fit)), h = std::max(1, static_cast<int>(options.height * fit));
+        const auto [w, h] = FitWindowToDisplay(usable.w, usable.h, options.width, options.height);
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
@@ -386,6 +384,13 @@ private:
     float pixelsPerPoint_ = 1.f;
 };
 }  // namespace
+
+WindowSize FitWindowToDisplay(int usableW, int usableH, int shapeW, int shapeH) {
+    if (shapeW <= 0 || shapeH <= 0 || usableW <= 0 || usableH <= 0) return {std::max(1, shapeW), std::max(1, shapeH)};
+    const float fit = std::min(usableH * kWindowShareOfDisplay / static_cast<float>(shapeH),
+                               usableW * kWindowShareOfDisplay / static_cast<float>(shapeW));
+    return {std::max(1, static_cast<int>(static_cast<float>(shapeW) * fit)), std::max(1, static_cast<int>(static_cast<float>(shapeH) * fit))};
+}
 
 bool SdlDisplayNamed() {
 #if defined(__linux__)
