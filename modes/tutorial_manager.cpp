@@ -114,6 +114,18 @@ void TutorialManager::ReturnHome() {
 void TutorialManager::Update() {
     eng::GameObject* hand = handObject.get();
     if (!isUpdate || !hand) return;
+    // The hand shows the way to a piece not yet held; over a dragged piece it would hide where it lands.
+    const PlayingManager* playing = PlayingManager::Instance();
+    const bool dragging = playing && playing->IsDrag;
+    if (dragging == hand->activeSelf()) {
+        hand->SetActive(!dragging);
+        // Back after the drag, it glides again from the start.
+        if (!dragging) {
+            hand->SetPosition(from);
+            velocity = {};
+        }
+    }
+    if (dragging) return;
     eng::Vec3 p = SmoothDamp(hand->position(), to, velocity, smoothSpeed, eng::Time::deltaTime());
     if (eng::Distance(p.xy(), to.xy()) < 0.5f) p = from;
     hand->SetPosition(p);

@@ -163,3 +163,44 @@ TEST_F(TutorialTest, TheHandGlidesFromThePieceTowardsTheTargetAndStartsOverNearI
 }
 
 }  // namespace
+
+namespace {
+
+// The hand points at the piece to take; while the player drags it, the hand hides so that it never covers
+// the cells the piece previews, and once the piece is let go it glides again from its start.
+TEST_F(TutorialTest, TheHandHidesWhileAPieceIsDragged) {
+    LaunchFreshInstall();
+    eng::GameObject* hand = tutorial->handObject.get();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(hand->activeSelf());
+    const PlaySnapshot before = TakeSnapshot();
+    int slot = -1;
+    for (int i = 0; i < 3 && slot < 0; ++i)
+        if (before.tray[static_cast<std::size_t>(i)] >= 0) slot = i;
+    ASSERT_GE(slot, 0) << "the step's tray holds a piece";
+    ScriptRunner script;
+    ASSERT_TRUE(script.LoadText("hover " + std::to_string(slot) + " 44\n"));
+    bool hiddenWhileDragged = true, dragged = false;
+    for (int frame = 0; frame < 300 && script.Step(driver) == ScriptRunner::Status::Running; ++frame) {
+        driver.Feed();
+        eng::RunFrame(kStep);
+        eng::Input::BeginFrame();
+        if (playing->IsDrag) {
+            dragged = true;
+            hiddenWhileDragged = hiddenWhileDragged && !hand->activeSelf();
+        }
+    }
+    for (int i = 0; i < 10; ++i) Frame();
+    ASSERT_TRUE(dragged) << "the piece was never lifted";
+    ASSERT_TRUE(playing->IsDrag) << "the finger stays down at the end of a hover";
+    EXPECT_TRUE(hiddenWhileDragged);
+    EXPECT_FALSE(hand->activeSelf());
+
+    eng::Input::PointerUp({0, 0});  // let go off the board: the piece goes back to its slot
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_FALSE(playing->IsDrag);
+    EXPECT_TRUE(hand->activeSelf());
+    EXPECT_TRUE(game->TutorialMode()) << "still the same step";
+}
+
+}  // namespace
