@@ -74,6 +74,10 @@ void TutorialManager::ActiveTutorialClassic() {
     ShowHint(classicIndex);
     ++classicIndex;
     if (step) step->Setup();
+    stepPieces_.clear();
+    if (PieceManager* pieces = PieceManager::Instance())
+        for (const auto& piece : pieces->GetPiecesInGame())
+            if (piece) stepPieces_.push_back(piece);
     game->ReturnHome.Add([self = eng::Ref<TutorialManager>(this)] {
         if (auto* tutorial = self.get()) tutorial->ReturnHome();
     });
@@ -109,6 +113,19 @@ void TutorialManager::ReturnHome() {
     classicIndex = 0;
     if (auto* hand = handObject.get()) hand->SetActive(false);
     isUpdate = false;
+}
+
+void TutorialManager::LateUpdate() {
+    GameManager* game = GameManager::Instance();
+    PieceManager* pieces = PieceManager::Instance();
+    if (!isUpdate || !game || !game->TutorialMode() || !pieces) return;
+    for (const auto& ref : pieces->GetPiecesInGame()) {
+        Piece* piece = ref.get();
+        if (!piece || std::find(stepPieces_.begin(), stepPieces_.end(), ref) != stepPieces_.end()) continue;
+        // Shrunk to nothing rather than switched off: the tray's own bookkeeping stays as it is, and the next
+        // step's lay-out removes the piece.
+        if (piece->gameObject()->localScale().x != 0.f) piece->gameObject()->SetLocalScale(0.f);
+    }
 }
 
 void TutorialManager::Update() {

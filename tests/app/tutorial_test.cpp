@@ -2,6 +2,7 @@
 // hand glides from the piece to where it should go and starts over, the next step comes one second after the
 // placement's clearing (wherever the piece went), and after the last step a normal game starts.
 #include "core/game_manager.h"
+#include "core/piece_manager.h"
 #include "in_process_fixture.h"
 #include "modes/tutorial_manager.h"
 #include "platform/prefs.h"
@@ -201,6 +202,40 @@ TEST_F(TutorialTest, TheHandHidesWhileAPieceIsDragged) {
     EXPECT_FALSE(playing->IsDrag);
     EXPECT_TRUE(hand->activeSelf());
     EXPECT_TRUE(game->TutorialMode()) << "still the same step";
+}
+
+}  // namespace
+
+namespace {
+
+// Between a step's placement and the next step's tray, the tray shows nothing but the step's pieces: the
+// random deal that refills an emptied tray is never seen, not even for a frame.
+TEST_F(TutorialTest, NoRandomPieceShowsInTheTrayBetweenSteps) {
+    LaunchFreshInstall();
+    ASSERT_TRUE(game->TutorialMode());
+    for (std::size_t k = 0; k + 1 < Steps().size(); ++k) {
+        const Step& step = Steps()[k];
+        SCOPED_TRACE(step.name);
+        UntilSettled();
+        const int index = tutorial->classicIndex;
+        std::string why;
+        ASSERT_TRUE(driver.Place(1, step.target, why)) << why;
+        int shownFrames = 0, frames = 0;
+        for (; frames < 300 && tutorial->classicIndex == index; ++frames) {
+            Frame();
+            if (tutorial->classicIndex != index) break;
+            for (const auto& ref : PieceManager::Instance()->GetPiecesInGame()) {
+                const Piece* piece = ref.get();
+                if (piece && piece->gameObject()->activeInHierarchy() && piece->gameObject()->lossyScale().x > 0 && !driver.Gesturing() &&
+                    !playing->IsDrag)
+                    ++shownFrames;
+            }
+        }
+        EXPECT_GT(frames, 30) << "the next step came at once";
+        EXPECT_EQ(shownFrames, 0) << "a piece showed in the tray while the next step was awaited";
+        UntilSettled();
+        EXPECT_EQ(TakeSnapshot().tray, Steps()[k + 1].tray) << "the next step's own pieces";
+    }
 }
 
 }  // namespace
