@@ -52,8 +52,8 @@ void UIWait::btn_Cancel() {
 void UIWait::Update() {
     // Bound to the frame rate on purpose: the spinner only has to look alive.
     if (!isOpen) return;
-    // Real seconds: the host may pause the game's time while its loading window is up.
-    openFor_ += eng::Time::unscaledDeltaTime();
+    // Game time, as the bridge's own timeout counts: a host that pauses the game holds both.
+    openFor_ += eng::Time::deltaTime();
     if (eng::GameObject* cancel = cancelButton.get(); cancel && onCancel_ && openFor_ >= kCancelAfterSeconds && !cancel->activeSelf())
         cancel->SetActive(true);
     if (eng::UIImage* spinner = loading.get()) {

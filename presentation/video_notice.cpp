@@ -18,8 +18,8 @@ void VideoNotice::ShowNoVideo() {
 bool VideoNotice::Showing() const { return gameObject()->activeSelf(); }
 
 void VideoNotice::Update() {
-    // Real seconds: a video's pause of the game must not keep the notice up.
-    shownFor_ += eng::Time::unscaledDeltaTime();
+    // Game time, so that a frame drawn slowly and one drawn fast show the notice alike.
+    shownFor_ += eng::Time::deltaTime();
     const float fading = shownFor_ - kHoldSeconds;
     if (fading >= kFadeSeconds) {
         gameObject()->SetActive(false);
