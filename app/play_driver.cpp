@@ -275,7 +275,7 @@ bool PlayDriver::LoadingControlShown(const std::string& name) {
     return object && object->activeInHierarchy();
 }
 
-bool PlayDriver::PressControl(const std::string& name, std::string& why) {
+bool PlayDriver::PressControl(const std::string& name, std::string& why, Release release) {
     // A short name, or the object name of any button (BtnLanguageJapan, ...).
     const bool named = Controls().contains(name) || LoadingControls().contains(name);
     eng::GameObject* object = named ? ControlObject(name) : eng::Scene::Current().Find(name);
@@ -292,7 +292,8 @@ bool PlayDriver::PressControl(const std::string& name, std::string& why) {
         why = "the control '" + name + "' is covered by another";
         return false;
     }
-    steps_ = {{Step::Down, *at}, {Step::Up, *at}};
+    steps_ = {{Step::Down, *at}};
+    if (release == Release::Yes) steps_.push_back({Step::Up, *at});
     next_ = 0;
     return true;
 }

@@ -4,6 +4,8 @@
 //                square lands on cell I, and release
 //   hover S I    the same drag as place, but the finger stays down over cell I: the piece stays lifted
 //                with its landing cells previewed (for pictures of a drag; end the run with --frames)
+//   hover NAME   put the finger down on a named control (as press names them) and leave it there: the
+//                control shows pressed and does nothing yet (for pictures of a pressed control)
 //   hold S       drag tray slot S onto the hold slot
 //   tap S        press and release on slot S
 //   press NAME   press a named control (rotate, getgold, undo, hammer, settings, payout_card) or a dialog's
