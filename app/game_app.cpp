@@ -315,11 +315,24 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
     // A desktop window (or a picture of one) can take any shape; the game keeps its portrait column in it.
     eng::Screen::SetGameAreaShape(eng::Screen::GameAreaShape::PortraitColumn);
 #ifdef CORAL_HAVE_SDL
+    // Nothing to show a window on: said in one line before SDL is started at all.
+    if (!o.headless && !eng::SdlDisplayNamed()) {
+        std::fprintf(stderr, "coral: there is no display to open the window on; use --headless to run without one\n");
+        return 2;
+    }
     if (!o.headless || !o.screenshotFile.empty()) {
         eng::FrontendOptions fo;
         fo.mode = o.headless ? eng::FrontendOptions::Mode::Offscreen : eng::FrontendOptions::Mode::Window;
         fo.width = o.width;
         fo.height = o.height;
+        // A desktop window is as tall as the display allows, so its width decides how big the board and the
+        // tray are: the phone's tall shape would leave a narrow column. This squatter portrait shape is the
+        // one at which the board is largest for a given height (its cells measured 46 px a 1000 px of
+        // window height, against 33 at 1080x2340).
+        if (!o.headless && !o.sizeGiven) {
+            fo.width = kDesktopShape.width;
+            fo.height = kDesktopShape.height;
+        }
         fo.audio = !o.headless;
         if (!o.headless) {
             // The scene and the pictures of its first frame, on a worker while the renderer is made.

@@ -3,6 +3,12 @@
 
 #include <string>
 
+// The shape of a desktop window opened without --size: a squat portrait, sized to the display's height.
+struct WindowShape {
+    int width, height;
+};
+inline constexpr WindowShape kDesktopShape{1080, 1700};
+
 // Runs the game as the command line asks; returns the process exit status.
 int RunGame(const CommandLine& options);
 

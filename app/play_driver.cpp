@@ -51,12 +51,14 @@ const std::map<std::string, std::string>& Controls() {
         // The reward popup, the payout-method view and the free-props popup.
         {"reward_ok", "BtnRewardOK"}, {"reward_first_ok", "BtnRewardFirstOK"}, {"reward_ok_plain", "BtnRewardOKNormal"},
         {"reward_video", "BtnRewardDouble"}, {"payout_a", "BtnPayoutA"}, {"payout_b", "BtnPayoutB"},
-        {"payout_change", "BtnPayoutChange"}, {"payout_close", "BtnPayoutClose"}, {"payout_card", "BtnPayoutCard"},
+        {"payout_change", "BtnPayoutChange"}, {"payout_confirm", "BtnPayoutConfirm"}, {"payout_close", "BtnPayoutClose"}, {"payout_card", "BtnPayoutCard"},
         {"freegold_video", "BtnFreeGold"}, {"freegold_close", "BtnFreeGoldClose"},
         // The wallet and the payout-account form.
         {"wallet", "Balance"}, {"withdraw", "BtnWithdraw"}, {"wallet_close", "BtnWalletClose"},
         {"bind_account", "AccountField"}, {"bind_confirm_account", "ConfirmField"}, {"bind_confirm", "BtnBindConfirm"},
         {"bind_back", "BtnBindBack"},
+        // The wait for a video, once it has lasted.
+        {"video_cancel", "BtnVideoCancel"},
     };
     return controls;
 }
@@ -273,7 +275,7 @@ bool PlayDriver::LoadingControlShown(const std::string& name) {
     return object && object->activeInHierarchy();
 }
 
-bool PlayDriver::PressControl(const std::string& name, std::string& why) {
+bool PlayDriver::PressControl(const std::string& name, std::string& why, Release release) {
     // A short name, or the object name of any button (BtnLanguageJapan, ...).
     const bool named = Controls().contains(name) || LoadingControls().contains(name);
     eng::GameObject* object = named ? ControlObject(name) : eng::Scene::Current().Find(name);
@@ -290,7 +292,8 @@ bool PlayDriver::PressControl(const std::string& name, std::string& why) {
         why = "the control '" + name + "' is covered by another";
         return false;
     }
-    steps_ = {{Step::Down, *at}, {Step::Up, *at}};
+    steps_ = {{Step::Down, *at}};
+    if (release == Release::Yes) steps_.push_back({Step::Up, *at});
     next_ = 0;
     return true;
 }

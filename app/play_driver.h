@@ -49,7 +49,8 @@ public:
     // submit and scoreclose on the rating view; spin and nothanks on the lucky wheel; languageclose; the
     // reward, payout, wallet and account controls), one of the loading screen's (tickbox; agree and refuse
     // on the consent question), or any button by its object name.
-    bool PressControl(const std::string& name, std::string& why);
+    // With Release::No the finger stays down on the control: it shows pressed and does not act yet.
+    bool PressControl(const std::string& name, std::string& why, Release release = Release::Yes);
     // The named control belongs to the loading screen and shows now: it can be pressed while the game
     // beneath waits.
     static bool LoadingControlShown(const std::string& name);

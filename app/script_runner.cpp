@@ -119,12 +119,16 @@ ScriptRunner::Status ScriptRunner::Step(PlayDriver& driver) {
     PlaySnapshot s = TakeSnapshot();
     if (!s.playing) return Fail(line, "no game is running");
     // While a dialog waits only its buttons, or the back key, can be pressed.
-    const bool dialogStep = cmd == "press" || cmd == "back";
+    // "hover NAME" rests the finger on a control (a slot and a cell make it the piece's hover).
+    const bool hoverControl = cmd == "hover" && w.size() == 2;
+    const bool dialogStep = cmd == "press" || cmd == "back" || hoverControl;
     if (!dialogStep && dialog) return Fail(line, "a dialog is open");
     if (!dialogStep && s.gameOver) return Fail(line, "the game is over");
     std::string why;
     bool ok = false;
-    if (cmd == "place" || cmd == "hover") {
+    if (hoverControl) {
+        ok = driver.PressControl(w[1], why, PlayDriver::Release::No);
+    } else if (cmd == "place" || cmd == "hover") {
         if (w.size() != 3 || !ParseInt(w[1], a) || !ParseInt(w[2], b) || a < 0 || a > 3)
             return Fail(line, cmd + " needs a slot 0..3 and a cell");
         ok = driver.Place(a, b, why, cmd == "place" ? PlayDriver::Release::Yes : PlayDriver::Release::No);

@@ -4,15 +4,17 @@
 //                square lands on cell I, and release
 //   hover S I    the same drag as place, but the finger stays down over cell I: the piece stays lifted
 //                with its landing cells previewed (for pictures of a drag; end the run with --frames)
+//   hover NAME   put the finger down on a named control (as press names them) and leave it there: the
+//                control shows pressed and does nothing yet (for pictures of a pressed control)
 //   hold S       drag tray slot S onto the hold slot
 //   tap S        press and release on slot S
 //   press NAME   press a named control (rotate, getgold, undo, hammer, settings, payout_card) or a dialog's
 //                button (language, sound, shock, privacy, terms, close in the settings popup; restart,
 //                continue, rate, submit, scoreclose, spin, nothanks, languageclose; the reward popup's
 //                reward_ok, reward_ok_plain, reward_first_ok, reward_video; the payout-method view's payout_a,
-//                payout_b, payout_change, payout_close; the free-props popup's freegold_video,
+//                payout_b, payout_change, payout_confirm, payout_close; the free-props popup's freegold_video,
 //                freegold_close; wallet, withdraw, wallet_close; bind_account, bind_confirm_account,
-//                bind_confirm, bind_back) or any button by its object name (BtnLanguageJapan);
+//                bind_confirm, bind_back; the video wait's video_cancel) or any button by its object name (BtnLanguageJapan);
 //                `press cell I` taps board cell I. The loading screen's tickbox, and agree and refuse of its
 //                consent question, are pressed as soon as they show
 //   type TEXT    type the rest of the line into the input field that has the keyboard

@@ -4,7 +4,9 @@
 #include "economy/double_reward.h"
 #include "economy/turntable_script.h"
 #include "i18n/countries.h"
+#include "host/cross_android_object.h"
 #include "i18n/texts.h"
+#include "modes/booster_manager.h"
 #include "modes/tutorial_manager.h"
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -16,6 +18,8 @@
 #include "platform/scene.h"
 #include "platform/screen.h"
 #include "platform/ui.h"
+#include "presentation/ui_wait.h"
+#include "presentation/video_notice.h"
 #include "save/public.h"
 #include "scene/scene.h"
 #include "startup/agreement_select.h"
@@ -87,6 +91,34 @@ void CollectViewOf(const std::string& screen, Collector& out) {
     if (View* view = eng::Scene::Current().FindFirstIncludingInactive<View>()) CollectView(screen, view->gameObject(), out);
 }
 
+// What play shows only for a moment: the armed hammer's line, a video wait that has lasted long enough to
+// offer its way out, and the line saying no video came.
+void CollectMoments(Collector& out) {
+    if (BoosterManager* boosters = BoosterManager::Instance(); boosters && boosters->hammerArmedHint) {
+        boosters->SetBoosterType(BoosterType::ONE_BLOCK_DESTROY);
+        RunSeconds(0.2f);
+        out.Opened("HammerArmed");
+        CollectLabels("HammerArmed", boosters->hammerArmedHint.get(), out);
+        boosters->SetBoosterType(BoosterType::NONE);
+    }
+    CrossAndroidObject* bridge = CrossAndroidObject::Instance();
+    if (!bridge) return;
+    if (UIWait* wait = bridge->UIWait.get()) {
+        wait->open([] {});
+        RunSeconds(UIWait::kCancelAfterSeconds + 0.2f);
+        out.Opened("VideoWait");
+        CollectLabels("VideoWait", wait->gameObject(), out);
+        wait->close();
+    }
+    if (VideoNotice* notice = bridge->noVideoNotice.get()) {
+        notice->ShowNoVideo();
+        RunSeconds(0.2f);
+        out.Opened("NoVideo");
+        CollectLabels("NoVideo", notice->gameObject(), out);
+        notice->gameObject()->SetActive(false);
+    }
+}
+
 }  // namespace
 
 std::vector<DumpedLabel> CollectTexts(std::string_view countryKey, int width, int height, const LabelVisitor& visit,
@@ -139,6 +171,8 @@ std::vector<DumpedLabel> CollectTexts(std::string_view countryKey, int width, in
         tutorial->ShowHint(-1);
     }
 
+    // Short of a rotation's gold, so that the free-gold popup says what a rotation costs.
+    Public::Instance().localStorage.SetGold(0);
     if (PopupManager* popups = PopupManager::instance.get()) {
         const std::vector<PopupManager::PopupInfo> infos = popups->popupInfos;
         for (const PopupManager::PopupInfo& info : infos) {
@@ -155,6 +189,7 @@ std::vector<DumpedLabel> CollectTexts(std::string_view countryKey, int width, in
     CollectViewOf<DoubleReward>("DoubleReward", out);
     CollectViewOf<TurntableScript>("Turntable", out);
     CollectViewOf<BindingCard>("BindingCard", out);
+    CollectMoments(out);
 
     eng::Scene::Current().Clear();
     return std::move(out.labels);

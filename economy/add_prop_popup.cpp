@@ -20,6 +20,11 @@ void AddPropPopup::OnShowing(const PopupData&) {
     ++opening_;
     PieceInput::Block();
     ApplyTexts(AddPropTexts(), Public::Instance().Language, {lab_Receive, lab_str});
+    if (eng::Text* price = lab_price.get()) {
+        const bool short_ = Public::Instance().localStorage.Gold() < Public::propReduceGold;
+        if (short_) price->SetText(RotatePriceLine(Public::Instance().Language, Public::propReduceGold));
+        price->gameObject()->SetActive(short_);
+    }
 }
 
 void AddPropPopup::btn_close() {
@@ -80,6 +85,7 @@ void AddPropPopup::OnCloned(const eng::CloneMap& map) {
     Popup::OnCloned(map);
     map.Remap(lab_Receive);
     map.Remap(lab_str);
+    map.Remap(lab_price);
     map.Remap(GoldIcon);
     map.Remap(EffetMoney);
 }

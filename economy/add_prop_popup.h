@@ -17,6 +17,8 @@ public:
 
     // Scene settings.
     eng::Ref<eng::Text> lab_Receive, lab_str;
+    // Shown when the gold is short of a rotation's price: why the popup came up.
+    eng::Ref<eng::Text> lab_price;
     eng::Ref<eng::GameObject> GoldIcon;    // the flight's target
     eng::Ref<eng::GameObject> EffetMoney;  // template of the flying coins
 

@@ -139,6 +139,14 @@ void BindingCard::confirmTextEnd() {
     else ShowTip(account != confirm ? errorStr1 : std::string());
 }
 
+void BindingCard::fieldChanged() {
+    eng::Text* tips = bindingTips.get();
+    if (!tips || errorStr1.empty() || tips->text() != errorStr1) return;
+    const std::string account = accountText ? accountText->text() : std::string();
+    const std::string confirm = confirmText ? confirmText->text() : std::string();
+    if (account == confirm) ShowTip("");
+}
+
 void BindingCard::confirmBut() {
     // One account at a time: a second press while the first waits stores nothing more.
     if (binding_) return;

@@ -62,6 +62,8 @@ public:
     void OnDisable() override;
 
     void confirmTextEnd();   // the second field's editing ended
+    // Either field's text changed: a mismatch shown goes as soon as the two agree.
+    void fieldChanged();
     void confirmBut();       // the confirm button
     void closeBackToLast();  // the back button
     // The back key does what the back button does.

@@ -18,6 +18,12 @@ int PayoutPlanIndex(std::string_view key);
 // reward leads straight to the choice of a payout method.
 bool NeedsPayoutAccount(std::string_view key);
 
+// A bound account as the card shows it: masked but for its last four characters (a letter with its marks
+// counts as one), so a glance over the player's shoulder does not read it.
+std::string MaskedAccount(std::string_view account);
+// The colour a payout method's name plate takes (its brand's colour), by method key ("Japan1").
+eng::Color PayoutMethodColour(std::string_view methodKey);
+
 class DoubleReward : public eng::ComponentOf<DoubleReward> {
 public:
     static constexpr const char* kChoiceKey = "rewardStr";
@@ -33,6 +39,10 @@ public:
     eng::Ref<eng::Text> cardTitle, cardContent, cardBindingID, cardButText;
     eng::Ref<eng::UIImage> cardImage;
     eng::Ref<eng::GameObject> cardBut;
+    // Each card's method name on a plate of the method's colour (hidden where the country has no method),
+    // and the card screen's confirm button that keeps the shown choice and closes the view.
+    eng::Ref<eng::Text> chooseNameA, chooseNameB, cardName;
+    eng::Ref<eng::Text> cardConfirmText;
     // The payout-account form; the pick in "Germany" and "France" shows it, and it reads isBindingEnter.
     eng::Ref<eng::GameObject> cardBindingView;
 
@@ -44,6 +54,7 @@ public:
     void OnEnable() override;
     void chooseButAction(int position);  // 1: plan A, 2: plan B
     void changeButAction();
+    void confirmButAction();
     void dismissAction();
     // The back key does what the close button does.
     void Update() override;
@@ -54,5 +65,6 @@ public:
 private:
     void ShowScreen(bool card);
     void ShowChosenCard(const std::string& choice);
+    static void ShowMethodName(eng::Text* label, const std::string& methodKey);
     void i18n();
 };

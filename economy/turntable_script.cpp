@@ -51,6 +51,7 @@ void TurntableScript::OnEnable() {
     // Checked at every showing, not once a launch: a game left open past midnight gets the new day's chances.
     DailyReset();
     isSpinning = false;
+    won_ = false;
     if (eng::GameObject* pointer = turntablePoint.get()) pointer->SetLocalRotationZ(0);
     countryLanguage();
 }
@@ -80,6 +81,10 @@ void TurntableScript::countryLanguage() {
                             {turntableTitle, turntableChanceText, turntableAdButText, turntableThanksButText});
     if (texts && turntableChanceText)
         turntableChanceText->SetText(TurntableChanceLine(*texts, Public::Instance().localStorage.TurntableNumber()));
+    // After a win "No, thanks" would refuse what was just taken: the button goes back to the game.
+    if (won_ && turntableThanksButText)
+        if (auto words = CurrentTexts(GameOverTexts(), Public::Instance().Language))
+            turntableThanksButText->SetText((*words)[GameOverSlot::Receive]);
 }
 
 void TurntableScript::reduceTurntableAction() {
@@ -147,6 +152,8 @@ void TurntableScript::SpinFrom(int drawnAngle) {
         .OnComplete([this] {
             PaySteps(wonSteps_);
             AnnounceWin(wonSteps_);
+            won_ = true;
+            countryLanguage();
             InvokeRepeating(kStarFlicker, 0.f, kStarFlickerSeconds, [this] { starFlickerAction(); });
             InvokeRepeating(kRewardFlicker, 0.f, kRewardFlickerSeconds, [this] { rewardFlickerAction(); });
             Invoke(kCancelFlicker, kLightShowSeconds, [this] { cancleFlickerAction(); });

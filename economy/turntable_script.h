@@ -60,4 +60,6 @@ private:
     void AnnounceWin(int steps);
     bool waitingForVideo_ = false;
     int wonSteps_ = 0;
+    // This showing's spin has paid: the refuse button now says the player goes on playing.
+    bool won_ = false;
 };

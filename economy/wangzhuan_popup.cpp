@@ -20,10 +20,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
-constexpr const char* kWhiteEquals = "<color=#FFFFFF> = </color>";
+// The equals sign between the token icon and the money, drawn white, with its space towards the money.
+constexpr const char* kWhiteEqualsAfter = "<color=#FFFFFF>= </color>";
+constexpr const char* kWhiteEqualsBefore = "<color=#FFFFFF> =</color>";
+
+// A colour as a rich-text tag's value.
+std::string ColourTag(eng::Color c) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    char tag[8];
+    std::snprintf(tag, sizeof tag, "#%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
+    return tag;
+}
 constexpr float kTotalGap = 70.f;  // the currency icon's place between the total's word and value
 
 void SetSprite(eng::UIImage* image, const std::vector<eng::SpritePtr>& sprites, int index) {
@@ -112,9 +123,18 @@ void WangzhuanPopup::ShowCashReward(const PaidBarReward& reward) {
         const float balance = static_cast<float>(reward.balance);
         const std::string tokensText = LocalCountText(key, balance);
         const std::string moneyText = LocalBalanceText(key, balance);
-        // Right to left the row is read from the token icon leftwards: "×tokens", then what they are worth.
-        SetLabel(totalMoney, DirectionOf(key) == TextDirection::RightToLeft ? moneyText + kWhiteEquals + tokensText + "×"
-                                                                            : "×" + tokensText + kWhiteEquals + moneyText);
+        // The row reads as tokens and what they are worth: "Total: 312 [token] = $3.12". The count follows
+        // the word in the value's colour, the icon names what it counts, and the money follows the equals
+        // sign. Right to left the row is mirrored, so each piece is written in its own reading order.
+        const std::string word = totalText ? totalText->text() : std::string();
+        const std::string count = "<color=" + ColourTag(totalMoney ? totalMoney->color : eng::Color::White()) + ">" + tokensText + "</color>";
+        if (DirectionOf(key) == TextDirection::RightToLeft) {
+            SetLabel(totalText, count + " " + word);
+            SetLabel(totalMoney, moneyText + kWhiteEqualsBefore);
+        } else {
+            SetLabel(totalText, word + " " + count);
+            SetLabel(totalMoney, kWhiteEqualsAfter + moneyText);
+        }
     }
     SetSprite(Spr_Money.get(), SprRes_Money, index);
     SetSprite(totalImage.get(), SprRes_Money, index);

@@ -3,11 +3,13 @@
 #include "economy/binding_card.h"
 #include "economy/currency.h"
 #include "host/cross_android_object.h"
+#include "i18n/countries.h"
 #include "i18n/texts_wallet.h"
 #include "platform/prefs.h"
 #include "platform/tween.h"
 #include "save/public.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -34,6 +36,7 @@ void WithdrawPopup::OnCloned(const eng::CloneMap& map) {
     map.Remap(Spr_Pay);
     map.Remap(tokenMoneyImage);
     map.Remap(lab_Money);
+    map.Remap(targetProgress);
     map.Remap(lab_Withdraw);
     map.Remap(lab_str);
     map.Remap(lab_WithdrawButton);
@@ -82,6 +85,14 @@ void WithdrawPopup::i18n() {
         if (lab_Money)
             lab_Money->SetText(FormattedMoney(key, amount).value_or(DisplaySymbol(key) + WalletAmountText(amount)));
         tokenMoneyTips(WalletCollectHint(*texts, key));
+    }
+
+    // The way to the target, in tokens: the same share in every currency.
+    // It grows from the side the language reads from.
+    if (eng::UIImage* bar = targetProgress.get()) {
+        bar->fillAmount = std::clamp(global.MoreIntMoney.TokenMoney() / kTargetTokens, 0.f, 1.f);
+        const Country* country = FindCountry(key);
+        bar->fillOrigin = country && country->direction == TextDirection::RightToLeft ? 1 : 0;
     }
 
     const auto index = static_cast<std::size_t>(CurrencyIndexOrZero(key));
@@ -145,10 +156,10 @@ void WithdrawPopup::btn_Withdraw() {
     tip->SetActive(true);
     tip->SetLocalPosition({kTipStart.x, kTipStart.y, 0});
     if (auto* group = tip->GetComponent<eng::CanvasGroup>()) group->alpha = 1.f;
-    // It stays readable for most of its rise and fades at the end.
-    eng::Tweens::CanvasGroupAlpha(tip, 0.f, kTipSeconds).SetEase(eng::Ease::InCubic);
+    // Fully readable for the whole hold; only then does it fade.
+    eng::Tweens::LocalMove(tip, {kTipStart.x, kTipTopY, 0}, kTipRiseSeconds).SetEase(eng::Ease::OutQuad);
     eng::Ref<eng::GameObject> self(tip);
-    eng::Tweens::LocalMove(tip, {kTipStart.x, kTipTopY, 0}, kTipSeconds).OnComplete([self] {
+    eng::Tweens::CanvasGroupAlpha(tip, 0.f, kTipFadeSeconds).SetDelay(kTipHoldSeconds).SetEase(eng::Ease::InQuad).OnComplete([self] {
         if (eng::GameObject* t = self.get()) t->SetActive(false);
     });
 }

@@ -21,10 +21,12 @@ class WithdrawPopup : public eng::ComponentOf<WithdrawPopup, Popup> {
 public:
     static constexpr const char* kPopupId = popup_id::kWithdraw;
     static constexpr float kTargetTokens = 5000;
-    // The floating tip: it starts here, rises to kTipTopY while it fades out over kTipSeconds.
-    static constexpr eng::Vec2 kTipStart{0, -180};
-    static constexpr float kTipTopY = 150;
-    static constexpr float kTipSeconds = 1.f;
+    // The floating tip, under the panel where it covers none of the wallet's lines: it starts here, rises a
+    // little to kTipTopY, holds there at full opacity long enough to be read, then fades out.
+    static constexpr eng::Vec2 kTipStart{0, -690};
+    static constexpr float kTipTopY = -655;
+    static constexpr float kTipRiseSeconds = 0.3f, kTipHoldSeconds = 2.f, kTipFadeSeconds = 0.5f;
+    static constexpr float kTipSeconds = kTipHoldSeconds + kTipFadeSeconds;
 
     // The popup, from its creation.
     static inline WithdrawPopup* Instance = nullptr;
@@ -38,6 +40,7 @@ public:
     eng::Ref<eng::GameObject> TipsText;        // the floating tip; it carries a canvas group
     eng::Ref<eng::Text> tokenMoneyUp, tokenMoneyDown, tokenHelpText;
     eng::Ref<eng::Text> payName;               // the chosen method's name under its logo
+    eng::Ref<eng::UIImage> targetProgress;     // filled as far as the balance has come to the target
 
     void Initialize() override;
     void OnShowing(const PopupData& inData) override;

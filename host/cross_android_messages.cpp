@@ -9,6 +9,7 @@
 #include "platform/time.h"
 #include "platform/utf8.h"
 #include "presentation/ui_wait.h"
+#include "presentation/video_notice.h"
 #include "save/public.h"
 
 #include <array>
@@ -120,7 +121,20 @@ void CrossAndroidObject::OnVideoTimeout() {
     ReportVideo("fail");
 }
 
-void CrossAndroidObject::ReportVideo(const std::string& result) {
+void CrossAndroidObject::CancelVideoWait() {
+    if (!isShowRewardAD) return;
+    if (rewardAD) {
+        StopRoutine(rewardAD);
+        rewardAD = 0;
+    }
+    CallHost(HostMethod::hideLoadingRewardVideoWindow);
+    isShowRewardAD = false;
+    if (::UIWait* wait = UIWait.get()) wait->close();
+    // The player chose to stop: no notice that no video came.
+    ReportVideo("fail", VideoFailNotice::Quiet);
+}
+
+void CrossAndroidObject::ReportVideo(const std::string& result, VideoFailNotice notice) {
     if (!RewardCallback) {
         eng::Log::Warning("CrossAndroid: video result \"" + result + "\" with no video requested, ignored");
         return;
@@ -131,6 +145,9 @@ void CrossAndroidObject::ReportVideo(const std::string& result) {
         return;
     }
     if (result == "succeed") rewardSucceeded_ = true;
+    // Otherwise the failed video's popup looks as though its button did nothing.
+    else if (notice == VideoFailNotice::Shown)
+        if (VideoNotice* shown = noVideoNotice.get()) shown->ShowNoVideo();
     // A copy, so the callback may ask for the next video.
     RewardAction callback = RewardCallback;
     callback(result);
@@ -146,7 +163,10 @@ void CrossAndroidObject::ShowLoadingRewardVideoWindow() {
     isShowRewardAD = true;
     if (::UIWait* wait = UIWait.get()) {
         wait->gameObject()->SetAsLastSibling();
-        wait->open();
+        eng::Ref<CrossAndroidObject> self(this);
+        wait->open([self] {
+            if (CrossAndroidObject* bridge = self.get()) bridge->CancelVideoWait();
+        });
     }
 }
 

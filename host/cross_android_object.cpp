@@ -1,5 +1,7 @@
 #include "host/cross_android_object.h"
 
+#include "presentation/video_notice.h"
+
 #include "host/analytics_log.h"
 #include "host/host_protocol.h"
 #include "host/host_transports.h"
@@ -42,6 +44,7 @@ eng::Routine CrossAndroidObject::DelayRun(std::function<void()> action, float de
 
 void CrossAndroidObject::OnCloned(const eng::CloneMap& map) {
     map.Remap(UIWait);
+    map.Remap(noVideoNotice);
     map.Remap(Loading);
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 
 class UIWait;
+class VideoNotice;
 
 class CrossAndroidObject : public eng::ComponentOf<CrossAndroidObject> {
 public:
@@ -39,6 +40,7 @@ public:
 
     // Scene settings.
     eng::Ref<::UIWait> UIWait;            // shown while the host loads a video
+    eng::Ref<VideoNotice> noVideoNotice;  // says so when a video fails or its wait runs out
     eng::Ref<HostLoadingScreen> Loading;  // gone once the loading screen has destroyed itself
     bool _DEBUG_TYPE = false;             // debug mode: act as on the desktop even with a host
 
@@ -53,6 +55,9 @@ public:
 
     // What the rest of the game calls.
     void showRewardedVideo(RewardAction action);
+    // The player gave up waiting for the video: the host's loading window goes, and the caller hears
+    // "fail" (a video that still completes later pays, as after a timeout).
+    void CancelVideoWait();
     void showInterstitialAd();
     void LogEvent(const std::string& eventName, const std::string& content);
     void LogEventWithVersionCode(const std::string& eventName);
@@ -86,7 +91,9 @@ private:
     eng::Routine getAF(int index);
     void LoadingEnd();
     void OnVideoTimeout();
-    void ReportVideo(const std::string& result);
+    // Whether a "fail" tells the player that no video came (not when the player cancelled the wait).
+    enum class VideoFailNotice { Shown, Quiet };
+    void ReportVideo(const std::string& result, VideoFailNotice notice = VideoFailNotice::Shown);
     bool ShowsVideosAtOnce() const;
     // Calls the host activity; a failure is logged and reads as a reply without text.
     eng::HostReply CallHost(std::string_view method, eng::HostArgs args = {});

@@ -4,6 +4,7 @@
 #include "i18n/text_table.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,25 @@ const TextTable& NewBestTexts();
 
 // The first game's tutorial: one line per step telling the player what to do.
 const TextTable& TutorialHintTexts();
+
+// The armed hammer's line, and the price of placing a turned piece ("{price}" is filled in).
+const TextTable& PlayHintTexts();
+namespace PlayHintSlot {
+inline constexpr std::size_t HammerArmed = 0;
+inline constexpr std::size_t RotatePrice = 1;
+}
+// The line for a price of `price` gold, in the key's words (the American row for a key without one).
+std::string RotatePriceLine(std::string_view key, int price);
+
+// What the wait for a rewarded video says when no video comes, and its cancel button.
+const TextTable& VideoWaitTexts();
+namespace VideoWaitSlot {
+inline constexpr std::size_t NoVideo = 0;
+inline constexpr std::size_t Cancel = 1;
+}
+
+// The key's row of a table, or the American row for a key without one.
+std::optional<LocalizedTexts> CurrentTexts(const TextTable& table, std::string_view key);
 
 // Every table above, for checks that run over all of them.
 std::vector<const TextTable*> AllTextTables();

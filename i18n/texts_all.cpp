@@ -6,5 +6,5 @@ std::vector<const TextTable*> AllTextTables() {
             &RewardTotalTexts(),   &RewardConfirmTexts(), &DoubleRewardTexts(), &AddPropTexts(),
             &WithdrawTexts(),      &BindingCardTexts(),   &SettingTexts(),      &AgreementTexts(),
             &StoreNoticeTexts(),   &ClearPraiseTexts(),   &TutorialHintTexts(), &NewBestTexts(),
-            &LanguageMoreTexts()};
+            &LanguageMoreTexts(),  &PlayHintTexts(),      &VideoWaitTexts()};
 }

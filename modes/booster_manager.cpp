@@ -6,11 +6,13 @@
 #include "core/game_manager.h"
 #include "core/piece_manager.h"
 #include "core/playing_manager.h"
+#include "i18n/texts.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/timer.h"
 #include "platform/tween.h"
+#include "save/public.h"
 
 namespace {
 
@@ -184,9 +186,17 @@ void BoosterManager::ShowCounts() {
 }
 
 void BoosterManager::ShowArmed() {
+    const bool armed = boosterType_ == BoosterType::ONE_BLOCK_DESTROY;
+    if (eng::GameObject* hint = hammerArmedHint.get(); hint && armed != hint->activeSelf()) {
+        // Worded when it shows: the player may have changed the language since the last strike.
+        if (armed)
+            if (auto texts = CurrentTexts(PlayHintTexts(), Public::Instance().Language))
+                for (const auto& text : hammerArmedHintTexts)
+                    if (text) text->SetText((*texts)[PlayHintSlot::HammerArmed]);
+        hint->SetActive(armed);
+    }
     eng::GameObject* mark = hammerArmedMark.get();
     if (!mark) return;
-    const bool armed = boosterType_ == BoosterType::ONE_BLOCK_DESTROY;
     if (armed == mark->activeSelf()) return;
     eng::Tweens::Cancel(mark);
     mark->SetLocalScale(1.f);

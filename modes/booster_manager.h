@@ -47,6 +47,9 @@ public:
     // Display, also scene set-up: a count label per record, and what shows while the hammer is armed.
     std::vector<eng::Ref<eng::Text>> countLabels;
     eng::Ref<eng::GameObject> hammerArmedMark;
+    // The line telling the player what an armed hammer waits for, shown with the mark.
+    eng::Ref<eng::GameObject> hammerArmedHint;
+    std::vector<eng::Ref<eng::Text>> hammerArmedHintTexts;  // the line and its shadow
 
     BoosterType GetBoosterType() const { return boosterType_; }
     void SetBoosterType(BoosterType type);
@@ -72,6 +75,8 @@ public:
         map.Remap(hammerAnimation);
         map.Remap(countLabels);
         map.Remap(hammerArmedMark);
+        map.Remap(hammerArmedHint);
+        map.Remap(hammerArmedHintTexts);
     }
 
 private:

@@ -74,6 +74,10 @@ void TutorialManager::ActiveTutorialClassic() {
     ShowHint(classicIndex);
     ++classicIndex;
     if (step) step->Setup();
+    stepPieces_.clear();
+    if (PieceManager* pieces = PieceManager::Instance())
+        for (const auto& piece : pieces->GetPiecesInGame())
+            if (piece) stepPieces_.push_back(piece);
     game->ReturnHome.Add([self = eng::Ref<TutorialManager>(this)] {
         if (auto* tutorial = self.get()) tutorial->ReturnHome();
     });
@@ -111,9 +115,34 @@ void TutorialManager::ReturnHome() {
     isUpdate = false;
 }
 
+void TutorialManager::LateUpdate() {
+    GameManager* game = GameManager::Instance();
+    PieceManager* pieces = PieceManager::Instance();
+    if (!isUpdate || !game || !game->TutorialMode() || !pieces) return;
+    for (const auto& ref : pieces->GetPiecesInGame()) {
+        Piece* piece = ref.get();
+        if (!piece || std::find(stepPieces_.begin(), stepPieces_.end(), ref) != stepPieces_.end()) continue;
+        // Shrunk to nothing rather than switched off: the tray's own bookkeeping stays as it is, and the next
+        // step's lay-out removes the piece.
+        if (piece->gameObject()->localScale().x != 0.f) piece->gameObject()->SetLocalScale(0.f);
+    }
+}
+
 void TutorialManager::Update() {
     eng::GameObject* hand = handObject.get();
     if (!isUpdate || !hand) return;
+    // The hand shows the way to a piece not yet held; over a dragged piece it would hide where it lands.
+    const PlayingManager* playing = PlayingManager::Instance();
+    const bool dragging = playing && playing->IsDrag;
+    if (dragging == hand->activeSelf()) {
+        hand->SetActive(!dragging);
+        // Back after the drag, it glides again from the start.
+        if (!dragging) {
+            hand->SetPosition(from);
+            velocity = {};
+        }
+    }
+    if (dragging) return;
     eng::Vec3 p = SmoothDamp(hand->position(), to, velocity, smoothSpeed, eng::Time::deltaTime());
     if (eng::Distance(p.xy(), to.xy()) < 0.5f) p = from;
     hand->SetPosition(p);

@@ -4,6 +4,7 @@
 // (the play controller schedules it); after the last step the tutorial is switched off for good and a normal
 // game starts.
 #include "core/board_container.h"
+#include "core/piece.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "ui/singleton_component.h"
@@ -46,10 +47,17 @@ public:
     void MoveHand(eng::Vec3 fromPosition, eng::Vec3 toPosition);
     void ReturnHome();
     void Update() override;
+    // Keeps the tray to the step's own pieces: the deal that follows a step's placement is not shown in the
+    // second before the next step lays out its tray.
+    void LateUpdate() override;
     void OnCloned(const eng::CloneMap& map) override {
         map.Remap(handObject);
         map.Remap(tutorialBoardDatasClassic);
+        map.Remap(stepPieces_);
     }
+
+private:
+    std::vector<eng::Ref<Piece>> stepPieces_;  // the tray as the current step laid it out
 };
 
 // Critically damped smoothing towards a target (the hand's glide): moves current by one frame of dt, keeping

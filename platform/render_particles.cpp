@@ -1,6 +1,7 @@
 // The particle burst. It draws from a generator of its own so that the game's random draws are the same
 // whether effects run or not.
 #include "platform/render.h"
+#include "platform/scene.h"
 #include "platform/time.h"
 
 #include <algorithm>
@@ -8,8 +9,11 @@
 
 namespace eng {
 namespace {
-// Bursts started so far; mixed into each burst's seed so that copies of one template do not move alike.
-std::uint32_t g_burstsStarted = 0;
+// Bursts started so far in the scene; mixed into each burst's seed so that copies of one template do not
+// move alike. Kept by the scene, so that a scene played again from the start bursts alike.
+struct BurstsStarted {
+    std::uint32_t count = 0;
+};
 
 float NextUnit(std::uint32_t& state) {  // xorshift32, uniform in [0, 1)
     state ^= state << 13;
@@ -22,7 +26,7 @@ float NextUnit(std::uint32_t& state) {  // xorshift32, uniform in [0, 1)
 void ParticleBurst::Play() {
     particles_.clear();
     if (!gameObject() || count <= 0 || lifetime <= 0) return;
-    seed_ ^= (++g_burstsStarted) * 0x9e3779b9u;
+    seed_ ^= (++Scene::Current().Kept<BurstsStarted>().count) * 0x9e3779b9u;
     if (seed_ == 0) seed_ = 0x6d2b79f5u;  // xorshift never leaves zero
     Vec2 origin = gameObject()->position().xy();
     particles_.reserve(static_cast<std::size_t>(count));

@@ -112,15 +112,19 @@ void ClearCelebration::ShowPraise(Praise praise) {
     eng::Ref<eng::GameObject> ref(holder);
     eng::Ref<eng::Text> label(text), shade(praiseShadow.get());
     const eng::Color colour = text->color;
-    const eng::Vec3 home = holder->localPosition();
+    if (!praiseHome_) praiseHome_ = holder->localPosition();
+    const eng::Vec3 home = *praiseHome_;
+    *praisePlace_ = home;
+    placePending_ = true;
+    std::shared_ptr<const eng::Vec3> place = praisePlace_;
     // Pops in larger than its size, settles, holds, then rises as it fades.
-    eng::Tweens::Value(holder, 0.f, 1.f, kPraiseSeconds, [ref, label, shade, colour, home, size](float t) {
+    eng::Tweens::Value(holder, 0.f, 1.f, kPraiseSeconds, [ref, label, shade, colour, place, size](float t) {
         eng::GameObject* g = ref.get();
         if (!g) return;
         const float pop = t < 0.15f ? 0.4f + 0.9f * (t / 0.15f) : t < 0.25f ? 1.3f - 0.3f * ((t - 0.15f) / 0.1f) : 1.f;
         g->SetLocalScale({pop * size, pop * size, 1});
         const float fade = t < 0.7f ? 1.f : 1.f - (t - 0.7f) / 0.3f;
-        g->SetLocalPosition({home.x, home.y + (t < 0.7f ? 0.f : kPraiseRise * (t - 0.7f) / 0.3f), home.z});
+        g->SetLocalPosition({place->x, place->y + (t < 0.7f ? 0.f : kPraiseRise * (t - 0.7f) / 0.3f), place->z});
         if (eng::Text* l = label.get()) l->color = colour.WithAlpha(fade);
         if (eng::Text* s = shade.get()) s->color = s->color.WithAlpha(0.45f * fade);
     }).OnComplete([ref, home] {
@@ -129,6 +133,47 @@ void ClearCelebration::ShowPraise(Praise praise) {
             g->SetActive(false);
         }
     });
+}
+
+void ClearCelebration::LateUpdate() {
+    if (!placePending_) return;
+    placePending_ = false;
+    PlacePraise();
+}
+
+void ClearCelebration::PlacePraise() {
+    eng::Text* text = praiseText.get();
+    eng::GameObject* boardObject = board.get();
+    eng::Camera* camera = eng::Camera::Main();
+    if (!text || !boardObject || !camera || !floatingScores || !praiseHome_) return;
+    eng::GameObject* holder = text->gameObject()->parent() ? text->gameObject()->parent() : text->gameObject();
+    auto* rect = holder->GetComponent<eng::RectTransform>();
+    eng::Canvas* canvas = eng::Canvas::RootOf(holder);
+    if (!rect || !canvas) return;
+    std::vector<eng::Vec2> scores;
+    for (const eng::Vec3& world : floatingScores()) scores.push_back(canvas->ScreenToCanvas(camera->WorldToScreen(world.xy())));
+    if (scores.empty()) return;
+    float low = 1e9f, high = -1e9f;
+    for (const BlockBoard* cell : boardObject->GetComponentsInChildren<BlockBoard>(eng::IncludeInactive::Yes)) {
+        low = std::min(low, cell->gameObject()->position().y);
+        high = std::max(high, cell->gameObject()->position().y);
+    }
+    if (low > high) return;
+    auto canvasY = [&](float worldY) { return canvas->ScreenToCanvas(camera->WorldToScreen({boardObject->position().x, worldY})).y; };
+    // The other spot: the middle of the board's lower half, as far below the board's middle as a quarter
+    // of the board.
+    const float lower = (canvasY((low + high) / 2) + canvasY(low)) / 2;
+    const eng::Vec2 upper = rect->WorldRect().center();
+    const eng::Vec2 half = rect->sizeDelta * 0.5f;
+    // How far the nearest floating score stands outside the praise's box at a spot (negative: inside).
+    auto clearance = [&](float y) {
+        float nearest = 1e9f;
+        for (const eng::Vec2& p : scores)
+            nearest = std::min(nearest, std::max(std::abs(p.x - upper.x) - half.x, std::abs(p.y - y) - half.y));
+        return nearest;
+    };
+    if (clearance(upper.y) >= kPraiseScoreClearance || clearance(lower) <= clearance(upper.y)) return;
+    praisePlace_->y = praiseHome_->y + (lower - upper.y);
 }
 
 void ClearCelebration::Shake() {

@@ -7,6 +7,9 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 
+#include <functional>
+#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,17 +22,25 @@ public:
     static constexpr float kShakeSeconds = 0.35f;
     static constexpr float kShakeReach = 0.12f;  // world units
     static constexpr int kShakeFromLines = 3;
+    // Canvas units kept between the praise's box and a floating score's middle: about half a big score.
+    static constexpr float kPraiseScoreClearance = 90.f;
 
     // Scene settings: the praise word (and its shadow) on the HUD, and the board that shakes.
     eng::Ref<eng::Text> praiseText, praiseShadow;
     eng::Ref<eng::GameObject> board;
     int flashOrder = 7;  // over the board's blocks and highlights
+    // Where the floating scores of the moment are (world positions); the praise keeps off them, moving from
+    // over the board's upper half to over its lower half when one rises where it would stand.
+    std::function<std::vector<eng::Vec3>()> floatingScores;
 
     // Every placement tells what it cleared (nothing, for most).
     void Placed(const std::vector<eng::Ref<BlockBoard>>& cleared, int cellsPerSide);
     // A new game or a fresh board starts without a streak.
     void ResetStreak() { streak_ = 0; }
     int streak() const { return streak_; }
+
+    // The praise is placed once the placement's floating score exists, at the end of the frame it showed.
+    void LateUpdate() override;
 
     // The rows and columns the cells fill completely.
     struct Lines {
@@ -52,7 +63,13 @@ private:
     void Flash(const std::vector<eng::Ref<BlockBoard>>& cells, const Lines& lines);
     void ShowPraise(Praise praise);
     void Shake();
+    void PlacePraise();
     int streak_ = 0;
     eng::Vec3 boardHome_{};
+    // The praise's spot over the board's upper half, as the scene laid it out, and where this showing's
+    // praise stands (its animation reads it).
+    std::optional<eng::Vec3> praiseHome_;
+    std::shared_ptr<eng::Vec3> praisePlace_ = std::make_shared<eng::Vec3>();
+    bool placePending_ = false;
     bool shaking_ = false;
 };

@@ -1,5 +1,8 @@
 #include "presentation/ui_wait.h"
 
+#include "i18n/texts.h"
+#include "platform/time.h"
+#include "save/public.h"
 #include "ui/piece_input.h"
 
 #include <cmath>
@@ -18,7 +21,14 @@ void UIWait::SetOpen(bool open) {
     isOpen = open;
 }
 
-void UIWait::open() {
+void UIWait::open() { open(nullptr); }
+
+void UIWait::open(std::function<void()> onCancel) {
+    onCancel_ = std::move(onCancel);
+    openFor_ = 0;
+    if (eng::GameObject* cancel = cancelButton.get()) cancel->SetActive(false);
+    if (eng::Text* label = cancelLabel.get())
+        if (auto texts = CurrentTexts(VideoWaitTexts(), Public::Instance().Language)) label->SetText((*texts)[VideoWaitSlot::Cancel]);
     SetOpen(true);
     gameObject()->SetActive(true);
     if (eng::UIImage* spinner = loading.get()) spinner->gameObject()->SetLocalRotationZ(0);
@@ -26,14 +36,26 @@ void UIWait::open() {
 }
 
 void UIWait::close() {
+    onCancel_ = nullptr;
     SetOpen(false);
     gameObject()->SetActive(false);
     PieceInput::AllowWhenNothingOpen();
 }
 
+void UIWait::btn_Cancel() {
+    if (!isOpen || !onCancel_) return;
+    // A copy: the action closes this overlay, which lets go of the stored one.
+    std::function<void()> cancel = onCancel_;
+    cancel();
+}
+
 void UIWait::Update() {
     // Bound to the frame rate on purpose: the spinner only has to look alive.
     if (!isOpen) return;
+    // Game time, as the bridge's own timeout counts: a host that pauses the game holds both.
+    openFor_ += eng::Time::deltaTime();
+    if (eng::GameObject* cancel = cancelButton.get(); cancel && onCancel_ && openFor_ >= kCancelAfterSeconds && !cancel->activeSelf())
+        cancel->SetActive(true);
     if (eng::UIImage* spinner = loading.get()) {
         eng::GameObject* g = spinner->gameObject();
         // Kept within one turn so that hours of waiting never wear down the angle's precision.

@@ -15,6 +15,7 @@ namespace {
 constexpr int kStartStock = 3;
 constexpr int kHammerOrder = 70;  // over the blocks and their clearing effects
 constexpr float kBadgeSize = 64, kBadgeFont = 34, kGlowScale = 1.7f;
+constexpr float kArmedHintY = 265;  // from the bottom: over the booster buttons, under the tray
 
 // The hammer swings about its grip, which sits this far from the hammer's object (world units): up and to
 // the right of the struck cell, so that the head comes down on the cell with the handle slanting away.
@@ -92,6 +93,25 @@ eng::GameObject* AddArmedGlow(eng::GameObject* hud, eng::GameObject* button) {
     return glow;
 }
 
+// The armed hammer's line, between the booster buttons and the tray, where the hammer never strikes.
+void AddArmedHint(eng::GameObject* hud, BoosterManager& boosters) {
+    constexpr eng::Vec2 size{900, 64};
+    eng::GameObject* holder = Element("HammerHint", hud, kAnchorBottom, {0, kArmedHintY}, size);
+    // On a dark plate: the backdrop there is the bright end of the screen's gradient.
+    AddImage(holder, "progress_track")->color = eng::Color{0.02f, 0.05f, 0.14f, 0.85f};
+    eng::Text* shadow = AddText(Child("Shadow", holder, {3, -4}, {size.x - 40, size.y}), 40, eng::TextAnchor::MiddleCenter, "");
+    shadow->color = eng::Color(0.05f, 0.08f, 0.2f, 0.6f);
+    eng::Text* label = AddText(Child("Label", holder, {0, 0}, {size.x - 40, size.y}), 40, eng::TextAnchor::MiddleCenter, "");
+    label->color = eng::Color(1.f, 0.86f, 0.3f);
+    for (eng::Text* text : {shadow, label}) {
+        text->bestFit = true;
+        text->bestFitMinSize = 26;
+    }
+    holder->SetActive(false);
+    boosters.hammerArmedHint = holder;
+    boosters.hammerArmedHintTexts = {label, shadow};
+}
+
 }  // namespace
 
 BoosterManager* BuildBoosterContent(eng::GameObject* worldRoot, eng::GameObject* hud) {
@@ -118,5 +138,6 @@ BoosterManager* BuildBoosterContent(eng::GameObject* worldRoot, eng::GameObject*
         boosters->countLabels[static_cast<std::size_t>(control.booster)] = AddCountBadge(object);
         if (control.booster == BoosterManager::kHammer) boosters->hammerArmedMark = AddArmedGlow(hud, object);
     }
+    AddArmedHint(hud, *boosters);
     return boosters;
 }

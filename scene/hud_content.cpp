@@ -6,13 +6,16 @@
 #include "core/playing_manager.h"
 #include "economy/money_manager.h"
 #include "economy/physical_script.h"
+#include "economy/suspended_script.h"
 #include "i18n/direction_icon.h"
 #include "modes/tutorial_manager.h"
 #include "presentation/clear_celebration.h"
+#include "presentation/effect_manager.h"
 #include "scene/core_scene.h"
 #include "scene/core_sprites.h"
 #include "scene/reward_content.h"
 #include "scene/safe_area.h"
+#include "save/public.h"
 #include "scene/ui_elements.h"
 #include "platform/screen.h"
 #include "platform/ui.h"
@@ -22,7 +25,9 @@
 namespace {
 constexpr float kSideMargin = 36.f;  // from the screen's sides to the side groups
 constexpr float kTopRowY = -100.f;   // the best score and gold row
-constexpr float kScoreY = -165.f, kScoreSize = 124.f;
+// The score sits high enough that its digits clear the balance and the step count under its sides, and a
+// score too long for its box (five digits and more) shrinks rather than reach the gold counter.
+constexpr float kScoreY = -140.f, kScoreSize = 112.f, kScoreWidth = 260.f;
 constexpr float kStaminaY = -220.f, kStaminaHeight = 110.f;
 constexpr float kBalanceY = -245.f;  // under the score's digits, clear of the language button at the right
 constexpr float kPraiseY = 190.f;  // from the screen's middle: over the board's upper half
@@ -52,8 +57,9 @@ PhysicalScript* BuildStaminaPanel(eng::GameObject* hud) {
     eng::GameObject* bg = Child("ClockBg", panel, {25, -30}, {170, 40});
     AddImage(bg, "progress_track");
     script->physicalBg = bg;
+    // A clock, not a second bolt: the line under the count is the time until the next step comes back.
     eng::GameObject* clock = Child("Clock", panel, {-45, -30}, {34, 34});
-    AddImage(clock, "icon_energy");
+    AddImage(clock, "icon_clock");
     script->physicalClock = clock;
     script->physicalClockText = AddText(Child("ClockText", panel, {40, -30}, {130, 40}), 28, eng::TextAnchor::MiddleCenter, "00:00");
     return script;
@@ -97,6 +103,16 @@ void BuildPraise(eng::GameObject* hud, PlayingManager* playing) {
     auto* celebration = eng::CreateObject("ClearCelebration", hud)->AddComponent<ClearCelebration>();
     celebration->praiseText = label;
     celebration->praiseShadow = shadow;
+    // The floating scores are made beside the clearing effects, under the world's root.
+    celebration->floatingScores = [] {
+        std::vector<eng::Vec3> out;
+        EffectManager* effects = EffectManager::Instance();
+        eng::GameObject* world = effects ? effects->gameObject()->parent() : nullptr;
+        if (!world) return out;
+        for (const SuspendedScript* score : world->GetComponentsInChildren<SuspendedScript>())
+            out.push_back(score->gameObject()->position());
+        return out;
+    };
     if (!playing) return;
     if (BoardContainer* board = playing->boardClassic10x10.get()) celebration->board = board->gameObject();
     playing->celebration = celebration;
@@ -124,6 +140,38 @@ private:
     bool placed_ = false, placedLow_ = false;
 };
 
+// The price of a rotation on the rotate button: a coin and the gold a placed turned piece costs. While
+// rotation mode is on the chip grows and brightens, since every piece placed then is charged.
+class RotatePriceChip : public eng::ComponentOf<RotatePriceChip> {
+public:
+    static constexpr float kRotatingScale = 1.2f;
+    eng::Ref<eng::UIImage> plate;
+    void LateUpdate() override {
+        const PlayingManager* playing = PlayingManager::Instance();
+        const bool rotating = playing && playing->isRotating;
+        if (rotating == shownRotating_) return;
+        shownRotating_ = rotating;
+        gameObject()->SetLocalScale(rotating ? kRotatingScale : 1.f);
+        if (eng::UIImage* image = plate.get()) image->color = rotating ? kRotatingPlate : eng::Color::White();
+    }
+    void OnCloned(const eng::CloneMap& map) override { map.Remap(plate); }
+
+private:
+    static constexpr eng::Color kRotatingPlate{1.f, 0.78f, 0.25f, 1.f};
+    bool shownRotating_ = false;
+};
+
+void AddRotatePrice(eng::Button* rotate) {
+    eng::GameObject* chip = Element("PriceChip", rotate->gameObject(), {0.5f, 0.f}, {0, 4}, {132, 54});
+    auto* price = chip->AddComponent<RotatePriceChip>();
+    price->plate = AddImage(chip, "progress_track");
+    AddImage(Child("Coin", chip, {-36, 0}, {46, 46}), "coin");
+    eng::Text* value = AddText(Child("Value", chip, {20, 0}, {76, 50}), 34, eng::TextAnchor::MiddleCenter,
+                               std::to_string(Public::propReduceGold));
+    value->color = eng::Color(1.f, 0.9f, 0.45f);
+    value->wrap = false;
+}
+
 // The tutorial's line telling the player what to do, between the score and the board, where the hand that
 // glides from the tray to the board never reaches.
 void BuildTutorialHint(eng::GameObject* hud, TutorialManager* tutorial) {
@@ -150,8 +198,11 @@ eng::GameObject* BuildHudContent(eng::GameObject* canvasParent) {
     AddImage(Child("Star", best, {-95, 0}, {72, 72}), "star");
     eng::Text* bestText = AddText(Child("Value", best, {40, 0}, {190, 80}), 50, eng::TextAnchor::MiddleLeft, "0");
 
-    eng::GameObject* score = Element("Score", hud, kAnchorTop, {0, kScoreY}, {420, 150});
+    eng::GameObject* score = Element("Score", hud, kAnchorTop, {0, kScoreY}, {kScoreWidth, 150});
     eng::Text* scoreText = AddText(score, kScoreSize, eng::TextAnchor::MiddleCenter, "0");
+    scoreText->wrap = false;
+    scoreText->bestFit = true;
+    scoreText->bestFitMinSize = 56;
 
     constexpr float goldW = 300;
     eng::GameObject* gold = Element("Gold", hud, kAnchorTopRight, {-(kSideMargin + goldW / 2), kTopRowY}, {goldW, 84});
@@ -166,6 +217,7 @@ eng::GameObject* BuildHudContent(eng::GameObject* canvasParent) {
 
     auto* rotate = AddButton(hud, "BtnRotate", kAnchorBottom, {-kButtonGap, kButtonY}, kButtonSize, "button_round_blue",
                              "icon_rotate", [] { GameManager::Instance()->btn_Rotate(); });
+    AddRotatePrice(rotate);
     // The boosters' own code gives these two their actions.
     auto* back = AddButton(hud, "BtnBack", kAnchorBottom, {0, kButtonY}, kButtonSize, "button_round_orange", "icon_step_back", nullptr);
     // The undo arrow points back, the way a line starts: leftwards, or rightwards for a right-to-left reader.

@@ -120,6 +120,18 @@ void BuildRewardPopup(eng::GameObject* popupRoot, eng::GameObject* gameScreen, D
     popup->EffetMoney = FlightTemplate(popupRoot, "EffetMoney", "coin", {90, 90});
 }
 
+// A plate across a card's lower edge with the method's name; the view colours it and writes the name.
+eng::Text* AddMethodName(eng::GameObject* card, float cardHeight, float width) {
+    constexpr float height = 62;
+    eng::GameObject* plate = Child("MethodName", card, {0, -cardHeight / 2}, {width, height});
+    plate->AddComponent<eng::UIImage>()->raycastTarget = false;  // a flat tag of the method's colour
+    eng::Text* name = AddText(Child("Name", plate, {0, 2}, {width - 30, height - 8}), 36, eng::TextAnchor::MiddleCenter, "");
+    name->bestFit = true;
+    name->bestFitMinSize = 20;
+    name->wrap = false;
+    return name;
+}
+
 DoubleReward* BuildPayoutView(eng::GameObject* popupRoot) {
     PopupFrame frame = BuildPopupFrame(popupRoot, "DoubleReward", kPayoutPanel);
     frame.object->AddComponent<PieceInputBlocker>();
@@ -136,6 +148,8 @@ DoubleReward* BuildPayoutView(eng::GameObject* popupRoot) {
     view->chooseContent->bestFit = true;
     view->chooseImageA = AddImage(Child("CardA", choose, {-215, 0}, {390, 247}), "card_plan_a");
     view->chooseImageB = AddImage(Child("CardB", choose, {215, 0}, {390, 247}), "card_plan_b");
+    view->chooseNameA = AddMethodName(view->chooseImageA->gameObject(), 247, 300);
+    view->chooseNameB = AddMethodName(view->chooseImageB->gameObject(), 247, 300);
     // Each pick button under its card, the word for "or" in the gap between them.
     LabelButton a = AddLabelButton(choose, "BtnPayoutA", {-215, -230}, {290, 120}, "button_green", "", [view] { view->chooseButAction(1); });
     LabelButton b = AddLabelButton(choose, "BtnPayoutB", {215, -230}, {290, 120}, "button_green", "", [view] { view->chooseButAction(2); });
@@ -150,12 +164,17 @@ DoubleReward* BuildPayoutView(eng::GameObject* popupRoot) {
     eng::GameObject* card = Child("CardView", panel, {0, 0}, kPayoutPanel);
     view->cardTitle = AddText(Child("Title", card, {0, 390}, {760, 100}), 64, eng::TextAnchor::MiddleCenter, "");
     view->cardTitle->bestFit = true;
-    view->cardImage = AddImage(Child("Card", card, {0, 120}, {480, 304}), "card_plan_a");
+    view->cardImage = AddImage(Child("Card", card, {0, 130}, {480, 304}), "card_plan_a");
+    view->cardName = AddMethodName(view->cardImage->gameObject(), 304, 340);
     view->cardContent = AddText(Child("Content", card, {0, -130}, {800, 150}), 42, eng::TextAnchor::MiddleCenter, "");
     view->cardContent->bestFit = true;
     view->cardBindingID = AddText(Child("BindingID", card, {0, -130}, {800, 90}), 46, eng::TextAnchor::MiddleCenter, "");
-    LabelButton change = AddLabelButton(card, "BtnPayoutChange", {0, -340}, kWideButton, "button_blue", "", [view] { view->changeButAction(); });
+    // Change goes back to the pick; the confirm button keeps the card shown and closes.
+    LabelButton change = AddLabelButton(card, "BtnPayoutChange", {-205, -340}, {360, 130}, "button_blue", "", [view] { view->changeButAction(); });
     view->cardButText = change.label;
+    LabelButton confirm = AddLabelButton(card, "BtnPayoutConfirm", {205, -340}, {360, 130}, "button_green", "",
+                                         [view] { view->confirmButAction(); });
+    view->cardConfirmText = confirm.label;
     view->cardBut = change.button->gameObject();
     view->cardView = card;
     card->SetActive(false);
@@ -178,6 +197,13 @@ void BuildAddPropPopup(eng::GameObject* popupRoot, eng::GameObject* gameScreen) 
     LabelButton receive = AddLabelButton(panel, "BtnFreeGold", {0, -260}, kWideButton, "button_green", "icon_video",
                                          [popup] { popup->btn_Receive(); });
     popup->lab_Receive = receive.label;
+    // Under the button, in the panel's last band: why a rotate press brought the popup up.
+    eng::Text* price = AddText(Child("Price", panel, {0, -352}, {700, 56}), 32, eng::TextAnchor::MiddleCenter, "");
+    price->color = kGoldText;
+    price->bestFit = true;
+    price->bestFitMinSize = 22;
+    price->gameObject()->SetActive(false);
+    popup->lab_price = price;
     CloseButton(panel, "BtnFreeGoldClose", kAddPropPanel, [popup] { popup->btn_close(); });
     popup->GoldIcon = HudObject(gameScreen, "Hud/Gold/Coin");
     popup->EffetMoney = FlightTemplate(popupRoot, "EffetGold", "coin", {90, 90});

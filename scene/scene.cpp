@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "host/cross_android_object.h"
+#include "presentation/video_notice.h"
 #include "presentation/ui_wait.h"
 #include "core/piece_manager.h"
 #include "core/playing_manager.h"
@@ -68,6 +69,7 @@ void BuildScene() {
 
     auto* bridge = eng::CreateObject("CrossAndroidObject", root)->AddComponent<CrossAndroidObject>();
     bridge->UIWait = screens.wait;
+    bridge->noVideoNotice = screens.videoNotice;
     // Over everything, from the first frame until the launch is decided.
     bridge->Loading = static_cast<HostLoadingScreen*>(BuildLoadingContent(root));
 }

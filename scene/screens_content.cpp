@@ -4,8 +4,10 @@
 
 #include "platform/ui.h"
 #include "presentation/ui_wait.h"
+#include "presentation/video_notice.h"
 #include "scene/core_sprites.h"
 #include "scene/safe_area.h"
+#include "scene/ui_elements.h"
 #include "ui/menu_screen.h"
 #include "ui/screen_manager.h"
 
@@ -15,6 +17,8 @@ namespace {
 constexpr float kGameScreenFadeIn = 0.35f, kGameScreenFadeOut = 0.2f;
 constexpr eng::Color kBackdrop{0.02f, 0.04f, 0.12f, 0.6f};
 constexpr float kSpinnerSize = 160;
+constexpr float kNoticeY = 420;  // from the bottom: over the tray, clear of the dialogs' buttons
+constexpr float kCancelY = 300;  // from the safe area's bottom
 
 eng::GameObject* FullScreen(const std::string& name, eng::GameObject* parent) {
     eng::GameObject* object = eng::CreateObject(name, parent);
@@ -59,7 +63,32 @@ UIWait* BuildWaitOverlay(eng::GameObject* canvas) {
     spinner->sprite = CoreSprite("spinner", 1.f);
     spinner->raycastTarget = false;
     wait->loading = spinner;
+    // Low on the screen, shown once the wait has gone on for a while: clear of the dialog's own buttons,
+    // which the overlay covers.
+    eng::GameObject* safe = FullScreen("SafeArea", object);
+    KeepInSafeArea(safe);
+    eng::GameObject* holder = Element("Cancel", safe, kAnchorBottom, {0, kCancelY}, {360, 120});
+    LabelButton cancel = AddLabelButton(holder, "BtnVideoCancel", {0, 0}, {360, 120}, "button_blue", "",
+                                        [wait] { wait->btn_Cancel(); });
+    cancel.button->gameObject()->SetActive(false);
+    wait->cancelButton = cancel.button->gameObject();
+    wait->cancelLabel = cancel.label;
     return wait;
+}
+
+// A dark plate near the bottom with the line on it, over everything but taking no touch.
+VideoNotice* BuildVideoNotice(eng::GameObject* canvas) {
+    eng::GameObject* object = Element("VideoNotice", canvas, kAnchorBottom, {0, kNoticeY}, {920, 150});
+    object->SetActive(false);
+    auto* notice = object->AddComponent<VideoNotice>();
+    notice->group = object->AddComponent<eng::CanvasGroup>();
+    notice->group->blocksRaycasts = false;
+    AddImage(object, "progress_track")->color = eng::Color(0.02f, 0.04f, 0.12f, 0.92f);
+    eng::Text* label = AddText(Child("Label", object, {0, 0}, {860, 130}), 38, eng::TextAnchor::MiddleCenter, "");
+    label->bestFit = true;
+    label->bestFitMinSize = 24;
+    notice->label = label;
+    return notice;
 }
 }  // namespace
 
@@ -97,6 +126,7 @@ ScreensContent BuildScreensContent(eng::GameObject* canvas, eng::GameObject* boa
     out.popupRoot = FullScreen("Popups", canvas);
     out.popupRoot->AddComponent<PopupManager>();
     out.wait = BuildWaitOverlay(canvas);
+    out.videoNotice = BuildVideoNotice(canvas);
 
     // Created last and switched on once its screens are listed: its creation step shows the home screen.
     eng::GameObject* managerObject = eng::CreateObject("ScreenManager", canvas);

@@ -18,11 +18,13 @@
 #include <string>
 
 class UIWait;
+class VideoNotice;
 
 struct ScreensContent {
     eng::GameObject* gameScreen = nullptr;  // the HUD goes under it
     eng::GameObject* popupRoot = nullptr;   // carries the PopupManager; popups go under it
     UIWait* wait = nullptr;                 // the wait overlay, above the popups
+    VideoNotice* videoNotice = nullptr;     // says that no video came, above the wait overlay
 };
 
 // boardPlaying: the board the menu switches on when play starts.

@@ -61,7 +61,7 @@ WithdrawPopup* BuildWithdrawPopup(eng::GameObject* popupRoot) {
     popup->lab_Withdraw = title;
 
     // The balance: the banknote of the currency and the amount beside it.
-    eng::GameObject* balance = Child("Balance", panel, {0, 320}, {740, 150});
+    eng::GameObject* balance = Child("Balance", panel, {0, 328}, {740, 136});
     AddImage(balance, "progress_track")->color = eng::Color{1, 1, 1, 0.9f};
     popup->Spr_Money = AddImage(Child("Money", balance, {-250, 0}, {150, 96}), "banknote");
     popup->SprRes_Money = CurrencyNoteSprites();
@@ -71,6 +71,15 @@ WithdrawPopup* BuildWithdrawPopup(eng::GameObject* popupRoot) {
     amount->bestFitMinSize = 40;
     amount->wrap = false;
     popup->lab_Money = amount;
+
+    // The way from the balance to the target, under the balance.
+    eng::GameObject* progress = Child("TargetProgress", panel, {0, 232}, {640, 26});
+    AddImage(progress, "progress_track");
+    eng::UIImage* fill = AddImage(Child("Fill", progress, {0, 0}, {640, 26}), "progress_fill");
+    fill->type = eng::UIImage::Type::Filled;
+    fill->fillMethod = eng::UIImage::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    popup->targetProgress = fill;
 
     // The payout method: its card and its name.
     eng::GameObject* logo = Child("PayLogo", panel, {0, 110}, {300, 190});
@@ -103,14 +112,14 @@ WithdrawPopup* BuildWithdrawPopup(eng::GameObject* popupRoot) {
     LabelButton withdraw = AddLabelButton(panel, "BtnWithdraw", {0, -420}, kWideButton, "button_green", "", [popup] { popup->btn_Withdraw(); });
     popup->lab_WithdrawButton = withdraw.label;
 
-    // The floating tip: a plate with one line that rises from the top of the button over the texts above it
-    // as it fades. Its start and end are measured from this anchor, just above the button.
-    eng::GameObject* tipAnchor = Child("TipsAnchor", panel, {0, -150}, {0, 0});
+    // The floating tip: a plate with one line under the panel, over the dimmed game rather than the wallet's
+    // own lines. Its start and end are measured from the panel's middle.
+    eng::GameObject* tipAnchor = Child("TipsAnchor", panel, {0, 0}, {0, 0});
     eng::GameObject* tip = Child("TipsText", tipAnchor, WithdrawPopup::kTipStart, {800, 140});
     tip->AddComponent<eng::CanvasGroup>()->blocksRaycasts = false;
-    // The panel's well lets what lies behind show through; a solid backing keeps the line readable while
-    // the tip passes over the texts.
-    eng::GameObject* backing = Child("Backing", tip, {0, 0}, {760, 104});
+    // The plate's well lets what lies behind show through; a solid backing as large as the well keeps the
+    // line readable over anything.
+    eng::GameObject* backing = Child("Backing", tip, {0, 0}, {772, 116});
     backing->AddComponent<eng::UIImage>()->color = eng::Color{0.03f, 0.1f, 0.24f, 1.f};
     AddImage(Child("Plate", tip, {0, 0}, {800, 140}), "board_frame");
     eng::Text* tipLine = AddText(Child("Line", tip, {0, 0}, {720, 100}), 36, eng::TextAnchor::MiddleCenter, "");
@@ -148,6 +157,8 @@ BindingCard* BuildBindingCard(eng::GameObject* popupRoot) {
     form->accountText = AddField(panel, "AccountField", {0, 0}, form->accountPlace);
     eng::InputField* confirm = AddField(panel, "ConfirmField", {0, -140}, form->confirmPlace);
     confirm->onEndEdit.push_back([form](const std::string&) { form->confirmTextEnd(); });
+    for (eng::InputField* field : {form->accountText.get(), confirm})
+        field->onValueChanged.push_back([form](const std::string&) { form->fieldChanged(); });
     form->confirmText = confirm;
 
     eng::Text* tips = AddText(Child("Tips", panel, {0, -240}, {800, 70}), 34, eng::TextAnchor::MiddleCenter, "");

@@ -24,7 +24,6 @@
 
 namespace eng {
 namespace {
-constexpr float kShareOfDisplayHeight = 0.9f;
 
 // SDL's video drivers that show nothing on any screen.
 bool DrawsNowhere(const char* driver) {
@@ -159,11 +158,10 @@ private:
                        (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") + "\"); try --headless");
             return nullptr;
         }
-        // The phone's portrait shape, as large as fits in most of the display's height.
+        // The game's shape, as large as fits in most of the display's usable height.
         SDL_Rect usable{0, 0, options.width, options.height};
         SDL_GetDisplayUsableBounds(0, &usable);
-        float fit = std::min(usable.h * kShareOfDisplayHeight / options.height, usable.w * kShareOfDisplayHeight / options.width);
-        int w = std::max(1, static_cast<int>(options.width * fit)), h = std::max(1, static_cast<int>(options.height * fit));
+        const auto [w, h] = FitWindowToDisplay(usable.w, usable.h, options.width, options.height);
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
@@ -395,8 +393,30 @@ private:
 };
 }  // namespace
 
+WindowSize FitWindowToDisplay(int usableW, int usableH, int shapeW, int shapeH) {
+    if (shapeW <= 0 || shapeH <= 0 || usableW <= 0 || usableH <= 0) return {std::max(1, shapeW), std::max(1, shapeH)};
+    const float fit = std::min(usableH * kWindowShareOfDisplay / static_cast<float>(shapeH),
+                               usableW * kWindowShareOfDisplay / static_cast<float>(shapeW));
+    return {std::max(1, static_cast<int>(static_cast<float>(shapeW) * fit)), std::max(1, static_cast<int>(static_cast<float>(shapeH) * fit))};
+}
+
+bool SdlDisplayNamed() {
+#if defined(__linux__)
+    // A driver chosen by hand may need no display variable (kmsdrm); then SDL is asked.
+    if (SDL_getenv("SDL_VIDEODRIVER")) return true;
+    auto named = [](const char* variable) {
+        const char* value = SDL_getenv(variable);
+        return value && *value;
+    };
+    return named("DISPLAY") || named("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
 bool SdlDisplayAvailable() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return !DrawsNowhere(SDL_GetCurrentVideoDriver());
+    if (!SdlDisplayNamed()) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const bool available = !DrawsNowhere(SDL_GetCurrentVideoDriver());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

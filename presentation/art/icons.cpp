@@ -73,6 +73,13 @@ eng::Image Globe() {
     return Glyph(Union(Outline(face, 8), Outline(Ellipse(centre, 13, 33), 6), Intersect(parallels, face)));
 }
 
+// A clock face with its hands at three, for the time until the next step comes back.
+eng::Image Clock() {
+    const Vec2 centre{48, 48};
+    const auto hands = Union(Capsule(centre, {48, 27}, 4.5f), Capsule(centre, {66, 48}, 4.5f));
+    return Glyph(Union(Outline(Circle(centre, 34), 8), hands));
+}
+
 // A rewarded video: a screen with a play mark.
 eng::Image Video() {
     const auto screen = RoundRect({12, 20, 84, 76}, 12);
@@ -160,6 +167,7 @@ void AddIconArt(ArtList& list) {
     list.push_back({"icon_sound_on", kIconSize, SoundOn});
     list.push_back({"icon_sound_off", kIconSize, SoundOff});
     list.push_back({"icon_globe", kIconSize, Globe});
+    list.push_back({"icon_clock", kIconSize, Clock});
     list.push_back({"icon_video", kIconSize, Video});
     list.push_back({"icon_check", kIconSize, Check});
     list.push_back({"icon_card", kIconSize, Card});

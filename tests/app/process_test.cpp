@@ -69,7 +69,8 @@ TEST(ProcessTest, TheWindowGameWithoutADisplaySaysSoAndExitsWithStatusTwo) {
     const CoralRun run = Coral("--data-dir " + dir + " < /dev/null", Stderr::Keep,
                                "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30");
     EXPECT_EQ(run.status, 2) << run.out;
-    EXPECT_NE(run.out.find("no display to open the window on; use --headless"), std::string::npos) << run.out;
+    // One clear line and nothing else: no library's complaint, no second try at a window.
+    EXPECT_EQ(run.out, "coral: there is no display to open the window on; use --headless to run without one\n");
     std::filesystem::remove_all(dir);
 }
 

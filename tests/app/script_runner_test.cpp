@@ -2,6 +2,7 @@
 // reason), files it cannot use, and the gestures it makes landing where they were asked to.
 #include "app/autoplay.h"
 #include "core/piece_manager.h"
+#include "modes/booster_manager.h"
 #include "in_process_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -48,6 +49,7 @@ TEST_F(ScriptRunnerTest, ALineThatCannotBeCarriedOutStopsTheRunWithItsNumberAndR
         {"press cell x", "script line 1: press cell needs a cell index"},
         {"press cell 100", "script line 1: cell 100 is not on the board"},
         {"press jump", "script line 1: no control named 'jump'"},
+        {"hover jump", "script line 1: no control named 'jump'"},
         {"back now", "script line 1: back takes nothing after it"},
         {"jump 3", "script line 1: unknown command 'jump'"},
         {"PLACE 0 10", "script line 1: unknown command 'PLACE'"},
@@ -172,6 +174,24 @@ TEST_F(ScriptRunnerTest, AHoverKeepsThePieceLiftedOverItsLandingCellsWithoutPlac
     EXPECT_EQ(driver.placements(), 0);
     EXPECT_EQ(GameManager::Instance()->currentScore, scoreBefore);
     EXPECT_EQ(TakeSnapshot().tray, before.tray);
+}
+
+// A hover on a named control keeps the finger on it: the button swells as it does under a finger and does
+// not act until the finger comes up.
+TEST_F(ScriptRunnerTest, AHoverOnAControlShowsItPressedWithoutActing) {
+    LaunchReturningPlayer();
+    eng::GameObject* hammer = eng::Scene::Current().Find("BtnHammer");
+    ASSERT_NE(hammer, nullptr);
+    const float rest = hammer->localScale().x;
+    ScriptRunner script;
+    ASSERT_TRUE(script.LoadText("hover hammer\n"));
+    EXPECT_EQ(RunScript(script, 600), ScriptRunner::Status::Done) << script.error();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_GT(hammer->localScale().x, rest) << "the button shows pressed";
+    EXPECT_EQ(BoosterManager::Instance()->GetBoosterType(), BoosterType::NONE) << "a finger still down has not pressed it";
+    eng::Input::PointerUp(eng::Input::PointerPosition());
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(BoosterManager::Instance()->GetBoosterType(), BoosterType::ONE_BLOCK_DESTROY) << "lifted, the press counts";
 }
 
 TEST_F(ScriptRunnerTest, APieceDroppedWhereItDoesNotFitGoesBackAndIsNotCounted) {

@@ -129,9 +129,10 @@ TEST(TextDump, ContactSheetHoldsEveryScreenAtEachShape) {
     EXPECT_EQ(std::string(reinterpret_cast<char*>(head) + 1, 3), "PNG");
     auto be32 = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
     const int width = be32(16), height = be32(20);
-    // A picture of each of the 12 screens with words, each in a cell as wide as the widest shape's quarter
+    // A picture of each of the 12 screens with words and of the 3 moments of play that show words of their
+    // own (the armed hammer, a video wait, no video), each in a cell as wide as the widest shape's quarter
     // (1536 / 4), 16 apart.
-    EXPECT_EQ(width, 16 + 12 * (384 + 16));
+    EXPECT_EQ(width, 16 + 15 * (384 + 16));
     EXPECT_EQ((width - 16) % (384 + 16), 0);
     EXPECT_EQ(height, 16 + 2340 / 4 + 16 + 1920 / 4 + 16 + 2048 / 4 + 16);
 #else

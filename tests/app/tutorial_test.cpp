@@ -2,6 +2,7 @@
 // hand glides from the piece to where it should go and starts over, the next step comes one second after the
 // placement's clearing (wherever the piece went), and after the last step a normal game starts.
 #include "core/game_manager.h"
+#include "core/piece_manager.h"
 #include "in_process_fixture.h"
 #include "modes/tutorial_manager.h"
 #include "platform/prefs.h"
@@ -160,6 +161,81 @@ TEST_F(TutorialTest, TheHandGlidesFromThePieceTowardsTheTargetAndStartsOverNearI
     // The step's start and target: over the piece's tray slot and over the cells it should cover.
     EXPECT_EQ(from, tutorial->tutorialBoardDatasClassic[0]->beginHand->position());
     EXPECT_EQ(to, tutorial->tutorialBoardDatasClassic[0]->targetHand->position());
+}
+
+}  // namespace
+
+namespace {
+
+// The hand points at the piece to take; while the player drags it, the hand hides so that it never covers
+// the cells the piece previews, and once the piece is let go it glides again from its start.
+TEST_F(TutorialTest, TheHandHidesWhileAPieceIsDragged) {
+    LaunchFreshInstall();
+    eng::GameObject* hand = tutorial->handObject.get();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(hand->activeSelf());
+    const PlaySnapshot before = TakeSnapshot();
+    int slot = -1;
+    for (int i = 0; i < 3 && slot < 0; ++i)
+        if (before.tray[static_cast<std::size_t>(i)] >= 0) slot = i;
+    ASSERT_GE(slot, 0) << "the step's tray holds a piece";
+    ScriptRunner script;
+    ASSERT_TRUE(script.LoadText("hover " + std::to_string(slot) + " 44\n"));
+    bool hiddenWhileDragged = true, dragged = false;
+    for (int frame = 0; frame < 300 && script.Step(driver) == ScriptRunner::Status::Running; ++frame) {
+        driver.Feed();
+        eng::RunFrame(kStep);
+        eng::Input::BeginFrame();
+        if (playing->IsDrag) {
+            dragged = true;
+            hiddenWhileDragged = hiddenWhileDragged && !hand->activeSelf();
+        }
+    }
+    for (int i = 0; i < 10; ++i) Frame();
+    ASSERT_TRUE(dragged) << "the piece was never lifted";
+    ASSERT_TRUE(playing->IsDrag) << "the finger stays down at the end of a hover";
+    EXPECT_TRUE(hiddenWhileDragged);
+    EXPECT_FALSE(hand->activeSelf());
+
+    eng::Input::PointerUp({0, 0});  // let go off the board: the piece goes back to its slot
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_FALSE(playing->IsDrag);
+    EXPECT_TRUE(hand->activeSelf());
+    EXPECT_TRUE(game->TutorialMode()) << "still the same step";
+}
+
+}  // namespace
+
+namespace {
+
+// Between a step's placement and the next step's tray, the tray shows nothing but the step's pieces: the
+// random deal that refills an emptied tray is never seen, not even for a frame.
+TEST_F(TutorialTest, NoRandomPieceShowsInTheTrayBetweenSteps) {
+    LaunchFreshInstall();
+    ASSERT_TRUE(game->TutorialMode());
+    for (std::size_t k = 0; k + 1 < Steps().size(); ++k) {
+        const Step& step = Steps()[k];
+        SCOPED_TRACE(step.name);
+        UntilSettled();
+        const int index = tutorial->classicIndex;
+        std::string why;
+        ASSERT_TRUE(driver.Place(1, step.target, why)) << why;
+        int shownFrames = 0, frames = 0;
+        for (; frames < 300 && tutorial->classicIndex == index; ++frames) {
+            Frame();
+            if (tutorial->classicIndex != index) break;
+            for (const auto& ref : PieceManager::Instance()->GetPiecesInGame()) {
+                const Piece* piece = ref.get();
+                if (piece && piece->gameObject()->activeInHierarchy() && piece->gameObject()->lossyScale().x > 0 && !driver.Gesturing() &&
+                    !playing->IsDrag)
+                    ++shownFrames;
+            }
+        }
+        EXPECT_GT(frames, 30) << "the next step came at once";
+        EXPECT_EQ(shownFrames, 0) << "a piece showed in the tray while the next step was awaited";
+        UntilSettled();
+        EXPECT_EQ(TakeSnapshot().tray, Steps()[k + 1].tray) << "the next step's own pieces";
+    }
 }
 
 }  // namespace

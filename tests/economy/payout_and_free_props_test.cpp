@@ -1,6 +1,9 @@
 // The payout-method view (which screen it opens on in each country, the pick and the change) and the
 // free-props popup (200 gold for each completed video, nothing for a failed one).
 #include "economy/physical_script.h"
+#include "economy/binding_card.h"
+#include "i18n/texts.h"
+#include "tests/support/contrast.h"
 #include "platform/ui_space.h"
 #include "tests/economy/reward_fixture.h"
 
@@ -48,8 +51,8 @@ TEST_F(PayoutTest, TheViewOpensOnTheScreenTheStoredChoiceAndAccountsGive) {
         {"India", "India2", "", "", Screen::Card, Plan::B, "", 13},
         {"IndiaEnglish", "IndiaEnglish1", "", "", Screen::Card, Plan::A, "", 13},
         {"Germany", "Germany1", "", "", Screen::Pick, Plan::None, "", 11},  // no account: always the pick
-        {"Germany", "Germany1", "DE-1", "", Screen::Card, Plan::A, "ID:DE-1", 11},
-        {"France", "France2", "FR-1", "FR-2", Screen::Card, Plan::B, "ID:FR-2", 10},
+        {"Germany", "Germany1", "DE-12345", "", Screen::Card, Plan::A, "ID: \u2022\u2022\u2022\u20222345", 11},
+        {"France", "France2", "FR-0001", "FR-0002", Screen::Card, Plan::B, "ID: \u2022\u2022\u2022\u20220002", 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.country) + " " + c.choice);
@@ -239,7 +242,8 @@ void ExpectNoBrokenRightToLeftLine(const eng::GameObject* dialog) {
 // break in it, it stays on one line inside the card's account line instead of running over the card and
 // the button under it.
 TEST_F(PayoutTest, AStoredAccountOfAnyLengthOrAnyMarksStaysOnOneLineInsideTheCard) {
-    std::string marks = "a";
+    // The pile stands on the last letter, which the masked line keeps.
+    std::string marks = "max@post.de";
     for (int i = 0; i < 300; ++i) marks += "\u0301";
     std::string wide;
     for (int i = 0; i < 1000; ++i) wide += "\u65E5";
@@ -248,10 +252,11 @@ TEST_F(PayoutTest, AStoredAccountOfAnyLengthOrAnyMarksStaysOnOneLineInsideTheCar
         std::string account;
         bool cut;
     } cases[] = {
-        {"a long address", "averyveryverylongaccountname.with.many.parts@some-very-long-domain-name.example.com", true},
-        {"three hundred marks on a letter", marks + "@x.de", false},
-        {"a thousand wide characters", wide, true},
-        {"a line break", "max\n@post.de", false},
+        // Masked to its last four characters, no account is long enough to be cut.
+        {"a long address", "averyveryverylongaccountname.with.many.parts@some-very-long-domain-name.example.com", false},
+        {"three hundred marks on a letter", marks, false},
+        {"a thousand wide characters", wide, false},
+        {"a line break", "max@post.\nde", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,7 +270,7 @@ TEST_F(PayoutTest, AStoredAccountOfAnyLengthOrAnyMarksStaysOnOneLineInsideTheCar
         ASSERT_TRUE(view->cardBindingID);
         const eng::Text& line = *view->cardBindingID.get();
         const std::string& shown = line.text();
-        EXPECT_EQ(shown.rfind("ID:", 0), 0u) << shown;
+        EXPECT_EQ(shown.rfind("ID: \u2022\u2022\u2022\u2022", 0), 0u) << shown;
         EXPECT_EQ(shown.ends_with("\u2026"), c.cut) << shown;
         EXPECT_EQ(shown.find('\n'), std::string::npos);
         EXPECT_EQ(shown.find("\u0301\u0301\u0301"), std::string::npos) << "more than two marks on a letter";
@@ -302,6 +307,171 @@ TEST_F(PayoutTest, RightToLeftTextsAreNeverBrokenIntoExtraLines) {
         Seconds(0.5f);
         ASSERT_TRUE(AddPropPopup::Instance && AddPropPopup::Instance->isShowing);
         ExpectNoBrokenRightToLeftLine(AddPropPopup::Instance->gameObject());
+        TearDown();
+    }
+}
+
+}  // namespace
+
+// A rotate press without the gold for a rotation opens the free-gold popup; the popup then says what a
+// rotation costs, and only then: opened from the get-gold button with the gold to spare it offers gold alone.
+TEST_F(FreePropsTest, ThePopupSaysWhatARotationCostsWhenTheGoldIsShortOfIt) {
+    struct Case {
+        int gold;
+        bool priceShown;
+    };
+    const Case cases[] = {{0, true}, {Public::propReduceGold - 1, true}, {Public::propReduceGold, false}, {500, false}};
+    for (const char* country : {"America", "Japan", "Egypt"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(country) + " with " + std::to_string(c.gold) + " gold");
+            SetUp();
+            LaunchWith(Cash::Off, country);
+            Public::Instance().localStorage.SetGold(c.gold);
+            AddPropPopup* popup = OpenFreeProps();
+            ASSERT_NE(popup->lab_price.get(), nullptr);
+            EXPECT_EQ(Shown(popup->lab_price->gameObject()), c.priceShown);
+            if (c.priceShown) {
+                const std::string price = PrepareText(std::to_string(Public::propReduceGold), PlayHintTexts().FindRow(country)->shaping);
+                EXPECT_NE(popup->lab_price->text().find(price), std::string::npos) << popup->lab_price->text();
+            }
+            TearDown();
+        }
+    }
+}
+
+TEST_F(FreePropsTest, ARotatePressWithoutTheGoldOpensThePopupThatSaysWhy) {
+    LaunchWith(Cash::Off, "Germany");
+    Public::Instance().localStorage.SetGold(Public::propReduceGold - 1);
+    Press("BtnRotate");
+    Seconds(0.5f);
+    AddPropPopup* popup = AddPropPopup::Instance;
+    ASSERT_TRUE(popup && popup->isShowing);
+    EXPECT_FALSE(playing->isRotating) << "no rotation without its gold";
+    EXPECT_EQ(popup->lab_price->text(), "Ein gedrehtes Teil kostet beim Ablegen 120 Gold");
+}
+
+// The rotate button carries its price, and the price stands out while rotation mode charges every turned
+// piece placed.
+TEST_F(RewardTest, TheRotateButtonShowsThePriceOfARotation) {
+    LaunchWith(Cash::Off, "America");
+    eng::GameObject* chip = eng::Scene::Current().Find("PriceChip");
+    ASSERT_NE(chip, nullptr);
+    ASSERT_TRUE(Shown(chip));
+    eng::GameObject* value = chip->FindChild("Value");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->GetComponent<eng::Text>()->text(), std::to_string(Public::propReduceGold));
+    const float calm = chip->localScale().x;
+    Press("BtnRotate");
+    Frames(2);
+    ASSERT_TRUE(playing->isRotating);
+    EXPECT_GT(chip->localScale().x, calm);
+    Press("BtnRotate");
+    Frames(2);
+    ASSERT_FALSE(playing->isRotating);
+    EXPECT_EQ(chip->localScale().x, calm);
+}
+
+namespace {
+
+TEST(MaskedAccount, ShowsOnlyTheLastFourCharactersAfterAFixedMask) {
+    const std::string mask = "\u2022\u2022\u2022\u2022";
+    struct Case {
+        const char* name;
+        std::string account;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"a phone number", "015112345678", mask + "5678"},
+        {"a mail address", "max@post.de", mask + "t.de"},
+        {"five characters", "abcde", mask + "bcde"},
+        {"four characters: nothing of it shows", "abcd", mask},
+        {"nothing stored", "", mask},
+        {"a letter with its marks counts as one", "xyza\u0301\u0300bc", mask + "za\u0301\u0300bc"},
+        {"marks on the last letter stay with it", "abcdef\u0301", mask + "cdef\u0301"},
+        {"wide characters, whole", "\u65E5\u672C\u8A9E\u306E\u540D\u524D", mask + "\u8A9E\u306E\u540D\u524D"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MaskedAccount(c.account), c.shown);
+    }
+}
+
+// Each card names its method on a plate of the method's own colour, so the two methods of a country (and
+// PayPal beside giropay) are told apart; the chosen card keeps its name; a country without methods shows
+// bare cards. The name reads at 4.5:1 or better on its plate.
+TEST_F(PayoutTest, EachCardNamesItsMethodOnAPlateOfItsColour) {
+    struct Case {
+        const char* country;
+        const char* nameA;  // empty: no plate
+        const char* nameB;
+    };
+    const Case cases[] = {
+        {"Japan", "PayPay", "LinePay"},
+        {"Germany", "giropay", "Paypal"},
+        {"America", "Paypal", "CashApp"},
+        {"Egypt", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country);
+        SetUp();
+        LaunchWith(Cash::On, c.country);
+        DoubleReward* view = OpenPayoutView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(ScreenOf(view), Screen::Pick);
+        std::vector<eng::Color> plates;
+        for (auto [label, name] : {std::pair{view->chooseNameA.get(), c.nameA}, std::pair{view->chooseNameB.get(), c.nameB}}) {
+            ASSERT_NE(label, nullptr);
+            eng::GameObject* plate = label->gameObject()->parent();
+            EXPECT_EQ(Shown(plate), *name != 0);
+            if (!*name) continue;
+            EXPECT_EQ(label->text(), name);
+            const eng::Color colour = plate->GetComponent<eng::UIImage>()->color;
+            plates.push_back(colour);
+            EXPECT_GE(contrast::Ratio(label->color, colour), 4.5f) << name;
+        }
+        if (plates.size() == 2) {
+            EXPECT_NE(plates[0], plates[1]) << "both methods wear one colour";
+        }
+        if (*c.nameB && !NeedsPayoutAccount(c.country)) {
+            Press("BtnPayoutB");
+            Seconds(0.3f);
+            ASSERT_EQ(ScreenOf(view), Screen::Card);
+            EXPECT_EQ(view->cardName->text(), c.nameB);
+            EXPECT_TRUE(Shown(view->cardName->gameObject()));
+        }
+        TearDown();
+    }
+}
+
+// Every method's plate keeps its name readable.
+TEST(PayoutMethodColour, EveryMethodsNameReadsOnItsPlate) {
+    for (const PayoutMethod& method : PayoutMethods()) {
+        SCOPED_TRACE(std::string(method.key));
+        const eng::Color plate = PayoutMethodColour(method.key);
+        EXPECT_NE(plate, eng::Color::White()) << "the method has no colour of its own";
+        const float best = std::max(contrast::Ratio(eng::Color::White(), plate), contrast::Ratio(eng::Color(0.04f, 0.06f, 0.14f), plate));
+        EXPECT_GE(best, 4.5f);
+    }
+}
+
+// The card screen confirms as well as changes: the confirm button keeps the choice and closes the view.
+TEST_F(PayoutTest, TheCardScreenConfirmsTheChoiceAndCloses) {
+    for (const char* country : {"America", "Japan", "Egypt"}) {
+        SCOPED_TRACE(country);
+        SetUp();
+        LaunchWith(Cash::On, country);
+        DoubleReward* view = OpenPayoutView();
+        ASSERT_NE(view, nullptr);
+        Press("BtnPayoutA");
+        Seconds(0.3f);
+        ASSERT_EQ(ScreenOf(view), Screen::Card);
+        ASSERT_TRUE(Shown(view->cardConfirmText->gameObject()));
+        EXPECT_EQ(view->cardConfirmText->text(), (*RewardConfirmTexts().Lookup(country))[0]);
+        Press("BtnPayoutConfirm");
+        Seconds(0.5f);
+        EXPECT_FALSE(Shown(view->gameObject()));
+        EXPECT_TRUE(playing->CanClickPiece);
+        EXPECT_EQ(eng::Prefs::Get().GetString("rewardStr", ""), std::string(country) + "1");
         TearDown();
     }
 }

@@ -150,17 +150,18 @@ TEST_F(RewardTest, ACashRewardPaysTheNextRowAndShowsTheBalanceInTheLocalCurrency
         const char* country;
         const char* money, *balance, *total, *confirm;
         bool rightToLeft = false;
+        const char* tokens = "";  // the count the total's word is followed by (preceded, right to left)
     } cases[] = {
         // The first row pays 312 tokens: $3.12, and in Japan 312 yen, each written as the country writes
         // money; 312 / 100 * 75 is 233.99998 in single precision, 234 rupees.
-        {"America", "+$3.12", "$3.12", "×312<color=#FFFFFF> = </color>$3.12", "OK"},
-        {"Japan", "+￥312", "￥312", "×312<color=#FFFFFF> = </color>￥312", "OK"},
-        {"India", "+₹234.00", "₹234.00", "×312<color=#FFFFFF> = </color>₹234.00", "ठीक है"},
+        {"America", "+$3.12", "$3.12", "<color=#FFFFFF>= </color>$3.12", "OK", false, "312"},
+        {"Japan", "+￥312", "￥312", "<color=#FFFFFF>= </color>￥312", "OK", false, "312"},
+        {"India", "+₹234.00", "₹234.00", "<color=#FFFFFF>= </color>₹234.00", "ठीक है", false, "312"},
         // 46.80 pounds in Eastern Arabic digits, shaped: the symbol at the left end, where the amount ends
-        // for its reader; the total row reads from the right: "×312", then what it is worth.
-        {"Egypt", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660+", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660<color=#FFFFFF> = </color>\u0663\u0661\u0662×", "حسنًا", true},
+        // for its reader; the total row reads from the right: the word, 312 tokens, what they are worth.
+        {"Egypt", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660+", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660", ".\uFEE1.\uFE9D\u00A0\u0664\u0666\u066B\u0668\u0660<color=#FFFFFF> =</color>", "حسنًا", true, "\u0663\u0661\u0662"},
         // Urdu reads right to left too, its rupees in Western digits and Latin letters as CLDR writes them.
-        {"Pakistan", "+Rs\u00A0624.00", "Rs\u00A0624.00", "Rs\u00A0624.00<color=#FFFFFF> = </color>312×", "ٹھیک ہے", true},
+        {"Pakistan", "+Rs\u00A0624.00", "Rs\u00A0624.00", "Rs\u00A0624.00<color=#FFFFFF> =</color>", "ٹھیک ہے", true, "312"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.country);
@@ -171,6 +172,20 @@ TEST_F(RewardTest, ACashRewardPaysTheNextRowAndShowsTheBalanceInTheLocalCurrency
         EXPECT_FALSE(Shown(popup->view_Normal.get()));
         EXPECT_EQ(popup->lab_Money->text(), c.money);
         EXPECT_EQ(popup->totalMoney->text(), c.total);
+        // The count of tokens beside the word, in the value's colour, with no "×" that would read as a
+        // multiplication.
+        const std::string totalWord = popup->totalText->text();
+        const std::string count = std::string(">") + c.tokens + "</color>";
+        if (c.rightToLeft) {
+            EXPECT_EQ(totalWord.rfind("<color=", 0), 0u) << totalWord;
+            EXPECT_NE(totalWord.find(count + " "), std::string::npos) << totalWord;
+        } else {
+            EXPECT_TRUE(totalWord.ends_with(count)) << totalWord;
+        }
+        if (std::string(c.country) == "America") {
+            EXPECT_EQ(totalWord.rfind("Total: <color=", 0), 0u) << totalWord;
+        }
+        EXPECT_EQ(totalWord.find("\u00D7"), std::string::npos);
         EXPECT_EQ(popup->firstEndButText->text(), !c.rightToLeft                     ? std::string(c.confirm)
                                                   : std::string(c.country) == "Pakistan" ? ShapeArabic(c.confirm, Diacritics::Keep, Digits::Western)
                                                                                          : ShapeArabic(c.confirm));

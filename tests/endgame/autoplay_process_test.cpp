@@ -46,8 +46,9 @@ eng::Json Parsed(const CoralRun& run) {
 TEST(AutoplayProcess, PlaysGameAfterGameThroughTheGameOverPopup) {
     TempDir dir;
     const std::string data = dir.Path().string();
-    // About 11 minutes of play at 60 frames a second.
-    CoralRun run = Coral("--headless --autoplay --seed 3 --frames 40000 --host sim --data-dir " + data + " --dump-state");
+    // About 14 minutes of play at 60 frames a second: with this seed four games end in it (three end in
+    // 40000 frames with seeds 4 and 5, two with this one).
+    CoralRun run = Coral("--headless --autoplay --seed 3 --frames 50000 --host sim --data-dir " + data + " --dump-state");
     ASSERT_EQ(run.status, 0) << run.out;
     const int gameOvers = Events(data, "coral_interstitial_show_reward");
     EXPECT_GE(gameOvers, 3) << "each game over opens the popup, which asks for an interstitial";

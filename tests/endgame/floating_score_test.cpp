@@ -1,7 +1,9 @@
 // The floating score: which glyphs show for a score, how they rise and fade, and that each copy removes
 // itself; and the copy the play controller makes for a placement.
 #include "core/piece_manager.h"
+#include "core/board_container.h"
 #include "economy/suspended_script.h"
+#include "presentation/clear_celebration.h"
 #include "presentation/prefabs_manager.h"
 #include "tests/endgame/endgame_fixture.h"
 
@@ -107,6 +109,66 @@ TEST_F(FloatingScoreTest, TheLastPieceOfADealShowsItsPointsWhereItLandedAndSpend
     EXPECT_NEAR(shown[0]->gameObject()->position().y, cell.y, 0.3f);
     EXPECT_EQ(SpriteName(shown[0]->single), "score_digit_1");
     EXPECT_EQ(Public::Instance().localStorage.PhysicalNumber(), steps - 1);
+}
+
+}  // namespace
+
+namespace {
+
+// "Great!" and the floating score never cover each other: a clear whose score rises where the praise would
+// stand, over the board's upper half, has its praise over the lower half; otherwise the praise keeps its
+// place.
+TEST_F(FloatingScoreTest, ThePraiseKeepsOffTheFloatingScore) {
+    struct Case {
+        const char* name;
+        bool scoreUnderThePraise;  // the score on the row under the praise's place, else on the bottom row
+        bool praiseMoves;
+    };
+    const Case cases[] = {{"a score where the praise stands", true, true}, {"a score on the bottom row", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetWorld();
+        SkipTutorial();
+        Launch();
+        ClearCelebration* celebration = playing->celebration.get();
+        ASSERT_NE(celebration, nullptr);
+        eng::GameObject* praise = celebration->praiseText->gameObject()->parent();
+        eng::Canvas* canvas = eng::Canvas::RootOf(praise);
+        auto onCanvas = [&](eng::Vec3 world) { return canvas->ScreenToCanvas(eng::Camera::Main()->WorldToScreen(world.xy())); };
+        praise->SetActive(true);
+        Frames(1);
+        const eng::Rect home = praise->GetComponent<eng::RectTransform>()->WorldRect();
+        praise->SetActive(false);
+
+        BoardContainer* board = playing->GetCurrentBoard();
+        const BlockBoard* under = nullptr;
+        const BlockBoard* bottom = nullptr;
+        for (const auto& ref : board->GetAllBlocks()) {
+            const BlockBoard* cell = ref.get();
+            const float y = onCanvas(cell->gameObject()->position()).y;
+            if (!under || std::abs(y - home.center().y) < std::abs(onCanvas(under->gameObject()->position()).y - home.center().y)) under = cell;
+            if (!bottom || y < onCanvas(bottom->gameObject()->position()).y) bottom = cell;
+        }
+        const BlockBoard* scoreCell = c.scoreUnderThePraise ? under : bottom;
+        // Two lines, which earn praise, and the score where the piece that cleared them was.
+        std::vector<eng::Ref<BlockBoard>> lines;
+        for (const auto& ref : board->GetAllBlocks())
+            if (ref->y == scoreCell->y || ref->x == scoreCell->x) lines.push_back(ref);
+        SuspendedScript* score = Copy();
+        ASSERT_NE(score, nullptr);
+        score->gameObject()->SetPosition(scoreCell->gameObject()->position());
+        score->showScore(20);
+        celebration->Placed(lines, 10);
+        Seconds(0.3f);
+        ASSERT_TRUE(praise->activeInHierarchy());
+        const eng::Vec2 at = onCanvas(score->gameObject()->position());
+        const eng::Rect box = praise->GetComponent<eng::RectTransform>()->WorldRect();
+        EXPECT_EQ(std::abs(box.center().y - home.center().y) > 1.f, c.praiseMoves);
+        EXPECT_GE(std::abs(at.y - box.center().y) - box.height / 2, ClearCelebration::kPraiseScoreClearance / 2)
+            << "the praise covers the floating score";
+        Seconds(ClearCelebration::kPraiseSeconds);
+        EXPECT_FALSE(praise->activeSelf());
+    }
 }
 
 }  // namespace

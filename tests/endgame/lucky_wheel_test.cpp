@@ -351,3 +351,43 @@ TEST_F(LuckyWheelTest, TheSectorUnderThePointerShowsTheStepsPaidAndTheWinIsAnnou
         TearDown();
     }
 }
+
+namespace {
+
+// Once a spin has paid, the refuse button no longer refuses: it says the player goes on playing, in the
+// player's language, until the wheel is shown again. A spin whose video fails leaves it as it was.
+TEST_F(LuckyWheelTest, AfterAWinTheWheelOffersToContinue) {
+    struct Case {
+        const char* key;
+        const char* refuse;
+        const char* carryOn;
+    };
+    const Case cases[] = {
+        {"America", "No, thanks", "Continue"},
+        {"Germany", "Nein, danke", "Weiterspielen"},
+        {"Japan", "結構です", "続ける"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        SetUp();
+        eng::Prefs::Get().SetString("Language", c.key);
+        LaunchOutOfSteps();
+        ShowWheel();
+        EXPECT_EQ(wheel->turntableThanksButText->text(), c.refuse);
+        Press("BtnSpin");
+        Seconds(1.f);
+        EXPECT_EQ(wheel->turntableThanksButText->text(), c.refuse) << "nothing won yet";
+        Seconds(TurntableScript::kSpinSeconds);
+        EXPECT_GT(Steps(), 0);
+        EXPECT_EQ(wheel->turntableThanksButText->text(), c.carryOn);
+        Seconds(TurntableScript::kLightShowSeconds + 0.5f);
+        EXPECT_EQ(wheel->turntableThanksButText->text(), c.carryOn);
+        Press("BtnThanks");
+        EXPECT_FALSE(Open());
+        ShowWheel();
+        EXPECT_EQ(wheel->turntableThanksButText->text(), c.refuse) << "a new showing has won nothing yet";
+        TearDown();
+    }
+}
+
+}  // namespace

@@ -34,6 +34,7 @@ std::vector<std::pair<const TextTable*, std::vector<TermUse>>> TermUses() {
         {&StepCountTexts(), {{0, Term::Steps}}},
         {&TurntableTexts(), {{TurntableSlot::Title, Term::Free}, {TurntableSlot::Title, Term::Steps}}},
         {&AddPropTexts(), {{0, Term::Claim}, {1, Term::Gold}}},
+        {&PlayHintTexts(), {{PlayHintSlot::RotatePrice, Term::Gold}}},
         {&WithdrawTexts(), {{WithdrawSlot::Title, Term::Withdraw}}},
     };
 }

@@ -1,5 +1,7 @@
 #include "modes_fixture.h"
 
+#include "i18n/texts.h"
+
 namespace {
 
 class BoosterTest : public ModesFixture {
@@ -202,9 +204,11 @@ TEST_F(BoosterTest, AnArmedHammerStrikesTheTappedBlockOrIsPutDown) {
         TapControl("BtnHammer");
         ASSERT_TRUE(Armed());
         EXPECT_TRUE(Boosters()->hammerArmedMark->activeSelf());
+        EXPECT_TRUE(Boosters()->hammerArmedHint->activeSelf()) << "the armed hammer says what it waits for";
         TapOn(c.tap);
         EXPECT_FALSE(Armed());
         EXPECT_FALSE(Boosters()->hammerArmedMark->activeSelf());
+        EXPECT_FALSE(Boosters()->hammerArmedHint->activeSelf());
         EXPECT_EQ(Boosters()->hammerObj->activeSelf(), c.struck);
         Seconds(BoosterManager::kHammerStrikeDelay + 0.1f);
         EXPECT_EQ(Cell(kCell)->CanPlace(), c.struck);
@@ -220,6 +224,33 @@ TEST_F(BoosterTest, AnArmedHammerStrikesTheTappedBlockOrIsPutDown) {
         }
         TearDown();
     }
+}
+
+// The line is worded when the hammer is armed, in the language chosen by then (the player may change it
+// in the settings between two strikes), and goes with the hammer when the player leaves the game.
+TEST_F(BoosterTest, TheArmedHammersLineIsInTheLanguageOfTheMomentItIsArmed) {
+    ReturningPlayer(0.f);
+    LaunchAndSettle();
+    const std::vector<std::string> keys = {"America", "Germany", "Japan", "Egypt"};
+    std::vector<std::string> shown;
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        Public::Instance().Language = key;
+        TapControl("BtnHammer");
+        ASSERT_TRUE(Armed());
+        const std::string line = Boosters()->hammerArmedHintTexts.at(0)->text();
+        EXPECT_EQ(line, (*PlayHintTexts().Lookup(key))[PlayHintSlot::HammerArmed]);
+        EXPECT_EQ(Boosters()->hammerArmedHintTexts.at(1)->text(), line) << "the shadow carries the same words";
+        shown.push_back(line);
+        TapControl("BtnHammer");
+        ASSERT_FALSE(Armed());
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(std::unique(shown.begin(), shown.end()), shown.end()) << "each language has its own line";
+
+    TapControl("BtnHammer");
+    game->GoHome();
+    EXPECT_FALSE(Boosters()->hammerArmedHint->activeSelf());
 }
 
 TEST_F(BoosterTest, TheHammerNeverSwingsUnarmedOrAtAnEmptyCell) {

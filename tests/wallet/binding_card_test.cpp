@@ -163,7 +163,7 @@ TEST_F(BindingCardTest, BindingMethodTwoInGermanyEmptiesMethodOneAndTheWalletSho
     EXPECT_FALSE(form->confirmLoading->isOpen);
     EXPECT_FALSE(form->gameObject()->activeSelf());
     ASSERT_TRUE(ViewShows());
-    EXPECT_EQ(payoutView->cardBindingID->text(), "ID:0151234567");
+    EXPECT_EQ(payoutView->cardBindingID->text(), "ID: \u2022\u2022\u2022\u20224567");
     EXPECT_FALSE(playing->CanClickPiece);
 
     Press("BtnPayoutChange");
@@ -179,7 +179,7 @@ TEST_F(BindingCardTest, BindingMethodTwoInGermanyEmptiesMethodOneAndTheWalletSho
     EXPECT_EQ(Stored("Germany1BindingStr"), "");
     Seconds(2.1f);
     ASSERT_TRUE(ViewShows());
-    EXPECT_EQ(payoutView->cardBindingID->text(), "ID:max@post.de");
+    EXPECT_EQ(payoutView->cardBindingID->text(), "ID: \u2022\u2022\u2022\u2022t.de");
     Press("BtnPayoutClose");
     EXPECT_FALSE(ViewShows());
     EXPECT_TRUE(playing->CanClickPiece);
@@ -301,6 +301,54 @@ TEST_F(BindingCardTest, FinishingTheSecondFieldTellsAMismatchAtOnce) {
     Press("BtnBindConfirm");
     EXPECT_EQ(Stored("France1BindingStr"), "abcdefghij");
     EXPECT_EQ(Stored("France2BindingStr"), "");
+}
+
+// The mismatch line goes as soon as the fields agree, whichever field is corrected and before its editing
+// ends; a format error, which agreeing does not mend, stays.
+TEST_F(BindingCardTest, TheMismatchLineGoesAsSoonAsTheFieldsAgree) {
+    struct Case {
+        const char* name;
+        const char* field;  // the field corrected
+        const char* typed;  // typed after one backspace there, without ending the editing
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"the second field corrected", "ConfirmField", "j", true},
+        {"the first field made like the second", "AccountField", "k", true},
+        {"still different", "ConfirmField", "x", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        BindingCard* form = ShowForm("LANG_FR", "France1");
+        ASSERT_NE(form, nullptr);
+        Press("AccountField");
+        eng::Input::AddTypedText("abcdefghij");
+        Frames(1);
+        Press("ConfirmField");
+        eng::Input::AddTypedText("abcdefghik\n");
+        Frames(1);
+        ASSERT_EQ(form->bindingTips->text(), "Les numéros de compte saisis deux fois sont incohérents");
+        Press(c.field);
+        eng::Input::AddBackspace();
+        eng::Input::AddTypedText(c.typed);
+        Frames(1);
+        EXPECT_EQ(form->bindingTips->text().empty(), c.cleared) << form->bindingTips->text();
+        TearDown();
+    }
+
+    SetUp();
+    BindingCard* form = ShowForm("LANG_FR", "France1");
+    ASSERT_NE(form, nullptr);
+    TypeBoth(*form, "short", "short");
+    Press("BtnBindConfirm");
+    ASSERT_EQ(form->bindingTips->text(), "Format de compte incorrect");
+    Press("ConfirmField");
+    eng::Input::AddTypedText("x");
+    Frames(1);
+    eng::Input::AddBackspace();
+    Frames(1);
+    EXPECT_EQ(form->bindingTips->text(), "Format de compte incorrect");
 }
 
 TEST_F(BindingCardTest, BackStoresNothingAndBackWhileWaitingLeavesNoIndicatorBehind) {

@@ -96,7 +96,7 @@ TEST_F(WalletTest, WithdrawOnlyFloatsTheTipWhateverTheBalance) {
         EXPECT_EQ(wallet->lab_tips->text(), c.unavailable ? "Target reached, but cash-out is not available in this version"
                                                           : "You can't withdraw until you reach $50.00");
         EXPECT_EQ(wallet->TipSaysUnavailable(), c.unavailable);
-        Seconds(1.1f);
+        Seconds(WithdrawPopup::kTipSeconds + 0.1f);
         EXPECT_FALSE(wallet->TipsText->activeSelf());
         EXPECT_TRUE(wallet->isShowing);
         // No payout, no host call, nothing stored, the balance as it was.
@@ -113,20 +113,43 @@ TEST_F(WalletTest, ASecondPressRestartsTheTipFromItsStart) {
     wallet->btn_Withdraw();
     EXPECT_EQ(TipPosition(*wallet), WithdrawPopup::kTipStart);
     EXPECT_FLOAT_EQ(TipAlpha(*wallet), 1.f);
-    Seconds(0.6f);
-    const eng::Vec2 risen = TipPosition(*wallet);
-    EXPECT_GT(risen.y, WithdrawPopup::kTipStart.y);
+    // Risen and still fully readable until its hold ends; fading after.
+    Seconds(WithdrawPopup::kTipHoldSeconds - 0.1f);
+    EXPECT_NEAR(TipPosition(*wallet).y, WithdrawPopup::kTipTopY, 0.01f);
+    EXPECT_FLOAT_EQ(TipAlpha(*wallet), 1.f) << "the tip faded before it could be read";
+    Seconds(0.1f + WithdrawPopup::kTipFadeSeconds / 2);
     EXPECT_LT(TipAlpha(*wallet), 1.f);
+    EXPECT_GT(TipAlpha(*wallet), 0.f);
     wallet->btn_Withdraw();
     EXPECT_EQ(TipPosition(*wallet), WithdrawPopup::kTipStart);
     EXPECT_FLOAT_EQ(TipAlpha(*wallet), 1.f);
-    // The first float's end, 0.4 s on, no longer hides the tip; the second's, 1 s after it, does.
-    Seconds(0.6f);
+    // The first float's end no longer hides the tip; the second's does.
+    Seconds(WithdrawPopup::kTipFadeSeconds);
     EXPECT_TRUE(wallet->TipsText->activeSelf());
-    EXPECT_NEAR(TipPosition(*wallet).y, risen.y, 12.f);
-    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(TipAlpha(*wallet), 1.f);
+    Seconds(WithdrawPopup::kTipSeconds - WithdrawPopup::kTipFadeSeconds + 0.1f);
     EXPECT_FALSE(wallet->TipsText->activeSelf());
     EXPECT_NEAR(TipPosition(*wallet).y, WithdrawPopup::kTipTopY, 0.01f);
+}
+
+// The tip stands where it hides none of the wallet's lines, on a plate nothing shows through.
+TEST_F(WalletTest, TheTipCoversNoneOfTheWalletsLines) {
+    LaunchWithBalance("LANG_OTH", 1234);
+    WithdrawPopup* wallet = OpenWallet();
+    ASSERT_NE(wallet, nullptr);
+    wallet->btn_Withdraw();
+    Seconds(WithdrawPopup::kTipRiseSeconds + 0.1f);
+    auto rectOf = [](eng::GameObject* object) { return object->GetComponent<eng::RectTransform>()->WorldRect(); };
+    const eng::Rect tip = rectOf(wallet->TipsText.get());
+    for (eng::Text* line : {wallet->lab_Withdraw.get(), wallet->lab_Money.get(), wallet->lab_str.get(), wallet->tokenMoneyUp.get(),
+                            wallet->tokenMoneyDown.get(), wallet->lab_WithdrawButton.get()}) {
+        ASSERT_NE(line, nullptr);
+        SCOPED_TRACE(line->gameObject()->name());
+        EXPECT_FALSE(tip.Overlaps(rectOf(line->gameObject())));
+    }
+    eng::GameObject* backing = wallet->TipsText->FindChild("Backing");
+    ASSERT_NE(backing, nullptr);
+    EXPECT_EQ(backing->GetComponent<eng::UIImage>()->color.a, 1.f);
 }
 
 TEST_F(WalletTest, ClosingAsksForAnInterstitialAndLogsIt) {
@@ -176,3 +199,31 @@ TEST_F(WalletTest, TheCollectHintsIconStandsWhereTheDashIs) {
 }
 
 }  // namespace
+
+// The bar under the balance shows how far the balance has come to the target: the same share of the way in
+// every currency, full at the target and beyond, growing from the side the language reads from.
+TEST_F(WalletTest, TheBarShowsTheWayFromTheBalanceToTheTarget) {
+    struct Case {
+        const char* code;
+        float tokens;
+        float fill;
+        int origin;  // 0 from the left, 1 from the right
+    };
+    const Case cases[] = {
+        {"LANG_OTH", 0, 0, 0},        {"LANG_OTH", 1234, 0.2468f, 0}, {"LANG_OTH", 4999.99f, 0.999998f, 0},
+        {"LANG_OTH", 5000, 1, 0},     {"LANG_OTH", 250000, 1, 0},     {"LANG_JP", 2500, 0.5f, 0},
+        {"LANG_EG", 2500, 0.5f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.tokens));
+        eng::Scene::Current().Clear();
+        Public::Reset();
+        LaunchWithBalance(c.code, c.tokens);
+        WithdrawPopup* wallet = OpenWallet();
+        ASSERT_NE(wallet, nullptr);
+        ASSERT_NE(wallet->targetProgress.get(), nullptr);
+        EXPECT_TRUE(wallet->targetProgress->gameObject()->activeInHierarchy());
+        EXPECT_NEAR(wallet->targetProgress->fillAmount, c.fill, 1e-5f);
+        EXPECT_EQ(wallet->targetProgress->fillOrigin, c.origin);
+    }
+}
