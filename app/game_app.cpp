@@ -20,6 +20,7 @@
 #include "platform/data_folder_lock.h"
 #include "platform/draw.h"
 #include "platform/frame.h"
+#include "platform/idle_wait.h"
 #include "platform/frontend.h"
 #include "platform/json.h"
 #include "platform/launch_times.h"
@@ -346,6 +347,8 @@ int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<Scri
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     bool failingShown = false;
+    eng::IdleWait idle;
+    float waited = 0;  // seconds the last frame's end waited for input
     for (long long frame = 0; (!o.frames || frame < *o.frames) && g_stopSignal == 0; ++frame) {
         ShowWhetherWritesFail(failingShown);
         if (frontend) {
@@ -371,9 +374,10 @@ int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<Scri
         driver.Feed();
         float dt = kFixedStep;
         if (!o.headless) {
-            // The desktop follows the wall clock, but a stall (a dragged window) never jumps the game far.
+            // The desktop follows the wall clock, but a stall (a dragged window) never jumps the game far;
+            // a wait for input is time the game lived through.
             auto now = clock::now();
-            dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+            dt = std::min(0.1f + waited, std::chrono::duration<float>(now - last).count());
             last = now;
         }
         eng::RunFrame(dt);
@@ -388,12 +392,20 @@ int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<Scri
                 eng::LaunchTimes::Mark("first pictures painted");
             }
             // A frame that would draw what the screen already shows is neither drawn nor shown again.
-            if (eng::Draw::DrawSceneIfChanged()) frontend->Present();
+            const bool drew = eng::Draw::DrawSceneIfChanged();
+            if (drew) frontend->Present();
             if (frame == 0) eng::LaunchTimes::Mark("first frame shown");
+            // The bot and a script act every frame; a player's window waits while nothing changes.
+            idle.NoteFrame(drew || bot || script ? eng::FrameDrew::Something : eng::FrameDrew::Nothing, eng::Input::PointerHeld());
         }
+        waited = 0;
         if (!o.headless) {
             auto target = last + std::chrono::microseconds(16'000);
             std::this_thread::sleep_until(target);
+            if (const double wait = frontend ? idle.SecondsToWait(eng::SecondsUntilSceneWork()) : 0; wait > 0) {
+                frontend->WaitForEvent(wait);
+                waited = static_cast<float>(wait);
+            }
         }
     }
     ShowWhetherWritesFail(failingShown);
