@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace eng {
 namespace {
@@ -23,18 +24,35 @@ struct WorldItem {
 };
 
 // Walks the active world in tree order; an object with a canvas starts an interface tree, drawn later.
-void CollectWorld(GameObject* g, std::vector<WorldItem>& items) {
+void CollectWorldDrawers(GameObject* g, std::vector<const Component*>& drawers) {
     if (!g->activeSelf() || g->GetComponent<Canvas>()) return;
     for (const auto& c : g->components()) {
         if (c->IsDestroyed() || !c->enabled()) continue;
-        int sequence = static_cast<int>(items.size());
-        if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
+        if (dynamic_cast<const SpriteRenderer*>(c.get()) || dynamic_cast<const ParticleBurst*>(c.get())) drawers.push_back(c.get());
+    }
+    for (int i = 0; i < g->childCount(); ++i) CollectWorldDrawers(g->GetChild(i), drawers);
+}
+
+// The world's sprites and bursts that are drawn this frame. Which components could draw, and in what tree
+// order, changes only with the scene's structure, so the walk (a cast of every component of the world) is
+// made again only then; their colour, whether they play, their order and depth are read every frame.
+void CollectWorld(Scene& scene, std::vector<WorldItem>& items) {
+    static std::uint64_t walkedVersion = 0;
+    static std::vector<const Component*> drawers;
+    if (walkedVersion != scene.structureVersion()) {
+        drawers.clear();
+        for (int i = 0; i < scene.rootCount(); ++i) CollectWorldDrawers(scene.GetRoot(i), drawers);
+        walkedVersion = scene.structureVersion();
+    }
+    for (const Component* c : drawers) {
+        const int sequence = static_cast<int>(items.size());
+        const GameObject* g = c->gameObject();
+        if (auto* s = dynamic_cast<const SpriteRenderer*>(c)) {
             if (s->color.a > 0) items.push_back({s->sortingOrder, g->position().z, sequence, s, nullptr});
-        } else if (auto* b = dynamic_cast<const ParticleBurst*>(c.get())) {
-            if (b->isPlaying()) items.push_back({b->sortingOrder, g->position().z, sequence, nullptr, b});
+        } else if (auto* b = static_cast<const ParticleBurst*>(c); b->isPlaying()) {
+            items.push_back({b->sortingOrder, g->position().z, sequence, nullptr, b});
         }
     }
-    for (int i = 0; i < g->childCount(); ++i) CollectWorld(g->GetChild(i), items);
 }
 
 void DrawSpriteRenderer(Renderer2D& r, const Affine2& worldToScreen, const SpriteRenderer& s) {
@@ -171,8 +189,7 @@ void DrawSceneTo(Renderer2D* r) {
     const Camera* camera = Camera::Main();
     r->BeginFrame(camera ? camera->backgroundColor : Color::Black());
     std::vector<WorldItem> items;
-    Scene& scene = Scene::Current();
-    for (int i = 0; i < scene.rootCount(); ++i) CollectWorld(scene.GetRoot(i), items);
+    CollectWorld(Scene::Current(), items);
     DrawWorld(*r, camera, items);
     std::vector<Canvas*> canvases;
     UI::CanvasesInDrawOrder(canvases);
