@@ -11,7 +11,7 @@ enum class FrameDrew { Nothing, Something };
 class IdleWait {
 public:
     static constexpr int kQuietFramesBeforeWaiting = 30;  // half a second at 60 frames a second
-    static constexpr double kLongestWait = 0.25;
+    static constexpr double kLongestWait = 0.5;
 
     // After every frame: whether it drew anything new, and whether a press is held (a held press is looked
     // at every frame, so that a drag follows the finger and a lost release is noticed).
