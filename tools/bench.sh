@@ -190,25 +190,43 @@ SCRIPT
     row "window launch to first frame (Xvfb)" "$(median <"$scratch/wgame")" "SDL window frame" "$(median <"$scratch/wref")" ms "<= 1.5x"
     row "window launch to exit, --frames 1" "$(median <"$scratch/wgame_exit")" "SDL window frame" "$(median <"$scratch/wref_exit")" ms "-"
 
-    # Idle in a window: the processor time of ten seconds without input, from /proc/PID/stat. The player is
-    # past the first game's tutorial (whose hand moves all the time) and the loading screen has ended.
+    # Idle in a window: the processor time of ten seconds without input, all threads, from each thread's
+    # schedstat (nanoseconds; the ticks of /proc/PID/stat are too coarse for a tenth of a percent). The
+    # player is past the first game's tutorial (whose hand moves all the time) and the loading screen has
+    # ended. Beside it, the same window's two floors: a loop that reads its events sixty times a second and
+    # one that sleeps in SDL's wait. The loading screen is measured over five of its seconds.
+    idle_loop=$build/bench/sdl_idle_loop
     cat >"$scratch/idle.sh" <<SCRIPT
 #!/usr/bin/env bash
+# The share of one core a program took over \$2 seconds, starting \$1 seconds after its launch.
+share() {
+    local settle=\$1 span=\$2; shift 2
+    "\$@" >/dev/null 2>&1 &
+    local pid=\$! a b
+    sleep "\$settle"
+    cpu() { local t=0 f s; for f in /proc/\$pid/task/*/schedstat; do read -r s _ <"\$f" && t=\$((t + s)); done; echo \$t; }
+    a=\$(cpu); sleep "\$span"; b=\$(cpu)
+    kill \$pid; wait \$pid 2>/dev/null
+    awk -v a="\$a" -v b="\$b" -v s="\$span" 'BEGIN { printf "%.3f\\n", (b - a) / 1e9 / s * 100 }'
+}
 # Past the first game's tutorial (the loading screen alone lasts some 1,000 frames), on a board where no
 # hint moves: a stuck piece's hint hand, for one, is drawn every frame, and that is animation, not idle.
 "$build/coral" --headless --autoplay --frames 1800 --data-dir "$scratch/idata" >/dev/null 2>&1
-"$build/coral" --data-dir "$scratch/idata" >/dev/null 2>&1 &
-game=\$!
-sleep 20  # past the launch and the loading screen, some 16 s in a window
-read -r -a a </proc/\$game/stat
-sleep 10
-read -r -a b </proc/\$game/stat
-kill \$game
-echo \$(( (b[13] + b[14]) - (a[13] + a[14]) ))
+for ((i = 0; i < ${BENCH_IDLE_RUNS:-3}; i++)); do  # interleaved, so all meet the same load
+    share 20 10 "$build/coral" --data-dir "$scratch/idata" >>"$scratch/idle_game"
+    share 3 5 "$build/coral" --data-dir "$scratch/idata" >>"$scratch/idle_loading"
+    if [[ -x $idle_loop ]]; then
+        share 2 10 "$idle_loop" --poll >>"$scratch/idle_poll"
+        share 2 10 "$idle_loop" --wait >>"$scratch/idle_wait"
+    fi
+done
 SCRIPT
-    ticks=$(tools/with_display.sh bash "$scratch/idle.sh" 2>/dev/null | tail -1)
-    hz=$(getconf CLK_TCK)
-    row "idle window, share of one core" "$(awk -v t="$ticks" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 10 }')" "limit" 2 "%" "< 2 %"
+    : >"$scratch/idle_game"; : >"$scratch/idle_loading"; : >"$scratch/idle_poll"; : >"$scratch/idle_wait"
+    tools/with_display.sh bash "$scratch/idle.sh" >/dev/null 2>&1 || true
+    poll=$(median <"$scratch/idle_poll")
+    row "idle window, share of one core" "$(median <"$scratch/idle_game")" "SDL loop polling at 60 Hz" "$poll" "%" "<= 0.05 % (nothing animated)"
+    row "idle window, share of one core" "$(median <"$scratch/idle_game")" "SDL loop waiting for events" "$(median <"$scratch/idle_wait")" "%" "-"
+    row "loading screen, share of one core" "$(median <"$scratch/idle_loading")" "SDL loop polling at 60 Hz" "$poll" "%" "<= 5 %"
 fi
 
 # Peak resident memory of a headless run against the least SDL offscreen program.
