@@ -112,19 +112,25 @@ echo
 printf '%-40s %12s %-30s %12s %9s  %s\n' "figure" "game" "reference" "ref" "ratio" "target"
 printf '%-40s %12s %-30s %12s %9s  %s\n' "------" "----" "---------" "---" "-----" "------"
 
-# The board's rules against a bare 128-bit bitboard.
+# The board's rules against a bare 128-bit bitboard: the fit check against one that tests every anchor at
+# once with shifts and ANDs (the floor of a fit check, not a loop over the anchors), a placement with its
+# clearing against the same on the bare word.
 rules=$build/bench/bench_grid_rules
 scene=$build/bench/bench_play_steps
 if [[ -x $rules ]]; then
     for fill in 0 50 80; do
-        ref=$(gbench_us "$rules" "BM_TrayFitCheckBareReference/$fill")
-        row "tray fit check, rule, ${fill}% full" "$(gbench_us "$rules" "BM_TrayFitCheckBits/$fill")" "bare bitboard" "$ref" us "< 1 us"
+        ref=$(gbench_us "$rules" "BM_TrayFitCheckAllAnchorsFloor/$fill")
+        row "tray fit check, rule, ${fill}% full" "$(gbench_us "$rules" "BM_TrayFitCheckBits/$fill")" "all anchors at once" "$ref" us "<= 2x"
         [[ -x $scene ]] && row "tray fit check, scene, ${fill}% full" \
-            "$(gbench_us "$scene" "BM_FitCheckFullTray/$fill/manual_time")" "bare bitboard" "$ref" us "< 1 us"
+            "$(gbench_us "$scene" "BM_FitCheckFullTray/$fill/manual_time")" "all anchors at once" "$ref" us "<= 2x"
     done
     for lines in 0 4; do
         row "line search, $lines full lines" "$(gbench_us "$rules" "BM_FullLinesBits/$lines")" "bare bitboard" \
             "$(gbench_us "$rules" "BM_FullLinesBareReference/$lines")" us "< 0.1 us"
+    done
+    for lines in 1 4; do
+        row "place and clear, rule, $lines lines" "$(gbench_us "$rules" "BM_PlaceAndClearRule/$lines")" "bare place and clear" \
+            "$(gbench_us "$rules" "BM_PlaceAndClearBareReference/$lines")" us "-"
     done
 fi
 
