@@ -235,15 +235,21 @@ SCRIPT
     row "loading screen, share of one core" "$(median <"$scratch/idle_loading")" "SDL loop polling at 60 Hz" "$poll" "%" "<= 5 %"
 fi
 
-# Peak resident memory of a headless run against the least SDL offscreen program.
+# Peak resident memory of a headless run against the least program on the same ground: SDL started, an
+# SQLite store opened and written, one font loaded (the offscreen frame program's peak is mostly a frame
+# buffer the headless game never makes, so it is shown only beside).
+store_font=$build/bench/sdl_store_and_font
 if [[ -x /usr/bin/time ]]; then
     peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
-    : >"$scratch/mgame"; : >"$scratch/mref"
+    : >"$scratch/mgame"; : >"$scratch/mref"; : >"$scratch/mstore"
     for ((i = 0; i < 3; i++)); do
-        rm -rf "$scratch/mdata"
+        rm -rf "$scratch/mdata" "$scratch/mstoredata"
+        mkdir -p "$scratch/mstoredata"
         peak "$build/coral" --headless --frames 600 --autoplay --data-dir "$scratch/mdata" >>"$scratch/mgame"
+        [[ -x $store_font ]] && peak "$store_font" "$scratch/mstoredata" >>"$scratch/mstore"
         [[ -x $offscreen ]] && peak "$offscreen" >>"$scratch/mref"
     done
-    row "headless peak memory (600 frames)" "$(median <"$scratch/mgame" | awk '{ printf "%.1f", $1 / 1024 }')" \
-        "SDL offscreen frame" "$(median <"$scratch/mref" | awk '{ printf "%.1f", $1 / 1024 }')" MB "< 24 MB"
+    mb() { median | awk '{ printf "%.1f", $1 / 1024 }'; }
+    row "headless peak memory (600 frames)" "$(mb <"$scratch/mgame")" "SDL + SQLite store + one font" "$(mb <"$scratch/mstore")" MB "<= 1.5x"
+    row "headless peak memory (600 frames)" "$(mb <"$scratch/mgame")" "SDL offscreen frame" "$(mb <"$scratch/mref")" MB "-"
 fi
