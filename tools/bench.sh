@@ -145,7 +145,20 @@ figure() {
 }
 placements=$(awk 'NR == 1 { for (i = 1; i <= NF; i++) if ($i ~ /^placements/) print $(i - 1) }' "$scratch/bench.txt")
 row "store transactions per saving frame" "$(figure "store transactions in a step")" "one per step" 1 "" "<= 1"
-row "store transactions per placement" "$(figure "store transactions")" "-" "" "" "-"
+row "store transactions per placement" "$(figure "store transactions")" "one per placement" 1 "" "<= 1"
+# The disk syncs a placement costs. The store commits without syncing (WAL, synchronous=NORMAL) and its
+# checkpoint, at most every 2 seconds of writing, syncs twice; SQLite's default (synchronous=FULL) syncs
+# the log at every commit, one per transaction. Counted with strace over a headless autoplay, which plays
+# faster than a player, so the checkpoints per placement are fewer than in a window: the count of 2-second
+# checkpoints in real play is at most 2 syncs per 2 seconds however many placements they hold.
+if command -v strace >/dev/null; then
+    rm -rf "$scratch/sdata"
+    sync_placements=$(strace -f -c -e trace=fsync,fdatasync -o "$scratch/strace.txt" "$build/coral" --headless --autoplay \
+        --frames 6000 --dump-state --data-dir "$scratch/sdata" 2>/dev/null | sed -n 's/.*"placements": *\([0-9]*\).*/\1/p' | head -1)
+    syncs=$(awk '$NF == "fdatasync" || $NF == "fsync" { n += $4 } END { print n + 0 }' "$scratch/strace.txt")
+    row "disk syncs per placement (headless)" "$(awk -v s="$syncs" -v p="${sync_placements:-0}" 'BEGIN { printf "%.2f", (p > 0 ? s / p : 0) }')" \
+        "SQLite default: one a commit" "$(figure "store transactions")" "" "-"
+fi
 row "written to disk per placement" "$(figure "written to disk (write_bytes)")" "20 KB" 20480 "B" "<= 20 KB"
 row "handed to write() per placement" "$(figure "written (wchar)")" "20 KB" 20480 "B" "-"
 memset_us=""
