@@ -206,6 +206,7 @@ struct ShownFrame {
     FrameRecord shown, next;
     bool valid = false;  // shown is what the screen holds
     std::vector<Rect> unsettled;
+    long long pixelsDrawn = 0;
 };
 ShownFrame& Shown() {
     static ShownFrame frame;
@@ -238,6 +239,7 @@ bool DrawSceneIfChanged() {
         // What the last frame drew on the fly is drawn again, as a whole redraw would now draw it.
         damage.Add(frame.unsettled, w, h);
     }
+    frame.pixelsDrawn = 0;
     if (damage.kind == FrameDamage::Kind::None) {
         r->SkipFrame();
         return false;
@@ -259,6 +261,11 @@ bool DrawSceneIfChanged() {
         if (pass == 0) frame.next.Replay(*r);
         else frame.next.ReplayIn(*r, {PixelBox{0, 0, w, h}}, FrameRecord::Pass::Again);
     }
+    if (damage.kind == FrameDamage::Kind::Whole) {
+        frame.pixelsDrawn = static_cast<long long>(w) * h;
+    } else {
+        for (const PixelBox& area : damage.areas) frame.pixelsDrawn += area.Area();
+    }
     frame.unsettled.clear();
     r->TakeUnsettled(frame.unsettled);
     std::swap(frame.shown, frame.next);
@@ -267,6 +274,7 @@ bool DrawSceneIfChanged() {
 }
 
 void ForgetShownFrame() { Shown().valid = false; }
+long long PixelsLastDrawn() { return Shown().pixelsDrawn; }
 }  // namespace Draw
 
 }  // namespace eng

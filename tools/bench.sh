@@ -171,6 +171,11 @@ draw_row() {  # figure, label in the game's table, target
     [[ -n $ms ]] && row "$1" "$(awk -v m="$ms" 'BEGIN { printf "%.0f", m * 1000 }')" "memset of one frame" "$memset_us" us "$3"
 }
 draw_row "draw a changed frame 1080x2340" "draw a changed frame (software)" "< 1500 us"
+# The same frames against a copy of just the pixels each of them drew, timed in the game's own run.
+changed_ms=$(figure "draw a changed frame (software)")
+copied_ms=$(figure "memcpy of a changed frame's pixels")
+[[ -n $changed_ms && -n $copied_ms ]] && row "draw a changed frame 1080x2340" "$(awk -v m="$changed_ms" 'BEGIN { printf "%.0f", m * 1000 }')" \
+    "memcpy of the pixels it drew" "$(awk -v m="$copied_ms" 'BEGIN { printf "%.1f", m * 1000 }')" us "-"
 draw_row "draw a frame of a drag 1080x2340" "draw a frame of a drag (software)" "-"
 draw_row "draw a whole frame 1080x2340" "draw a whole frame (software)" "-"
 
