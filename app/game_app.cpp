@@ -4,6 +4,7 @@
 #include "app/bench.h"
 #include "app/contact_sheet.h"
 #include "app/first_frame_paint.h"
+#include "app/frame_intervals.h"
 #include "app/play_driver.h"
 #include "app/script_runner.h"
 #include "app/state_dump.h"
@@ -349,6 +350,8 @@ int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<Scri
     bool failingShown = false;
     eng::IdleWait idle;
     float waited = 0;  // seconds the last frame's end waited for input
+    std::optional<FrameIntervals> intervals;
+    if (frontend && !o.headless && FrameIntervals::Wanted()) intervals.emplace();
     for (long long frame = 0; (!o.frames || frame < *o.frames) && g_stopSignal == 0; ++frame) {
         ShowWhetherWritesFail(failingShown);
         if (frontend) {
@@ -395,6 +398,10 @@ int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<Scri
             const bool drew = eng::Draw::DrawSceneIfChanged();
             if (drew) frontend->Present();
             if (frame == 0) eng::LaunchTimes::Mark("first frame shown");
+            if (intervals) {
+                const eng::Draw::ShownDrawings shows = eng::Draw::CountShownDrawings();
+                intervals->Frame(shows.count, shows.pixels);
+            }
             // The bot and a script act every frame; a player's window waits while nothing changes.
             idle.NoteFrame(drew || bot || script ? eng::FrameDrew::Something : eng::FrameDrew::Nothing, eng::Input::PointerHeld());
         }
@@ -409,6 +416,7 @@ int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<Scri
         }
     }
     ShowWhetherWritesFail(failingShown);
+    if (intervals) std::fprintf(stderr, "coral: %s\n", intervals->Summary().c_str());
     if (const int stopSignal = g_stopSignal; stopSignal != 0) {
         eng::Log::Info("Stopped by signal " + std::to_string(stopSignal) + "; leaving through the usual exit steps");
         return 128 + stopSignal;

@@ -275,6 +275,11 @@ bool DrawSceneIfChanged() {
 
 void ForgetShownFrame() { Shown().valid = false; }
 long long PixelsLastDrawn() { return Shown().pixelsDrawn; }
+ShownDrawings CountShownDrawings() {
+    if (!Shown().valid) return {};
+    const FrameRecord::Drawings d = Shown().shown.CountDrawings();
+    return {d.count, d.pixels};
+}
 }  // namespace Draw
 
 }  // namespace eng

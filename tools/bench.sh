@@ -253,6 +253,32 @@ SCRIPT
     row "loading screen, share of one core" "$(median <"$scratch/idle_loading")" "SDL loop polling at 60 Hz" "$poll" "%" "<= 5 %"
 fi
 
+# Frame intervals in a window: the game's autoplay (ten minutes by default) and, on the same display at the
+# same time, a reference SDL program drawing each frame as many textured quads as the game's frames show,
+# of the same area (both taken from a short run before). A frame more than 17.5 ms after the one before
+# missed a refresh; the game's share of them against the reference's, and its frames over 33 ms.
+quads=$build/bench/sdl_quads_loop
+if [[ -x $quads ]] && command -v Xvfb >/dev/null; then
+    interval_frames=${BENCH_INTERVAL_FRAMES:-36000}
+    cat >"$scratch/intervals.sh" <<SCRIPT
+#!/usr/bin/env bash
+"$build/coral" --headless --autoplay --frames 1800 --data-dir "$scratch/fdata" >/dev/null 2>&1
+cp -r "$scratch/fdata" "$scratch/fdata2"
+CORAL_FRAME_INTERVALS=1 "$build/coral" --autoplay --frames 1200 --data-dir "$scratch/fdata2" 2>&1 >/dev/null | grep "frame intervals" >"$scratch/fshape"
+read -r drawings pixels < <(sed -n 's/.*; \([0-9]*\) drawings of \([0-9]*\) pixels.*/\1 \2/p' "$scratch/fshape")
+"$quads" "\${drawings:-100}" "\${pixels:-500000}" \$(( $interval_frames / 60 + 20 )) >"$scratch/fref" &
+CORAL_FRAME_INTERVALS=1 "$build/coral" --autoplay --frames $interval_frames --data-dir "$scratch/fdata" 2>&1 >/dev/null | grep "frame intervals" >"$scratch/fgame"
+wait
+SCRIPT
+    tools/with_display.sh bash "$scratch/intervals.sh" >/dev/null 2>&1 || true
+    # "N frames, M more than 17.5 ms apart, K more than 33 ms": the share of missed refreshes, in percent.
+    missed_share() { sed -n 's/.*: \([0-9]*\) frames, \([0-9]*\) more than 17.5.*/\2 \1/p' "$1" | awk '{ printf "%.2f", ($2 > 0 ? 100 * $1 / $2 : 0) }'; }
+    over33() { sed -n 's/.* \([0-9]*\) more than 33 ms.*/\1/p' "$1"; }
+    row "window frames > 17.5 ms apart (autoplay)" "$(missed_share "$scratch/fgame")" "SDL quads, same count and area" \
+        "$(missed_share "$scratch/fref")" "%" "<= 1.2x"
+    row "window frames > 33 ms apart (autoplay)" "$(over33 "$scratch/fgame")" "SDL quads, same count and area" "$(over33 "$scratch/fref")" "" "none but the first"
+fi
+
 # Peak resident memory of a headless run against the least program on the same ground: SDL started, an
 # SQLite store opened and written, one font loaded (the offscreen frame program's peak is mostly a frame
 # buffer the headless game never makes, so it is shown only beside).

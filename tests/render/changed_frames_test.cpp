@@ -41,5 +41,8 @@ TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItWouldDifferFromTheShownOne) {
         if (step.draws && g->activeSelf()) {
             EXPECT_EQ(drawn.quads.size(), 1u);
         }
+        // What the screen shows, drawn anew this frame or kept from before: the one sprite while it is active.
+        EXPECT_EQ(Draw::CountShownDrawings().count, g->activeSelf() ? 1 : 0);
+        EXPECT_EQ(Draw::CountShownDrawings().pixels > 0, g->activeSelf());
     }
 }
