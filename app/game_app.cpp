@@ -350,6 +350,7 @@ int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<Scri
     bool failingShown = false;
     eng::IdleWait idle;
     float waited = 0;  // seconds the last frame's end waited for input
+    PaintAhead paintAhead;  // ends with the loop, before the scene is cleared
     std::optional<FrameIntervals> intervals;
     if (frontend && !o.headless && FrameIntervals::Wanted()) intervals.emplace();
     for (long long frame = 0; (!o.frames || frame < *o.frames) && g_stopSignal == 0; ++frame) {
@@ -398,6 +399,7 @@ int PlayFrames(const CommandLine& o, eng::Frontend* frontend, std::optional<Scri
             const bool drew = eng::Draw::DrawSceneIfChanged();
             if (drew) frontend->Present();
             if (frame == 0) eng::LaunchTimes::Mark("first frame shown");
+            if (frame == 0 && !o.headless) paintAhead.Start();
             if (intervals) {
                 const eng::Draw::ShownDrawings shows = eng::Draw::CountShownDrawings();
                 intervals->Frame(shows.count, shows.pixels);
