@@ -2,8 +2,8 @@
 // When a window may stop ticking. A frame that draws nothing new and leaves no work due is followed by
 // others like it; after a short run of them the loop waits for input or for the scene's next timed work
 // instead of running frames that change nothing. The wait is never longer than kLongestWait: a component
-// may change what it shows from its own Update on a clock (a countdown's seconds), and it is looked at at
-// least that often.
+// may change what it shows from its own Update once a worker's result is in (the music made, the store's
+// writes failing), which wakes nothing, and such results are looked at at least that often.
 namespace eng {
 
 enum class FrameDrew { Nothing, Something };
