@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -149,7 +151,8 @@ int RunBench(const CommandLine& o) {
     // Drawing, on frames of real play: the bot plays on, and every frame is drawn as the game draws it,
     // only where it changed (a dragged piece, a clearing's particles and score, a popup and its dimming);
     // frames that show nothing new are not drawn and not counted. Drags are counted apart as well.
-    std::vector<double> changed, dragged;
+    std::vector<double> changed, dragged, copied;
+    std::vector<long long> changedPixels;
     if (frontend) {
         eng::Draw::ForgetShownFrame();
         for (int i = 0; i < kDrawnPlayFrames; ++i) {
@@ -166,7 +169,18 @@ int RunBench(const CommandLine& o) {
             const double ms = ThreadMs() - t0;
             if (!drew) continue;
             changed.push_back(ms);
+            changedPixels.push_back(eng::Draw::PixelsLastDrawn());
             if (dragging) dragged.push_back(ms);
+        }
+        // The floor of each changed frame: a copy of as many 32-bit pixels as it drew, out of a frame the
+        // screen's size into another, timed here so that it meets the same machine as the drawing.
+        std::vector<std::uint32_t> from(static_cast<std::size_t>(o.width) * static_cast<std::size_t>(o.height), 0x336699ffu), to(from.size());
+        for (long long pixels : changedPixels) {
+            const std::size_t n = std::min(from.size(), static_cast<std::size_t>(pixels));
+            double t0 = ThreadMs();
+            std::memcpy(to.data(), from.data(), n * sizeof from[0]);
+            asm volatile("" : : "r"(to.data()) : "memory");  // the copy is done before the clock is read
+            copied.push_back(ThreadMs() - t0);
         }
         // The whole frame, as every frame was drawn before only changes were: the screen where play stopped.
         for (int i = 0; i < 300; ++i) {
@@ -178,7 +192,7 @@ int RunBench(const CommandLine& o) {
     }
     const long long slow = std::count_if(update.begin(), update.end(), [](double ms) { return ms > 16.7; });
     const Stats follow = Summarise(followUp), drawStats = Summarise(draw);
-    const Stats changedStats = Summarise(changed), draggedStats = Summarise(dragged);
+    const Stats changedStats = Summarise(changed), draggedStats = Summarise(dragged), copiedStats = Summarise(copied);
 
     std::printf("coral bench: %dx%d, seed %llu, %lld frames of autoplay, %d placements\n", o.width, o.height,
                 static_cast<unsigned long long>(o.seed.value_or(1)), frames, driver.placements());
@@ -187,6 +201,7 @@ int RunBench(const CommandLine& o) {
     std::printf("%-34s %7.3f ms %7.3f ms %7.3f ms\n", "placement follow-up (processor)", follow.median, follow.p99, follow.max);
     if (frontend) {
         std::printf("%-34s %7.3f ms %7.3f ms %7.3f ms\n", "draw a changed frame (software)", changedStats.median, changedStats.p99, changedStats.max);
+        std::printf("%-34s %7.3f ms %7.3f ms %7.3f ms\n", "memcpy of a changed frame's pixels", copiedStats.median, copiedStats.p99, copiedStats.max);
         std::printf("%-34s %7.3f ms %7.3f ms %7.3f ms\n", "draw a frame of a drag (software)", draggedStats.median, draggedStats.p99, draggedStats.max);
         std::printf("%-34s %7.3f ms %7.3f ms %7.3f ms\n", "draw a whole frame (software)", drawStats.median, drawStats.p99, drawStats.max);
         std::printf("%-34s %7.1f %% of the frames of play\n", "changed frames drawn",

@@ -4,6 +4,7 @@
 #include "app/bench.h"
 #include "app/contact_sheet.h"
 #include "app/first_frame_paint.h"
+#include "app/frame_intervals.h"
 #include "app/host_address.h"
 #include "app/play_driver.h"
 #include "app/script_runner.h"
@@ -23,6 +24,7 @@
 #include "platform/draw.h"
 #include "platform/frame.h"
 #include "platform/frontend.h"
+#include "platform/idle_wait.h"
 #include "platform/json.h"
 #include "platform/launch_times.h"
 #include "platform/main_loop.h"
@@ -387,6 +389,7 @@ public:
     FramePlayer(const CommandLine& o, eng::Frontend* frontend, std::optional<ScriptRunner>& script, PlayDriver& driver)
         : o_(o), frontend_(frontend), script_(script), driver_(driver), last_(clock::now()) {
         if (o.autoplay) bot_.emplace(o.seed.value_or(1));
+        if (frontend && !o.headless && FrameIntervals::Wanted()) intervals_.emplace();
     }
 
     // Plays one frame; false once the run is over, with its exit status in Status().
@@ -411,6 +414,7 @@ public:
                 ScriptRunner::Status st = script_->Step(driver_);
                 if (st == ScriptRunner::Status::Failed) {
                     std::fprintf(stderr, "coral: %s\n", script_->error().c_str());
+                    paintAhead_.Stop();
                     status_ = 1;
                     return false;
                 }
@@ -422,9 +426,10 @@ public:
             driver_.Feed();
             float dt = kFixedStep;
             if (!o_.headless) {
-                // The desktop follows the wall clock, but a stall (a dragged window) never jumps the game far.
+                // The desktop follows the wall clock, but a stall (a dragged window) never jumps the game far;
+                // a wait for input is time the game lived through.
                 auto now = clock::now();
-                dt = std::min(0.1f, std::chrono::duration<float>(now - last_).count());
+                dt = std::min(0.1f + waited_, std::chrono::duration<float>(now - last_).count());
                 last_ = now;
             }
             eng::RunFrame(dt);
@@ -439,14 +444,31 @@ public:
                     eng::LaunchTimes::Mark("first pictures painted");
                 }
                 // A frame that would draw what the screen already shows is neither drawn nor shown again.
-                if (eng::Draw::DrawSceneIfChanged()) frontend_->Present();
+                const bool drew = eng::Draw::DrawSceneIfChanged();
+                if (drew) frontend_->Present();
                 if (frame_ == 0) eng::LaunchTimes::Mark("first frame shown");
+                // Pictures the next seconds may show are painted on a worker; where workers run inline (a
+                // browser) that would be one long frame, so they are painted when first drawn there.
+                if (frame_ == 0 && !o_.headless && eng::kWorkers == eng::Workers::Threads) paintAhead_.Start();
+                if (intervals_) {
+                    const eng::Draw::ShownDrawings shows = eng::Draw::CountShownDrawings();
+                    intervals_->Frame(shows.count, shows.pixels);
+                }
+                // The bot and a script act every frame; a player's window waits while nothing changes.
+                idle_.NoteFrame(drew || bot_ || script_ ? eng::FrameDrew::Something : eng::FrameDrew::Nothing,
+                                eng::Input::PointerHeld());
             }
         }
         ++frame_;
+        waited_ = 0;
         // A browser calls the next frame at its display's refresh; everywhere else the loop waits for it.
-        if (!o_.headless && eng::kFramePacing == eng::FramePacing::ByTheGame)
+        if (!o_.headless && eng::kFramePacing == eng::FramePacing::ByTheGame) {
             std::this_thread::sleep_until(last_ + std::chrono::microseconds(16'000));
+            if (const double wait = frontend_ ? idle_.SecondsToWait(eng::SecondsUntilSceneWork()) : 0; wait > 0) {
+                frontend_->WaitForEvent(wait);
+                waited_ = static_cast<float>(wait);
+            }
+        }
         return true;
     }
 
@@ -457,6 +479,12 @@ private:
 
     bool Over() {
         ShowWhetherWritesFail(failingShown_);
+        // Painting ahead ends with the frames, before the scene is cleared.
+        paintAhead_.Stop();
+        if (intervals_) {
+            std::fprintf(stderr, "coral: %s\n", intervals_->Summary().c_str());
+            intervals_.reset();
+        }
         if (const int stopSignal = g_stopSignal; stopSignal != 0) {
             eng::Log::Info("Stopped by signal " + std::to_string(stopSignal) + "; leaving through the usual exit steps");
             status_ = 128 + stopSignal;
@@ -475,6 +503,10 @@ private:
     std::optional<Autoplay> bot_;
     bool scriptDone_ = false;
     bool failingShown_ = false;  // the line saying that writes fail is on screen
+    eng::IdleWait idle_;
+    float waited_ = 0;  // seconds the last frame's end waited for input
+    PaintAhead paintAhead_;
+    std::optional<FrameIntervals> intervals_;
     long long frame_ = 0;
     int status_ = 0;
     clock::time_point last_;

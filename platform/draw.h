@@ -106,6 +106,14 @@ void DrawSceneOn(Renderer2D& renderer);
 // Draws the scene only when it would differ from the frame last drawn this way; true when it drew (and the
 // frame must be shown), false when the screen already holds exactly this frame.
 bool DrawSceneIfChanged();
+// The screen pixels the last frame DrawSceneIfChanged drew covered (its areas, or the whole screen); 0
+// when it drew nothing.
+long long PixelsLastDrawn();
+// The pictures and runs of text of the frame the screen shows, and the pixels they touch all told.
+struct ShownDrawings {
+    long long count = 0, pixels = 0;
+};
+ShownDrawings CountShownDrawings();
 // The screen no longer holds the last frame (the window was exposed or resized): the next one is drawn.
 void ForgetShownFrame();
 // Writes the renderer's last finished frame to a PNG file; false (with a log line) when there is none.

@@ -23,6 +23,16 @@ bool Same(const std::optional<Rect>& a, const std::optional<Rect>& b) {
 }
 }  // namespace
 
+FrameRecord::Drawings FrameRecord::CountDrawings() const {
+    Drawings d;
+    for (const Call& c : calls_) {
+        if (c.kind != Call::Kind::Quad && c.kind != Call::Kind::Text) continue;
+        ++d.count;
+        d.pixels += c.touches.Area();
+    }
+    return d;
+}
+
 void FrameRecord::Replay(Renderer2D& to) const {
     for (const Call& c : calls_) {
         switch (c.kind) {

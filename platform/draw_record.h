@@ -60,6 +60,12 @@ public:
     // The same drawing under the same clip.
     static bool SameCall(const Call& a, const Call& b);
     std::size_t size() const { return calls_.size(); }
+    // The pictures and runs of text the frame draws, and the screen pixels they touch all told (a pixel
+    // under two of them counts twice).
+    struct Drawings {
+        long long count = 0, pixels = 0;
+    };
+    Drawings CountDrawings() const;
     // Where this frame differs from `before` on a screen of the given size: every call that is in one list
     // and not matched in order in the other damages the pixels it touches. A different clear colour, an
     // unbounded change or damage over most of the screen makes the whole screen.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace eng {
 namespace {
@@ -23,18 +24,35 @@ struct WorldItem {
 };
 
 // Walks the active world in tree order; an object with a canvas starts an interface tree, drawn later.
-void CollectWorld(GameObject* g, std::vector<WorldItem>& items) {
+void CollectWorldDrawers(GameObject* g, std::vector<const Component*>& drawers) {
     if (!g->activeSelf() || g->GetComponent<Canvas>()) return;
     for (const auto& c : g->components()) {
         if (c->IsDestroyed() || !c->enabled()) continue;
-        int sequence = static_cast<int>(items.size());
-        if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
+        if (dynamic_cast<const SpriteRenderer*>(c.get()) || dynamic_cast<const ParticleBurst*>(c.get())) drawers.push_back(c.get());
+    }
+    for (int i = 0; i < g->childCount(); ++i) CollectWorldDrawers(g->GetChild(i), drawers);
+}
+
+// The world's sprites and bursts that are drawn this frame. Which components could draw, and in what tree
+// order, changes only with the scene's structure, so the walk (a cast of every component of the world) is
+// made again only then; their colour, whether they play, their order and depth are read every frame.
+void CollectWorld(Scene& scene, std::vector<WorldItem>& items) {
+    static std::uint64_t walkedVersion = 0;
+    static std::vector<const Component*> drawers;
+    if (walkedVersion != scene.structureVersion()) {
+        drawers.clear();
+        for (int i = 0; i < scene.rootCount(); ++i) CollectWorldDrawers(scene.GetRoot(i), drawers);
+        walkedVersion = scene.structureVersion();
+    }
+    for (const Component* c : drawers) {
+        const int sequence = static_cast<int>(items.size());
+        const GameObject* g = c->gameObject();
+        if (auto* s = dynamic_cast<const SpriteRenderer*>(c)) {
             if (s->color.a > 0) items.push_back({s->sortingOrder, g->position().z, sequence, s, nullptr});
-        } else if (auto* b = dynamic_cast<const ParticleBurst*>(c.get())) {
-            if (b->isPlaying()) items.push_back({b->sortingOrder, g->position().z, sequence, nullptr, b});
+        } else if (auto* b = static_cast<const ParticleBurst*>(c); b->isPlaying()) {
+            items.push_back({b->sortingOrder, g->position().z, sequence, nullptr, b});
         }
     }
-    for (int i = 0; i < g->childCount(); ++i) CollectWorld(g->GetChild(i), items);
 }
 
 void DrawSpriteRenderer(Renderer2D& r, const Affine2& worldToScreen, const SpriteRenderer& s) {
@@ -171,8 +189,7 @@ void DrawSceneTo(Renderer2D* r) {
     const Camera* camera = Camera::Main();
     r->BeginFrame(camera ? camera->backgroundColor : Color::Black());
     std::vector<WorldItem> items;
-    Scene& scene = Scene::Current();
-    for (int i = 0; i < scene.rootCount(); ++i) CollectWorld(scene.GetRoot(i), items);
+    CollectWorld(Scene::Current(), items);
     DrawWorld(*r, camera, items);
     std::vector<Canvas*> canvases;
     UI::CanvasesInDrawOrder(canvases);
@@ -189,6 +206,7 @@ struct ShownFrame {
     FrameRecord shown, next;
     bool valid = false;  // shown is what the screen holds
     std::vector<Rect> unsettled;
+    long long pixelsDrawn = 0;
 };
 ShownFrame& Shown() {
     static ShownFrame frame;
@@ -221,6 +239,7 @@ bool DrawSceneIfChanged() {
         // What the last frame drew on the fly is drawn again, as a whole redraw would now draw it.
         damage.Add(frame.unsettled, w, h);
     }
+    frame.pixelsDrawn = 0;
     if (damage.kind == FrameDamage::Kind::None) {
         r->SkipFrame();
         return false;
@@ -242,6 +261,11 @@ bool DrawSceneIfChanged() {
         if (pass == 0) frame.next.Replay(*r);
         else frame.next.ReplayIn(*r, {PixelBox{0, 0, w, h}}, FrameRecord::Pass::Again);
     }
+    if (damage.kind == FrameDamage::Kind::Whole) {
+        frame.pixelsDrawn = static_cast<long long>(w) * h;
+    } else {
+        for (const PixelBox& area : damage.areas) frame.pixelsDrawn += area.Area();
+    }
     frame.unsettled.clear();
     r->TakeUnsettled(frame.unsettled);
     std::swap(frame.shown, frame.next);
@@ -250,6 +274,12 @@ bool DrawSceneIfChanged() {
 }
 
 void ForgetShownFrame() { Shown().valid = false; }
+long long PixelsLastDrawn() { return Shown().pixelsDrawn; }
+ShownDrawings CountShownDrawings() {
+    if (!Shown().valid) return {};
+    const FrameRecord::Drawings d = Shown().shown.CountDrawings();
+    return {d.count, d.pixels};
+}
 }  // namespace Draw
 
 }  // namespace eng

@@ -29,6 +29,9 @@ public:
     virtual bool PumpEvents() = 0;
     // Shows the frame the scene drawer just drew.
     virtual void Present() = 0;
+    // Returns once an event is waiting for PumpEvents or the seconds have passed, whichever comes first. A
+    // front end whose host paces the frames itself (a browser's animation frames) returns at once.
+    virtual void WaitForEvent(double seconds) { (void)seconds; }
     // Focus lost or window minimised since the last call (the game pauses as for the host's pause).
     virtual bool TakeFocusChange(bool& focused) = 0;
 };

@@ -3,6 +3,7 @@
 #include "platform/time.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace eng {
@@ -280,6 +281,26 @@ void RunInvokes() {
     }
     --table.walkDepth;
     Compact(table.invokes);
+}
+
+TimedWork NextTimedWork() {
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    TimedWork next{kNone, kNone};
+    RoutineTable& table = Table();
+    for (const auto& e : table.entries) {
+        if (e->dead || !e->top) continue;
+        const Routine::promise_type& p = Leaf(e->top).promise();
+        switch (p.wait) {
+            case Routine::Wait::Seconds: next.gameSeconds = std::min(next.gameSeconds, std::max(0.0, p.resumeAt - Time::time())); break;
+            case Routine::Wait::RealSeconds:
+                next.realSeconds = std::min(next.realSeconds, std::max(0.0, p.resumeAt - Time::unscaledTime()));
+                break;
+            default: return {0, 0};  // a frame, the frame's end or a condition: looked at every frame
+        }
+    }
+    for (const auto& inv : table.invokes)
+        if (!inv->dead) next.gameSeconds = std::min(next.gameSeconds, std::max(0.0, inv->nextAt - Time::time()));
+    return next;
 }
 
 int RunningRoutineCount() {

@@ -19,4 +19,13 @@ void RunInvokes();
 
 int RunningRoutineCount();
 
+// When the routines and named calls next have work: seconds of game time and of real time until the soonest
+// timed wait ends (a routine waiting for a frame, the frame's end or a condition is due at once: 0), each
+// infinity when none waits on that clock.
+struct TimedWork {
+    double gameSeconds;
+    double realSeconds;
+};
+TimedWork NextTimedWork();
+
 }  // namespace eng::detail

@@ -8,6 +8,7 @@
 #include "platform/tween.h"
 
 #include <algorithm>
+#include <limits>
 #include <bit>
 #include <cstdint>
 
@@ -404,6 +405,13 @@ GameObject* Scene::Find(std::string_view name) const {
 }
 
 void Scene::Post(std::function<void()> call) { posted_.push_back(std::move(call)); }
+
+double Scene::GameSecondsUntilOwnWork() const {
+    if (!posted_.empty() || readyToStart_ > 0) return 0;
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const PendingDestroy& p : pendingDestroys_) soonest = std::min(soonest, std::max(0.0, p.atTime - Time::time()));
+    return soonest;
+}
 
 void Scene::RegisterComponent(Component* c) {
     if (!c || c->registered_) return;

@@ -400,6 +400,10 @@ public:
     // Runs a call at the start of the next frame (host messages, backend events).
     void Post(std::function<void()> call);
 
+    // Seconds of game time until the scene's own work of a later frame is due: 0 when the next frame has some
+    // (a posted call, a component to start), the time to the next delayed destruction, else infinity.
+    double GameSecondsUntilOwnWork() const;
+
     // One frame of dtSeconds of real time (scaled by the time scale for game time). The hooks let the frame
     // loop route input to the interface before Update and lay it out before the end of the frame.
     struct FrameHooks {

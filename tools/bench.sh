@@ -112,19 +112,25 @@ echo
 printf '%-40s %12s %-30s %12s %9s  %s\n' "figure" "game" "reference" "ref" "ratio" "target"
 printf '%-40s %12s %-30s %12s %9s  %s\n' "------" "----" "---------" "---" "-----" "------"
 
-# The board's rules against a bare 128-bit bitboard.
+# The board's rules against a bare 128-bit bitboard: the fit check against one that tests every anchor at
+# once with shifts and ANDs (the floor of a fit check, not a loop over the anchors), a placement with its
+# clearing against the same on the bare word.
 rules=$build/bench/bench_grid_rules
 scene=$build/bench/bench_play_steps
 if [[ -x $rules ]]; then
     for fill in 0 50 80; do
-        ref=$(gbench_us "$rules" "BM_TrayFitCheckBareReference/$fill")
-        row "tray fit check, rule, ${fill}% full" "$(gbench_us "$rules" "BM_TrayFitCheckBits/$fill")" "bare bitboard" "$ref" us "< 1 us"
+        ref=$(gbench_us "$rules" "BM_TrayFitCheckAllAnchorsFloor/$fill")
+        row "tray fit check, rule, ${fill}% full" "$(gbench_us "$rules" "BM_TrayFitCheckBits/$fill")" "all anchors at once" "$ref" us "<= 2x"
         [[ -x $scene ]] && row "tray fit check, scene, ${fill}% full" \
-            "$(gbench_us "$scene" "BM_FitCheckFullTray/$fill/manual_time")" "bare bitboard" "$ref" us "< 1 us"
+            "$(gbench_us "$scene" "BM_FitCheckFullTray/$fill/manual_time")" "all anchors at once" "$ref" us "<= 2x"
     done
     for lines in 0 4; do
         row "line search, $lines full lines" "$(gbench_us "$rules" "BM_FullLinesBits/$lines")" "bare bitboard" \
             "$(gbench_us "$rules" "BM_FullLinesBareReference/$lines")" us "< 0.1 us"
+    done
+    for lines in 1 4; do
+        row "place and clear, rule, $lines lines" "$(gbench_us "$rules" "BM_PlaceAndClearRule/$lines")" "bare place and clear" \
+            "$(gbench_us "$rules" "BM_PlaceAndClearBareReference/$lines")" us "-"
     done
 fi
 
@@ -139,7 +145,20 @@ figure() {
 }
 placements=$(awk 'NR == 1 { for (i = 1; i <= NF; i++) if ($i ~ /^placements/) print $(i - 1) }' "$scratch/bench.txt")
 row "store transactions per saving frame" "$(figure "store transactions in a step")" "one per step" 1 "" "<= 1"
-row "store transactions per placement" "$(figure "store transactions")" "-" "" "" "-"
+row "store transactions per placement" "$(figure "store transactions")" "one per placement" 1 "" "<= 1"
+# The disk syncs a placement costs. The store commits without syncing (WAL, synchronous=NORMAL) and its
+# checkpoint, at most every 2 seconds of writing, syncs twice; SQLite's default (synchronous=FULL) syncs
+# the log at every commit, one per transaction. Counted with strace over a headless autoplay, which plays
+# faster than a player, so the checkpoints per placement are fewer than in a window: the count of 2-second
+# checkpoints in real play is at most 2 syncs per 2 seconds however many placements they hold.
+if command -v strace >/dev/null; then
+    rm -rf "$scratch/sdata"
+    sync_placements=$(strace -f -c -e trace=fsync,fdatasync -o "$scratch/strace.txt" "$build/coral" --headless --autoplay \
+        --frames 6000 --dump-state --data-dir "$scratch/sdata" 2>/dev/null | sed -n 's/.*"placements": *\([0-9]*\).*/\1/p' | head -1)
+    syncs=$(awk '$NF == "fdatasync" || $NF == "fsync" { n += $4 } END { print n + 0 }' "$scratch/strace.txt")
+    row "disk syncs per placement (headless)" "$(awk -v s="$syncs" -v p="${sync_placements:-0}" 'BEGIN { printf "%.2f", (p > 0 ? s / p : 0) }')" \
+        "SQLite default: one a commit" "$(figure "store transactions")" "" "-"
+fi
 row "written to disk per placement" "$(figure "written to disk (write_bytes)")" "20 KB" 20480 "B" "<= 20 KB"
 row "handed to write() per placement" "$(figure "written (wchar)")" "20 KB" 20480 "B" "-"
 memset_us=""
@@ -152,6 +171,11 @@ draw_row() {  # figure, label in the game's table, target
     [[ -n $ms ]] && row "$1" "$(awk -v m="$ms" 'BEGIN { printf "%.0f", m * 1000 }')" "memset of one frame" "$memset_us" us "$3"
 }
 draw_row "draw a changed frame 1080x2340" "draw a changed frame (software)" "< 1500 us"
+# The same frames against a copy of just the pixels each of them drew, timed in the game's own run.
+changed_ms=$(figure "draw a changed frame (software)")
+copied_ms=$(figure "memcpy of a changed frame's pixels")
+[[ -n $changed_ms && -n $copied_ms ]] && row "draw a changed frame 1080x2340" "$(awk -v m="$changed_ms" 'BEGIN { printf "%.0f", m * 1000 }')" \
+    "memcpy of the pixels it drew" "$(awk -v m="$copied_ms" 'BEGIN { printf "%.1f", m * 1000 }')" us "-"
 draw_row "draw a frame of a drag 1080x2340" "draw a frame of a drag (software)" "-"
 draw_row "draw a whole frame 1080x2340" "draw a whole frame (software)" "-"
 
@@ -190,38 +214,88 @@ SCRIPT
     row "window launch to first frame (Xvfb)" "$(median <"$scratch/wgame")" "SDL window frame" "$(median <"$scratch/wref")" ms "<= 1.5x"
     row "window launch to exit, --frames 1" "$(median <"$scratch/wgame_exit")" "SDL window frame" "$(median <"$scratch/wref_exit")" ms "-"
 
-    # Idle in a window: the processor time of ten seconds without input, from /proc/PID/stat. The player is
-    # past the first game's tutorial (whose hand moves all the time) and the loading screen has ended.
+    # Idle in a window: the processor time of ten seconds without input, all threads, from each thread's
+    # schedstat (nanoseconds; the ticks of /proc/PID/stat are too coarse for a tenth of a percent). The
+    # player is past the first game's tutorial (whose hand moves all the time) and the loading screen has
+    # ended. Beside it, the same window's two floors: a loop that reads its events sixty times a second and
+    # one that sleeps in SDL's wait. The loading screen is measured over five of its seconds.
+    idle_loop=$build/bench/sdl_idle_loop
     cat >"$scratch/idle.sh" <<SCRIPT
 #!/usr/bin/env bash
+# The share of one core a program took over \$2 seconds, starting \$1 seconds after its launch.
+share() {
+    local settle=\$1 span=\$2; shift 2
+    "\$@" >/dev/null 2>&1 &
+    local pid=\$! a b
+    sleep "\$settle"
+    cpu() { local t=0 f s; for f in /proc/\$pid/task/*/schedstat; do read -r s _ <"\$f" && t=\$((t + s)); done; echo \$t; }
+    a=\$(cpu); sleep "\$span"; b=\$(cpu)
+    kill \$pid; wait \$pid 2>/dev/null
+    awk -v a="\$a" -v b="\$b" -v s="\$span" 'BEGIN { printf "%.3f\\n", (b - a) / 1e9 / s * 100 }'
+}
 # Past the first game's tutorial (the loading screen alone lasts some 1,000 frames), on a board where no
 # hint moves: a stuck piece's hint hand, for one, is drawn every frame, and that is animation, not idle.
 "$build/coral" --headless --autoplay --frames 1800 --data-dir "$scratch/idata" >/dev/null 2>&1
-"$build/coral" --data-dir "$scratch/idata" >/dev/null 2>&1 &
-game=\$!
-sleep 20  # past the launch and the loading screen, some 16 s in a window
-read -r -a a </proc/\$game/stat
-sleep 10
-read -r -a b </proc/\$game/stat
-kill \$game
-echo \$(( (b[13] + b[14]) - (a[13] + a[14]) ))
+for ((i = 0; i < ${BENCH_IDLE_RUNS:-3}; i++)); do  # interleaved, so all meet the same load
+    share 20 10 "$build/coral" --data-dir "$scratch/idata" >>"$scratch/idle_game"
+    share 3 5 "$build/coral" --data-dir "$scratch/idata" >>"$scratch/idle_loading"
+    if [[ -x $idle_loop ]]; then
+        share 2 10 "$idle_loop" --poll >>"$scratch/idle_poll"
+        share 2 10 "$idle_loop" --wait >>"$scratch/idle_wait"
+    fi
+done
 SCRIPT
-    ticks=$(tools/with_display.sh bash "$scratch/idle.sh" 2>/dev/null | tail -1)
-    hz=$(getconf CLK_TCK)
-    row "idle window, share of one core" "$(awk -v t="$ticks" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 10 }')" "limit" 2 "%" "< 2 %"
+    : >"$scratch/idle_game"; : >"$scratch/idle_loading"; : >"$scratch/idle_poll"; : >"$scratch/idle_wait"
+    tools/with_display.sh bash "$scratch/idle.sh" >/dev/null 2>&1 || true
+    poll=$(median <"$scratch/idle_poll")
+    row "idle window, share of one core" "$(median <"$scratch/idle_game")" "SDL loop polling at 60 Hz" "$poll" "%" "<= 0.05 % (nothing animated)"
+    row "idle window, share of one core" "$(median <"$scratch/idle_game")" "SDL loop waiting for events" "$(median <"$scratch/idle_wait")" "%" "-"
+    row "loading screen, share of one core" "$(median <"$scratch/idle_loading")" "SDL loop polling at 60 Hz" "$poll" "%" "<= 5 %"
 fi
 
-# Peak resident memory of a headless run against the least SDL offscreen program.
+# Frame intervals in a window: the game's autoplay (ten minutes by default) and, on the same display at the
+# same time, a reference SDL program drawing each frame as many textured quads as the game's frames show,
+# of the same area (both taken from a short run before). A frame more than 17.5 ms after the one before
+# missed a refresh; the game's share of them against the reference's, and its frames over 33 ms.
+quads=$build/bench/sdl_quads_loop
+if [[ -x $quads ]] && command -v Xvfb >/dev/null; then
+    interval_frames=${BENCH_INTERVAL_FRAMES:-36000}
+    cat >"$scratch/intervals.sh" <<SCRIPT
+#!/usr/bin/env bash
+"$build/coral" --headless --autoplay --frames 1800 --data-dir "$scratch/fdata" >/dev/null 2>&1
+cp -r "$scratch/fdata" "$scratch/fdata2"
+CORAL_FRAME_INTERVALS=1 "$build/coral" --autoplay --frames 1200 --data-dir "$scratch/fdata2" 2>&1 >/dev/null | grep "frame intervals" >"$scratch/fshape"
+read -r drawings pixels < <(sed -n 's/.*; \([0-9]*\) drawings of \([0-9]*\) pixels.*/\1 \2/p' "$scratch/fshape")
+"$quads" "\${drawings:-100}" "\${pixels:-500000}" \$(( $interval_frames / 60 + 20 )) >"$scratch/fref" &
+CORAL_FRAME_INTERVALS=1 "$build/coral" --autoplay --frames $interval_frames --data-dir "$scratch/fdata" 2>&1 >/dev/null | grep "frame intervals" >"$scratch/fgame"
+wait
+SCRIPT
+    tools/with_display.sh bash "$scratch/intervals.sh" >/dev/null 2>&1 || true
+    # "N frames, M more than 17.5 ms apart, K more than 33 ms": the share of missed refreshes, in percent.
+    missed_share() { sed -n 's/.*: \([0-9]*\) frames, \([0-9]*\) more than 17.5.*/\2 \1/p' "$1" | awk '{ printf "%.2f", ($2 > 0 ? 100 * $1 / $2 : 0) }'; }
+    over33() { sed -n 's/.* \([0-9]*\) more than 33 ms.*/\1/p' "$1"; }
+    row "window frames > 17.5 ms apart (autoplay)" "$(missed_share "$scratch/fgame")" "SDL quads, same count and area" \
+        "$(missed_share "$scratch/fref")" "%" "<= 1.2x"
+    row "window frames > 33 ms apart (autoplay)" "$(over33 "$scratch/fgame")" "SDL quads, same count and area" "$(over33 "$scratch/fref")" "" "none but the first"
+fi
+
+# Peak resident memory of a headless run against the least program on the same ground: SDL started, an
+# SQLite store opened and written, one font loaded (the offscreen frame program's peak is mostly a frame
+# buffer the headless game never makes, so it is shown only beside).
+store_font=$build/bench/sdl_store_and_font
 if [[ -x /usr/bin/time ]]; then
     peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
-    : >"$scratch/mgame"; : >"$scratch/mref"
+    : >"$scratch/mgame"; : >"$scratch/mref"; : >"$scratch/mstore"
     for ((i = 0; i < 3; i++)); do
-        rm -rf "$scratch/mdata"
+        rm -rf "$scratch/mdata" "$scratch/mstoredata"
+        mkdir -p "$scratch/mstoredata"
         peak "$build/coral" --headless --frames 600 --autoplay --data-dir "$scratch/mdata" >>"$scratch/mgame"
+        [[ -x $store_font ]] && peak "$store_font" "$scratch/mstoredata" >>"$scratch/mstore"
         [[ -x $offscreen ]] && peak "$offscreen" >>"$scratch/mref"
     done
-    row "headless peak memory (600 frames)" "$(median <"$scratch/mgame" | awk '{ printf "%.1f", $1 / 1024 }')" \
-        "SDL offscreen frame" "$(median <"$scratch/mref" | awk '{ printf "%.1f", $1 / 1024 }')" MB "< 24 MB"
+    mb() { median | awk '{ printf "%.1f", $1 / 1024 }'; }
+    row "headless peak memory (600 frames)" "$(mb <"$scratch/mgame")" "SDL + SQLite store + one font" "$(mb <"$scratch/mstore")" MB "<= 1.5x"
+    row "headless peak memory (600 frames)" "$(mb <"$scratch/mgame")" "SDL offscreen frame" "$(mb <"$scratch/mref")" MB "-"
 fi
 
 # The web page (tools/web.sh build): what a browser transfers, its first frame against the least SDL page

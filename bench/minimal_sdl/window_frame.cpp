@@ -3,6 +3,8 @@
 // The launch benchmark times the game's first frame in a window against this: a launcher that sets
 // CORAL_LAUNCHED_AT (wall-clock microseconds at its start) is told when the frame was shown, as the game's
 // launch times tell it ("first frame shown at <ms> ms").
+#include "game_window.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -11,23 +13,9 @@
 #include <cstdlib>
 
 int main(int, char**) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
-        return 1;
-    }
-    // The game's portrait shape at the share of the display's height the game takes.
-    SDL_Rect usable{0, 0, 1080, 2340};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    const float fit = std::min(usable.h * 0.9f / 2340, usable.w * 0.9f / 1080);
-    SDL_Window* window = SDL_CreateWindow("first frame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(1080 * fit),
-                                          static_cast<int>(2340 * fit), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE) : nullptr;
-    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
-        return 1;
-    }
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = OpenGameShapedWindow("first frame", window);
+    if (!renderer) return 1;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
     }

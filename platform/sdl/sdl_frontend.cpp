@@ -85,6 +85,12 @@ public:
         audioLetOpen_ = true;
     }
 
+    void WaitForEvent(double seconds) override {
+        if (!window_ || !(seconds > 0)) return;
+        // The event stays queued for PumpEvents; SDL's wait wakes at once for one.
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::min(seconds, 60.0) * 1000)));
+    }
+
     bool TakeFocusChange(bool& focused) override {
         bool now = hasFocus_ && !minimised_;
         if (now == reportedFocus_) return false;

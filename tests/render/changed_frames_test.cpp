@@ -36,8 +36,13 @@ TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItWouldDifferFromTheShownOne) {
         // What was drawn is the whole frame, or nothing at all.
         EXPECT_EQ(drawn.frames, step.draws ? 1 : 0);
         EXPECT_EQ(drawn.clears.size(), step.draws ? 1u : 0u);
+        // A renderer that keeps no pixels is drawn whole; a frame not drawn covered nothing.
+        EXPECT_EQ(Draw::PixelsLastDrawn(), step.draws ? static_cast<long long>(Screen::width()) * Screen::height() : 0);
         if (step.draws && g->activeSelf()) {
             EXPECT_EQ(drawn.quads.size(), 1u);
         }
+        // What the screen shows, drawn anew this frame or kept from before: the one sprite while it is active.
+        EXPECT_EQ(Draw::CountShownDrawings().count, g->activeSelf() ? 1 : 0);
+        EXPECT_EQ(Draw::CountShownDrawings().pixels > 0, g->activeSelf());
     }
 }

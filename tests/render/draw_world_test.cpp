@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace eng;
 
@@ -143,4 +144,62 @@ TEST_F(RenderTest, NothingOfTheWorldWithoutACamera) {
     EXPECT_TRUE(drawn.quads.empty());
     ASSERT_EQ(drawn.clears.size(), 1u);
     EXPECT_EQ(drawn.clears[0], Color::Black());
+}
+
+// What the world draws follows every frame's colours, orders, depths and bursts, and the tree's changes,
+// though the drawer remembers which components could draw between changes of the tree.
+TEST_F(RenderTest, WorldDrawingFollowsEachFramesLooksAndTheTreesChanges) {
+    MakeCamera(5);
+    SpritePtr block = MakeSprite("block", 10, 10);
+    auto add = [&](float red, GameObject* parent = nullptr) {
+        auto* s = CreateObject("sprite", parent)->AddComponent<SpriteRenderer>();
+        s->sprite = block;
+        s->color = {red, 1, 1, 1};
+        return s;
+    };
+    SpriteRenderer* first = add(0.1f);
+    SpriteRenderer* second = add(0.2f);
+    auto* burst = CreateObject("burst")->AddComponent<ParticleBurst>();
+    burst->count = 1;
+    burst->sortingOrder = 0;
+    burst->colorStart = burst->colorEnd = {0.5f, 1, 1, 1};
+    GameObject* later = nullptr;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::vector<float> reds;
+    };
+    const std::vector<Step> steps = {
+        {"as made", [] {}, {0.1f, 0.2f}},
+        {"the first made clear as the tree changes", [&] {
+             first->color.a = 0;
+             CreateObject("empty");
+         }, {0.2f}},
+        {"the first shown again", [&] { first->color.a = 1; }, {0.1f, 0.2f}},
+        {"the first sorted above", [&] { first->sortingOrder = 3; }, {0.2f, 0.1f}},
+        {"the second sorted higher still", [&] { second->sortingOrder = 4; }, {0.1f, 0.2f}},
+        {"the same order, the first nearer", [&] {
+             second->sortingOrder = 3;
+             second->gameObject()->SetLocalPosition({0, 0, 2});
+         }, {0.2f, 0.1f}},
+        {"a burst plays", [&] { burst->Play(); }, {0.5f, 0.2f, 0.1f}},
+        {"it plays as the tree changes", [&] { CreateObject("empty"); }, {0.5f, 0.2f, 0.1f}},
+        {"a sprite added", [&] { later = add(0.7f)->gameObject(); }, {0.5f, 0.7f, 0.2f, 0.1f}},
+        {"it is switched off", [&] { later->GetComponent<SpriteRenderer>()->SetEnabled(false); }, {0.5f, 0.2f, 0.1f}},
+        {"it is on again, then its object hidden", [&] {
+             later->GetComponent<SpriteRenderer>()->SetEnabled(true);
+             later->SetActive(false);
+         }, {0.5f, 0.2f, 0.1f}},
+        {"its object shown and moved under the first", [&] {
+             later->SetActive(true);
+             later->SetParent(first->gameObject());
+         }, {0.7f, 0.5f, 0.2f, 0.1f}},
+        {"the first destroyed with it", [&] { DestroyImmediate(first->gameObject()); }, {0.5f, 0.2f}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        Draw();
+        EXPECT_EQ(Reds(drawn.quads), step.reds);
+    }
 }
