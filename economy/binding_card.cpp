@@ -17,19 +17,20 @@
 std::string BindingCard::AccountKey(std::string_view country, int method) { return DoubleReward::AccountKey(country, method); }
 
 const std::vector<PayoutMethod>& PayoutMethods() {
+    // Each method named as its own brand writes it.
     static const std::vector<PayoutMethod> methods = {
-        {"America1", "Paypal", "mail"},         {"America2", "CashApp", "mail_phone"},
-        {"Japan1", "PayPay", "phone"},          {"Japan2", "LinePay", "mail_phone"},
-        {"Korea1", "Kakaopay", "mail_phone"},   {"Korea2", "Toss", "phone"},
-        {"Russia1", "Qiwi", "phone"},           {"Russia2", "Sberbank online", "phone"},
-        {"Philippines1", "Gcash", "phone"},     {"Philippines2", "Paypal", "mail"},
-        {"Brazil1", "Picpay", "mail"},          {"Brazil2", "Paypal", "mail"},
-        {"Thailand1", "Truemoney", "phone"},    {"Thailand2", "เป๋าตัง", "phone"},
-        {"VietNam1", "MOMO", "phone"},          {"VietNam2", "ZALO PAY", "phone"},
-        {"Mexico1", "Paypal", "mail"},          {"Mexico2", "Banco Azteca", "phone_card"},
+        {"America1", "PayPal", "mail"},         {"America2", "Cash App", "mail_phone"},
+        {"Japan1", "PayPay", "phone"},          {"Japan2", "LINE Pay", "mail_phone"},
+        {"Korea1", "KakaoPay", "mail_phone"},   {"Korea2", "Toss", "phone"},
+        {"Russia1", "QIWI", "phone"},           {"Russia2", "SberBank Online", "phone"},
+        {"Philippines1", "GCash", "phone"},     {"Philippines2", "PayPal", "mail"},
+        {"Brazil1", "PicPay", "mail"},          {"Brazil2", "PayPal", "mail"},
+        {"Thailand1", "TrueMoney", "phone"},    {"Thailand2", "เป๋าตัง", "phone"},
+        {"VietNam1", "MoMo", "phone"},          {"VietNam2", "ZaloPay", "phone"},
+        {"Mexico1", "PayPal", "mail"},          {"Mexico2", "Banco Azteca", "phone_card"},
         {"Indonesia1", "DANA", "phone"},        {"Indonesia2", "OVO", "phone"},
-        {"France1", "Paylib", "ten"},           {"France2", "Paypal", "mail"},
-        {"Germany1", "giropay", "mail_phone"},  {"Germany2", "Paypal", "mail"},
+        {"France1", "Paylib", "ten"},           {"France2", "PayPal", "mail"},
+        {"Germany1", "giropay", "mail_phone"},  {"Germany2", "PayPal", "mail"},
     };
     return methods;
 }

@@ -406,9 +406,9 @@ TEST_F(PayoutTest, EachCardNamesItsMethodOnAPlateOfItsColour) {
         const char* nameB;
     };
     const Case cases[] = {
-        {"Japan", "PayPay", "LinePay"},
-        {"Germany", "giropay", "Paypal"},
-        {"America", "Paypal", "CashApp"},
+        {"Japan", "PayPay", "LINE Pay"},
+        {"Germany", "giropay", "PayPal"},
+        {"America", "PayPal", "Cash App"},
         {"Egypt", "", ""},
     };
     for (const Case& c : cases) {

@@ -66,7 +66,7 @@ TEST_F(BindingCardTest, EachMethodAcceptsItsOwnKindOfAccount) {
         {"Mexico", "Mexico2", "4152-3138-1234", false},
         {"Mexico", "Mexico2", "41523138123456789012", true},  // twenty digits: a phone number still
         {"Mexico", "Mexico2", "4152 3138 1234 5678 90", false},
-        // "Paypal" in "Germany" takes mail only.
+        // "PayPal" in "Germany" takes mail only.
         {"Germany", "Germany2", "0123456789", false},
     };
     BindingCard* form = ShowForm("LANG_DE", "Germany1");
@@ -169,7 +169,7 @@ TEST_F(BindingCardTest, BindingMethodTwoInGermanyEmptiesMethodOneAndTheWalletSho
     Press("BtnPayoutChange");
     Press("BtnPayoutB");
     ASSERT_TRUE(form->gameObject()->activeSelf());
-    EXPECT_EQ(form->bindingTitle->text(), "Paypal");
+    EXPECT_EQ(form->bindingTitle->text(), "PayPal");
     EXPECT_EQ(form->bindingChannle->sprite, form->channle2[1]);
     // Showing again starts with empty fields.
     EXPECT_EQ(form->accountText->text(), "");
@@ -188,7 +188,7 @@ TEST_F(BindingCardTest, BindingMethodTwoInGermanyEmptiesMethodOneAndTheWalletSho
     ASSERT_NE(wallet, nullptr);
     EXPECT_EQ(wallet->Spr_Pay->sprite, wallet->SprRes_Pay2[11]);
     EXPECT_NE(wallet->SprRes_Pay2[11], wallet->SprRes_Pay[11]);
-    EXPECT_EQ(wallet->payName->text(), "Paypal");
+    EXPECT_EQ(wallet->payName->text(), "PayPal");
 }
 
 TEST_F(BindingCardTest, TheFirstRewardsBindingEntryIsHandedBackToThePayoutView) {
@@ -432,7 +432,7 @@ TEST_F(BindingCardTest, AChoiceLeftFromAnotherCountryBindsUnderThisCountry) {
     BindingCard* form = ShowForm("LANG_DE", "America2");
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->MethodKey(), "Germany2");
-    EXPECT_EQ(form->bindingTitle->text(), "Paypal");
+    EXPECT_EQ(form->bindingTitle->text(), "PayPal");
     TypeBoth(*form, "max@post.de", "max@post.de");
     form->confirmBut();
     EXPECT_EQ(Stored("Germany2BindingStr"), "max@post.de");
