@@ -9,6 +9,7 @@
 #include "app/script_runner.h"
 #include "app/state_dump.h"
 #include "app/text_dump.h"
+#include "app/text_rules_dump.h"
 #include "core/piece_dump.h"
 #include "core/playing_manager.h"
 #include "host/analytics_log.h"
@@ -247,6 +248,10 @@ std::optional<int> AnswerBeforePlay(const CommandLine& o, std::optional<ScriptRu
     }
     if (o.bench) return RunBench(o);
     if (!o.dumpTextsKey.empty()) return DumpTexts(o);
+    if (o.dumpTextRules) {
+        std::fputs(DumpTextRulesJsonLines().c_str(), stdout);
+        return 0;
+    }
     if (o.dumpPieces) {
         std::puts(DumpPiecesJson().c_str());
         return 0;
