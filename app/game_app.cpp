@@ -330,7 +330,9 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
             // The scene and the pictures of its first frame, on a worker while the renderer is made.
             fo.whileRendererOpens = [&buildScene, &sceneBuilt] {
                 buildScene();
+                eng::LaunchTimes::Mark("scene built beside the renderer");
                 PaintWhatTheNextFrameShows();
+                eng::LaunchTimes::Mark("its pictures painted");
                 sceneBuilt = true;
             };
         }
