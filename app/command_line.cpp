@@ -49,6 +49,7 @@ constexpr CommandLineOption kOptions[] = {
     {"--bench", nullptr, nullptr},
     {"--dump-state", nullptr, nullptr},
     {"--dump-pieces", nullptr, nullptr},
+    {"--dump-text-rules", nullptr, nullptr},
     {"--dump-prefs", nullptr, nullptr},
     {"--host-scenario", "FILE", nullptr},
     {"--host-address", "QUERY", nullptr},
@@ -118,6 +119,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--bench") o.bench = true;
         else if (a == "--dump-state") o.dumpState = true;
         else if (a == "--dump-pieces") o.dumpPieces = true;
+        else if (a == "--dump-text-rules") o.dumpTextRules = true;
         else if (a == "--dump-prefs") o.dumpPrefs = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") {

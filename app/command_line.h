@@ -39,6 +39,7 @@ struct CommandLine {
     bool bench = false;
     bool dumpState = false;
     bool dumpPieces = false;
+    bool dumpTextRules = false;  // print how every key's money is written and its texts' lines may break, then exit
     bool dumpPrefs = false;
     std::string dumpTextsKey;  // a country key: print every label of the game in its language, then exit
     std::string contactSheetFile;  // with dumpTextsKey: draw every screen at each phone shape into this .png instead

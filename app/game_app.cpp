@@ -10,6 +10,7 @@
 #include "app/script_runner.h"
 #include "app/state_dump.h"
 #include "app/text_dump.h"
+#include "app/text_rules_dump.h"
 #include "core/piece_dump.h"
 #include "core/playing_manager.h"
 #include "host/analytics_log.h"
@@ -249,6 +250,10 @@ std::optional<int> AnswerBeforePlay(const CommandLine& o, std::optional<ScriptRu
     }
     if (o.bench) return RunBench(o);
     if (!o.dumpTextsKey.empty()) return DumpTexts(o);
+    if (o.dumpTextRules) {
+        std::fputs(DumpTextRulesJsonLines().c_str(), stdout);
+        return 0;
+    }
     if (o.dumpPieces) {
         std::puts(DumpPiecesJson().c_str());
         return 0;
@@ -340,7 +345,9 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
             // The scene and the pictures of its first frame, on a worker while the renderer is made.
             fo.whileRendererOpens = [&buildScene, &sceneBuilt] {
                 buildScene();
+                eng::LaunchTimes::Mark("scene built beside the renderer");
                 PaintWhatTheNextFrameShows();
+                eng::LaunchTimes::Mark("its pictures painted");
                 sceneBuilt = true;
             };
         }

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/state_dump.h"
+#include "app/text_rules_dump.h"
 #include "platform/compat.h"
 #include "platform/launch_times.h"
 #include "platform/prefs.h"
@@ -43,6 +44,13 @@ int main(int argc, char** argv) {
 extern "C" __attribute__((used, visibility("default"))) const char* coral_state_json() {
     static std::string last;
     last = DumpStateJson(0);
+    return last.c_str();
+}
+
+// How this build writes money and breaks lines for every key (the same lines as --dump-text-rules).
+extern "C" __attribute__((used, visibility("default"))) const char* coral_text_rules() {
+    static std::string last;
+    last = DumpTextRulesJsonLines();
     return last.c_str();
 }
 

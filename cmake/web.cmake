@@ -5,6 +5,10 @@ set(CORAL_WEB_PREFIX "" CACHE PATH "The libraries built for the web (tools/web_d
 if(NOT IS_DIRECTORY "${CORAL_WEB_PREFIX}/lib")
   message(FATAL_ERROR "CORAL_WEB_PREFIX must name the libraries built for the web (run tools/web.sh), not '${CORAL_WEB_PREFIX}'")
 endif()
+set(CORAL_WEB_ICU "" CACHE PATH "ICU built for the web, its data cut to the game's locales (tools/web_icu.sh prints it)")
+if(NOT EXISTS "${CORAL_WEB_ICU}/lib/libicuuc.a")
+  message(FATAL_ERROR "CORAL_WEB_ICU must name ICU built for the web (run tools/web.sh), not '${CORAL_WEB_ICU}'")
+endif()
 set(CORAL_WEB_FONTS "" CACHE PATH "The page's fonts, cut to the game's characters (tools/web_fonts.sh)")
 
 # Exceptions stay on: the game reports bad stored data and host messages through them.
@@ -28,6 +32,13 @@ coral_web_library(PkgConfig::FRIBIDI FILES libfribidi.a INCLUDES / /fribidi)
 # The SDL headers come first: Emscripten's own include folder has SDL 1's, which a missing SDL2 header
 # would silently fall back to.
 coral_web_library(PkgConfig::SDL2 FILES libSDL2_ttf.a libSDL2_mixer.a libharfbuzz.a libfreetype.a libSDL2.a INCLUDES /SDL2 / /freetype2)
+# ICU's data is a library of its own (libicudata.a), which the common library reads.
+foreach(part uc i18n)
+  add_library(ICU::${part} INTERFACE IMPORTED GLOBAL)
+endforeach()
+set_target_properties(ICU::uc PROPERTIES INTERFACE_LINK_LIBRARIES "${CORAL_WEB_ICU}/lib/libicuuc.a;${CORAL_WEB_ICU}/lib/libicudata.a"
+                      INTERFACE_INCLUDE_DIRECTORIES "${CORAL_WEB_ICU}/include")
+set_target_properties(ICU::i18n PROPERTIES INTERFACE_LINK_LIBRARIES "${CORAL_WEB_ICU}/lib/libicui18n.a;ICU::uc")
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 find_path(CORAL_JSON_INCLUDE nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 # Only its folder, not all of /usr/include, where the desktop's system headers would shadow Emscripten's.
@@ -78,8 +89,8 @@ function(coral_web_page target)
   endif()
   coral_web_link_options(${target})
   target_link_options(${target} PRIVATE
-    # The page's tests read the game's state; the hidden input element hands over what a phone's keyboard typed.
-    -sEXPORTED_FUNCTIONS=_main,_coral_state_json,_coral_stored_text,_coral_typed_text,_coral_composition,_coral_backspace
+    # The page's tests read the game's state and how it writes money; the hidden input element hands over what a phone's keyboard typed.
+    -sEXPORTED_FUNCTIONS=_main,_coral_state_json,_coral_text_rules,_coral_stored_text,_coral_typed_text,_coral_composition,_coral_backspace
     ${data})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/assets)
 endfunction()

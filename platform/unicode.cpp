@@ -1,20 +1,21 @@
 #include "platform/unicode.h"
 
-#include <algorithm>
+#include "platform/log.h"
 
-#if CORAL_HAVE_ICU
 #include <unicode/brkiter.h>
 #include <unicode/numberformatter.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
-#endif
 
 namespace eng::Unicode {
 namespace {
 
-// The rules of a build without ICU: a line may start after a space or a line break, and after any CJK
-// character (those scripts wrap between characters; Korean puts spaces between its words).
+// The rules when ICU has none to give (its data did not load): a line may start after a space or a line
+// break, and after any CJK character (those scripts wrap between characters; Korean puts spaces between
+// its words).
 bool IsBreakingSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 bool BreaksAfter(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
@@ -35,7 +36,6 @@ bool LooksDecimal(std::string_view text) {
     });
 }
 
-#if CORAL_HAVE_ICU
 // Korean puts spaces between its words and keeps each word whole on a line, as its players read it; the
 // Unicode rules by default would let a line break between any two syllables.
 bool IsHangul(char32_t c) {
@@ -55,7 +55,13 @@ bool HasKana(std::u32string_view text) {
 std::unique_ptr<icu::BreakIterator> MakeLineIterator(const icu::Locale& locale) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(locale, status));
-    if (U_FAILURE(status)) made.reset();
+    if (U_FAILURE(status)) {
+        made.reset();
+        static std::atomic<bool> told{false};
+        if (!told.exchange(true))
+            eng::Log::Warning(std::string("Unicode: ICU has no line rules for '") + locale.getName() + "' (" + u_errorName(status) +
+                              "); lines break at spaces only");
+    }
     return made;
 }
 
@@ -80,21 +86,11 @@ std::optional<std::string> Written(const icu::number::LocalizedNumberFormatter& 
     formatted.toUTF8String(out);
     return out;
 }
-#endif
 }  // namespace
-
-Library InUse() {
-#if CORAL_HAVE_ICU
-    return Library::Icu;
-#else
-    return Library::Fallback;
-#endif
-}
 
 void LineBreaks(std::u32string_view text, std::vector<std::uint8_t>& mayBreakBefore) {
     mayBreakBefore.assign(text.size() + 1, 0);
     if (text.empty()) return;
-#if CORAL_HAVE_ICU
     if (icu::BreakIterator* it = LineIterator(text)) {
         // ICU counts in UTF-16 units; remember where each code point starts.
         icu::UnicodeString utf16;
@@ -113,13 +109,11 @@ void LineBreaks(std::u32string_view text, std::vector<std::uint8_t>& mayBreakBef
         KeepKoreanWordsWhole(text, mayBreakBefore);
         return;
     }
-#endif
     SimpleLineBreaks(text, mayBreakBefore);
 }
 
 std::optional<std::string> FormatMoney(const MoneyStyle& style, std::string_view decimal) {
     if (!LooksDecimal(decimal)) return std::nullopt;
-#if CORAL_HAVE_ICU
     if (style.currencyCode.size() != 3) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
     const std::string code(style.currencyCode);
@@ -135,24 +129,15 @@ std::optional<std::string> FormatMoney(const MoneyStyle& style, std::string_view
     if (const std::size_t at = out ? out->find(code) : std::string::npos; at != std::string::npos && !style.symbol.empty())
         out->replace(at, code.size(), style.symbol);
     return out;
-#else
-    (void)style;
-    return std::nullopt;
-#endif
 }
 
 std::optional<std::string> FormatNumber(std::string_view locale, std::string_view decimal) {
     if (!LooksDecimal(decimal)) return std::nullopt;
-#if CORAL_HAVE_ICU
     const std::string name(locale);
     const auto formatter = icu::number::NumberFormatter::withLocale(icu::Locale(name.c_str()))
                                .precision(icu::number::Precision::maxFraction(2))
                                .roundingMode(UNUM_ROUND_DOWN);
     return Written(formatter, decimal);
-#else
-    (void)locale;
-    return std::nullopt;
-#endif
 }
 
 }  // namespace eng::Unicode

@@ -3,9 +3,10 @@
 #
 #   tools/web.sh [build|serve|all] [--port N]      (default: all, port 8080)
 #
-# The libraries come from Debian's source packages, built once into ~/.cache/coral-web (tools/web_deps.sh);
-# the fonts are the installed Noto faces cut to the game's characters (tools/web_fonts.sh, which needs the
-# native game: build/coral, built here when missing). The page is in build-web/page/.
+# The libraries come from Debian's source packages, built once into ~/.cache/coral-web (tools/web_deps.sh;
+# ICU, its data cut to the game's locales, tools/web_icu.sh); the fonts are the installed Noto faces cut to
+# the game's characters (tools/web_fonts.sh, which needs the native game: build/coral, built here when
+# missing). The page is in build-web/page/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 what="all"
@@ -28,6 +29,7 @@ out="${CORAL_WEB_BUILD:-$here/build-web}"
 build() {
   command -v emcc >/dev/null || { echo "web: emcc is missing (tools/setup.sh installs emscripten)" >&2; exit 1; }
   prefix="$("$here/tools/web_deps.sh" | tail -1)"
+  icu="$("$here/tools/web_icu.sh" | tail -1)"
   if [ ! -x "$native/coral" ]; then
     cmake -S "$here" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$native" --target coral -j"$jobs"
@@ -41,7 +43,7 @@ build() {
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   emcmake cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
-    -DCORAL_WEB_PREFIX="$prefix" -DCORAL_WEB_FONTS="$fonts" >/dev/null
+    -DCORAL_WEB_PREFIX="$prefix" -DCORAL_WEB_ICU="$icu" -DCORAL_WEB_FONTS="$fonts" >/dev/null
   cmake --build "$out" --target coral minimal_sdl_page -j"$jobs"
   local page="$out/page"
   mkdir -p "$page/minimal"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries the web build links (SDL2, SDL2_ttf with FreeType and HarfBuzz, SDL2_mixer, SDL2_image,
 # FriBidi, SQLite, zlib) from Debian's source packages with Emscripten, into a prefix under ~/.cache/coral-web.
+# (ICU, whose data is cut to the game's locales, has a prefix of its own: tools/web_icu.sh.)
 # Emscripten's own ports download their sources at build time, which an offline machine cannot do; Debian's
 # sources are the versions the native build already uses. The prefix is named after the source packages'
 # versions, so a new version builds a new prefix and an unchanged one is reused as it is.
@@ -12,20 +13,8 @@ jobs="${CORAL_WEB_JOBS:-6}"
 packages=(libsdl2 libsdl2-ttf libsdl2-mixer libsdl2-image freetype harfbuzz fribidi sqlite3 zlib)
 export NODE_PATH=/usr/share/nodejs
 
-# A private apt configuration: the system's sources and lists stay untouched.
-apt_dir="$cache/apt"
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/etc" "$cache/src"
-apt_opts=(-o "Dir::Etc::sourcelist=$apt_dir/etc/sources.list" -o "Dir::Etc::sourceparts=-"
-          -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o "APT::Get::List-Cleanup=0")
-if [ ! -s "$apt_dir/etc/sources.list" ]; then
-  . /etc/os-release
-  echo "deb-src http://deb.debian.org/debian ${VERSION_CODENAME:-bookworm} main" > "$apt_dir/etc/sources.list"
-fi
-# The versions come from the sources already fetched when there are any, so a warm cache needs no network.
-version_of() { apt-cache "${apt_opts[@]}" showsrc "$1" 2>/dev/null | awk '/^Version:/ {print $2; exit}'; }
-if ! ls "$apt_dir/lists/"*Sources* >/dev/null 2>&1; then
-  apt-get "${apt_opts[@]}" update -q >&2
-fi
+here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/web_sources.sh"
 key=""
 for p in "${packages[@]}"; do
   v="$(version_of "$p")"
@@ -34,25 +23,10 @@ for p in "${packages[@]}"; do
 done
 key+="emcc=$(emcc --version 2>/dev/null | head -1);"
 # And how they are built: a change to this script builds them anew.
-key+="script=$(sha256sum < "$0" | cut -c1-16)"
-hash="$(printf '%s' "$key" | sha256sum | cut -c1-16)"
-prefix="$cache/prefix-$hash"
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
+key+="script=$(cat "$0" "$here/web_sources.sh" | sha256sum | cut -c1-16)"
+start_prefix prefix "$key"
 echo "web_deps: building the libraries into $prefix (takes a few minutes)" >&2
-work="$cache/build-$hash"
-rm -rf "$work" "$prefix"
-mkdir -p "$work" "$prefix/include" "$prefix/lib"
-cd "$cache/src"
-for p in "${packages[@]}"; do
-  v="$(version_of "$p")"
-  dsc="${p}_${v#*:}.dsc"
-  [ -f "$dsc" ] || apt-get "${apt_opts[@]}" source --download-only -q "$p" >&2
-  dpkg-source --no-check -x "$dsc" "$work/$p" >/dev/null
-done
+for p in "${packages[@]}"; do unpack_source "$p" "$work/$p"; done
 
 flags="-O2"
 cmake_common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF

@@ -10,7 +10,8 @@ namespace {
 TEST(CommandLineTest, AcceptsEveryOptionWithItsValue) {
     auto r = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--seed", "7", "--size",
                                "720x1280", "--host", "sim", "--autoplay", "--script", "s.txt", "--screenshot",
-                               "out.png", "--bench", "--dump-state", "--dump-pieces", "--dump-prefs", "--safe-area", "10,130,0,60"});
+                               "out.png", "--bench", "--dump-state", "--dump-pieces", "--dump-prefs", "--dump-text-rules", "--safe-area",
+                               "10,130,0,60"});
     ASSERT_TRUE(r.options) << r.error;
     const CommandLine& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -20,7 +21,7 @@ TEST(CommandLineTest, AcceptsEveryOptionWithItsValue) {
     EXPECT_EQ(o.width, 720);
     EXPECT_EQ(o.height, 1280);
     EXPECT_EQ(o.host, CommandLine::HostKind::Simulator);
-    EXPECT_TRUE(o.autoplay && o.bench && o.dumpState && o.dumpPieces && o.dumpPrefs);
+    EXPECT_TRUE(o.autoplay && o.bench && o.dumpState && o.dumpPieces && o.dumpPrefs && o.dumpTextRules);
     EXPECT_EQ(o.scriptFile, "s.txt");
     EXPECT_EQ(o.screenshotFile, "out.png");
     EXPECT_EQ(o.safeInsets.left, 10);

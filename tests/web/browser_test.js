@@ -1,7 +1,8 @@
 // The game's page played in headless Chromium through the browser's real input path: at a phone's size
 // (390x844 at ratio 3) the tutorial's first move by touch, then a reload that must bring back the same
 // board, score, gold and balance from IndexedDB; at 1280x800 a move with the mouse. The first game screen
-// is compared with the native game's --screenshot of the same size.
+// is compared with the native game's --screenshot of the same size, and every key's money and line breaks
+// with the native game's --dump-text-rules.
 //
 //   node browser_test.js PAGE_DIR NATIVE_CORAL WORK_DIR
 //
@@ -157,6 +158,22 @@ function dropPoint(s, targets) {
   return [(Math.min(...xs) + Math.max(...xs)) / 2, (Math.min(...ys) + Math.max(...ys)) / 2 + s.screen.liftPx];
 }
 
+// The page's --dump-text-rules lines against the native game's, key by key; the first difference fails.
+function compareTextRules(page, native) {
+  if (page.length !== native.length) fail(`the page writes ${page.length} keys' texts, the native game ${native.length}`);
+  for (const [i, n] of native.entries()) {
+    const p = page[i];
+    if (p.key !== n.key) fail(`key ${i} is ${p.key} in the page, ${n.key} in the native game`);
+    for (const what of ["money", "counts"]) {
+      const k = n[what].findIndex((x, j) => x !== p[what][j]);
+      if (k >= 0) fail(`${n.key}: the page writes ${what} ${JSON.stringify(p[what][k])} where the native game writes ${JSON.stringify(n[what][k])}`);
+    }
+    const longer = p.breaks.length > n.breaks.length ? p.breaks : n.breaks;
+    const k = longer.findIndex((x, j) => JSON.stringify(p.breaks[j]) !== JSON.stringify(n.breaks[j]));
+    if (k >= 0) fail(`${n.key}: the page breaks ${JSON.stringify(p.breaks[k])} where the native game breaks ${JSON.stringify(n.breaks[k])}`);
+  }
+}
+
 function comparePictures(file) {
   const out = execFileSync("/usr/bin/python3", [path.join(__dirname, "png_diff.py"), ...file]).toString();
   return JSON.parse(out);
@@ -181,6 +198,12 @@ async function main() {
     let page = await openPage(browser, base + scenario, phone);
     const firstFrame = await page.evaluate(() => performance.getEntriesByName("coral-first-frame")[0].startTime);
     results.push(`first frame ${firstFrame.toFixed(0)} ms after navigation`);
+    // Money and line breaks in every key as the native game writes them: the page's ICU carries only part of
+    // ICU's data, and a locale or dictionary left out shows here ("€0" for "0,00 €", Thai broken inside words).
+    const pageRules = (await page.evaluate(() => Module.ccall("coral_text_rules", "string", [], []))).trim().split("\n");
+    const nativeRules = execFileSync(nativeCoral, ["--dump-text-rules"], { stdio: ["ignore", "pipe", "ignore"] }).toString().trim().split("\n");
+    compareTextRules(pageRules.map((l) => JSON.parse(l)), nativeRules.map((l) => JSON.parse(l)));
+    results.push(`money, counts and line breaks of all ${nativeRules.length} keys as the native game writes them`);
     let s = await waitForBoard(page);
     if (s.screen.width !== 390 * ratio || s.screen.height !== 844 * ratio)
       fail(`the game's screen is ${s.screen.width}x${s.screen.height}, not the canvas's 1170x2532 pixels`);
