@@ -7,7 +7,7 @@
 #include "core/block_obj.h"
 #include "core/board_container.h"
 #include "core/piece.h"
-#include "core/piece_dump.h"
+#include "scene/piece_dump.h"
 #include "core/piece_manager.h"
 #include "core/playing_manager.h"
 #include "platform/input.h"

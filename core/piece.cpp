@@ -4,8 +4,7 @@
 #include "core/game_manager.h"
 #include "core/piece_manager.h"
 #include "core/playing_manager.h"
-#include "presentation/sound_manager.h"
-#include "presentation/sprite_manager.h"
+#include "core/play_events.h"
 #include "platform/tween.h"
 
 #include <algorithm>
@@ -77,7 +76,7 @@ float Piece::SquaresSpan() const {
 }
 
 void Piece::Setup(bool blockVisible) {
-    SetBlockImage(SpriteManager::ColourLook(colour));
+    SetBlockImage(play_events::ColourLook(colour));
     CanSeleted = true;
     originScale = gameObject()->localScale().x;
     blocksOnBoard.clear();
@@ -171,7 +170,7 @@ void Piece::SetSelected(bool selected) {
         // The preview ends here, whole or partial: its cells are forgotten now, or the next pick-up would
         // hide them again whatever they hold by then.
         ClearPreview();
-        SoundManager::Play("block_miss");
+        play_events::Sound.Raise("block_miss");
         eng::Tweens::LocalMove(self, {0, 0, 0}, kTweenSeconds);
     }
     isUpdate = selected;
@@ -225,7 +224,7 @@ void Piece::Update() {
     if (blocksOnBoard.size() < blockObjs.size()) return;
 
     PlayingManager* playing = PlayingManager::Instance();
-    const eng::SpritePtr look = SpriteManager::ColourLook(colour);
+    const eng::SpritePtr look = play_events::ColourLook(colour);
     for (auto& cell : blocksOnBoard) {
         if (cell->block) cell->block->sprite = look;  // the preview shows the piece's colour
         cell->VisibleBlock(true);
@@ -269,7 +268,7 @@ void Piece::PlacePiece() {
     // The record, the score and the freed slot reach the store together, once.
     GameManager::GroupedSave save(game);
 
-    SoundManager::Play("block_place");
+    play_events::Sound.Raise("block_place");
     ClearLineHighlight();
 
     DataPlacePiece step;
@@ -340,7 +339,7 @@ void Piece::CheckPieceCanPlaceBoard() {
         if (last >= 0) KeepTips(copy->tipsOnBoard, masks->At(last), board->allBlocksInBoard);
         if (!board->blocks.empty()) pivot->SetPosition(board->blocks.back()->gameObject()->position());
         CanSeleted = count >= 1;
-        SetBlockImage(CanSeleted ? SpriteManager::ColourLook(colour) : SpriteManager::Show3D(1));
+        SetBlockImage(CanSeleted ? play_events::ColourLook(colour) : play_events::PieceLook(1));
         canPlaceCount = count;
         return;
     }
@@ -357,7 +356,7 @@ void Piece::CheckPieceCanPlaceBoard() {
     // The copy is left on the last cell tried, where a walk that moved it would have left it.
     if (last) pivot->SetPosition(last->gameObject()->position());
     CanSeleted = count >= 1;
-    SetBlockImage(CanSeleted ? SpriteManager::ColourLook(colour) : SpriteManager::Show3D(1));
+    SetBlockImage(CanSeleted ? play_events::ColourLook(colour) : play_events::PieceLook(1));
     canPlaceCount = count;
 }
 
@@ -396,11 +395,10 @@ bool Piece::CanPlacePieceOnBoard(eng::Vec2 pivot, std::span<const eng::Vec2> squ
 
 void Piece::canPlaceShow(bool show) {
     if (!pieceCheckPlaceBoard) return;
-    SpriteManager* sprites = SpriteManager::Instance();
-    if (!sprites) return;
-    const eng::SpritePtr& look = show ? sprites->block_3d_selectBg : sprites->block_3d_empty;
+    const eng::SpritePtr* look = play_events::FitHintLook(show);
+    if (!look) return;
     for (auto& cell : pieceCheckPlaceBoard->tipsOnBoard)
-        if (cell) cell->SetBackgroundLook(look);
+        if (cell) cell->SetBackgroundLook(*look);
 }
 
 void Piece::UpdateRotate(bool isDestroy) {

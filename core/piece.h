@@ -38,7 +38,7 @@ public:
     eng::Ref<eng::GameObject> Spr_Rotate;  // none for shapes that do not turn
     bool isActiver = true;
     int poidsNumber = 1;
-    int colour = -1;  // SpriteManager::blockColours entry its blocks show; -1 the normal look
+    int colour = -1;  // the colour look its blocks show; -1 the normal look
     std::array<PieceShape, 5> pieceShapes{};
 
     // Run-time data.

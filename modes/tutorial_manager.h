@@ -6,7 +6,7 @@
 #include "core/board_container.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "ui/singleton_component.h"
+#include "core/singleton_component.h"
 
 #include <array>
 #include <vector>
