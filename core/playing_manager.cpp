@@ -127,12 +127,16 @@ void PlayingManager::RepairLoadedCells() {
 }
 
 void PlayingManager::ClearFullLinesOfLoadedBoard() {
-    const BoardBits& bits = gridInGame.bits();
+    DataMode* data = GameManager::Instance()->currentDataMode;
+    if (!data) return;
+    rules::GameState state = model_records::StateOf(*data, {-1, -1, -1}, -1, lengthX, lengthY);
+    const rules::Events found = rules::ClearFullLines(state);
+    if (found.cleared.empty()) return;
     std::vector<eng::Ref<BlockBoard>> cells;
-    for (int index : bits.CellsOf(bits.FindFullLines()).Indices())
-        if (BlockBoard* cell = gridInGame.Get(index % bits.width(), index / bits.width())) cells.push_back(cell);
-    if (cells.empty()) return;
-    eng::Log::Warning("The saved board holds " + std::to_string(cells.size()) +
+    const std::vector<eng::Ref<BlockBoard>>& byIndex = currentBoard->allBlocksInBoard;
+    for (int index : found.cleared)
+        if (index < static_cast<int>(byIndex.size()) && byIndex[static_cast<std::size_t>(index)]) cells.push_back(byIndex[static_cast<std::size_t>(index)]);
+    eng::Log::Warning("The saved board holds " + std::to_string(found.cleared.size()) +
                       " cells in complete lines; they are cleared and scored now");
     DestroyBlock(std::move(cells), false, true);
 }

@@ -104,7 +104,7 @@ private:
     void PlayDestroyEffect(const BlockBoard& cell);
     void RunNextClearing();
     // A board stored with complete lines (by an older version, or one that stopped in the middle of a step)
-    // has them cleared as the step that filled them would have.
+    // has them cleared as the step that filled them would have: the model finds them, the board shows them.
     void ClearFullLinesOfLoadedBoard();
     // Empties the cells, scores them unless secondChance and saves; the points they scored.
     int StoreClearing(const std::vector<eng::Ref<BlockBoard>>& cells, bool secondChance);
