@@ -4,7 +4,8 @@
 # (the cash layer on, so full bars pay token money) and a scripted game of misses, holds, undos, hammer
 # strikes, turns and restarts. The currency totals are left out of the comparison when asked
 # (IGNORE_TOTALS=1): a build that derives them from the token total differs there by design. The time the
-# stamina started to regenerate is the wall clock's, and is left out always.
+# stamina started to regenerate is the wall clock's, and is left out always. A state dump that has grown
+# fields since the old build is compared on the old build's fields when asked (OLD_FIELDS=1).
 #
 #   tools/compare_play.sh OLD_BINARY NEW_BINARY [SEEDS] [FRAMES]
 #
@@ -86,6 +87,11 @@ while [ "$seed" -le "$seeds" ]; do
         run "$new" new "$seed" "$kind" "$end" &
         wait
         runs=$((runs + 1))
+        if [ "${OLD_FIELDS:-0}" = 1 ]; then
+            jq -S --slurpfile old "$work/old.$kind.$seed.state" 'with_entries(select(.key as $k | $old[0] | has($k)))' \
+                "$work/new.$kind.$seed.state" > "$work/new.$kind.$seed.state.common" &&
+                mv "$work/new.$kind.$seed.state.common" "$work/new.$kind.$seed.state"
+        fi
         for part in state prefs; do
             if ! cmp -s "$work/old.$kind.$seed.$part" "$work/new.$kind.$seed.$part"; then
                 differ=$((differ + 1))
