@@ -252,15 +252,13 @@ void Piece::Update() {
 void Piece::HighlightCompletedLines() {
     const PlayGrid& grid = PlayingManager::Instance()->gridInGame;
     const BoardBits& bits = grid.bits();
-    // The lines the preview completes: full ones through its cells (the board holds no other full line).
-    FullLines lines = bits.FindFullLines();
-    std::uint32_t rows = 0, columns = 0;
+    // The lines the preview completes: the full ones through its cells (the board holds no other full
+    // line). The few lines through the preview are asked, as this runs in every frame of a drag.
+    FullLines lines;
     for (const auto& cell : blocksOnBoard) {
-        rows |= 1u << cell->y;
-        columns |= 1u << cell->x;
+        if (bits.RowFull(cell->y)) lines.rows |= 1u << cell->y;
+        if (bits.ColumnFull(cell->x)) lines.columns |= 1u << cell->x;
     }
-    lines.rows &= rows;
-    lines.columns &= columns;
     if (!lines.Any()) return;
     for (int index : bits.CellsOf(lines).Indices()) {
         BlockBoard* cell = grid.Get(index % bits.width(), index / bits.width());
