@@ -47,14 +47,19 @@ const ShapeMasks* MasksOf(const std::array<PieceShape, 5>& drawing, int width, i
 // The cells the board shows taken, apart from a preview's: the stored ones in their stored order, then any
 // the store does not name.
 std::vector<int> OnTheBoard(const PlayGrid& grid, const std::vector<int>& stored, const std::vector<eng::Ref<BlockBoard>>& preview) {
+    auto onBoard = [](int index) { return index >= 0 && index < BoardBits::kMaxCells; };
     CellMask shown = grid.bits().cells();
     for (const auto& cell : preview)
-        if (cell && cell->blockIndex >= 0 && cell->blockIndex < BoardBits::kMaxCells) shown = shown.Without(CellMask::Bit(cell->blockIndex));
+        if (cell && onBoard(cell->blockIndex)) shown = shown.Without(CellMask::Bit(cell->blockIndex));
     std::vector<int> cells;
-    for (int index : stored)
-        if (index >= 0 && index < BoardBits::kMaxCells && shown.Has(index) && std::find(cells.begin(), cells.end(), index) == cells.end()) cells.push_back(index);
-    for (int index : shown.Indices())
-        if (std::find(stored.begin(), stored.end(), index) == stored.end()) cells.push_back(index);
+    cells.reserve(static_cast<std::size_t>(shown.Count()));
+    CellMask taken;  // each cell once, as the stored list names it first
+    for (int index : stored) {
+        if (!onBoard(index) || !shown.Has(index) || taken.Has(index)) continue;
+        cells.push_back(index);
+        taken = taken | CellMask::Bit(index);
+    }
+    for (int index : shown.Without(taken).Indices()) cells.push_back(index);
     return cells;
 }
 

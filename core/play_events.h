@@ -26,8 +26,8 @@ constinit inline eng::Event<> TutorialStep;
 constinit inline eng::Event<eng::Component&> GameStarted;
 // Lines were cleared with the phone's vibration on.
 constinit inline eng::Event<> Shake;
-// A cell's block bursts at this world position.
-constinit inline eng::Event<eng::Vec3> CellBurst;
+// Blocks burst at these world positions, in this order (a clearing's cells are raised together).
+constinit inline eng::Event<const std::vector<eng::Vec3>&> CellBursts;
 // Points float up over the last placed piece (none: where the effect layer puts them).
 constinit inline eng::Event<int, const eng::GameObject*> PointsFloat;
 

@@ -253,9 +253,9 @@ void PlayingManager::CancelDrag() {
     PieceManager::Instance()->ShowAllPieceRotate();
 }
 
-void PlayingManager::PlayDestroyEffect(const BlockBoard& cell) {
+eng::Vec3 PlayingManager::EffectPlace(const BlockBoard& cell) {
     const eng::Vec3 at = cell.gameObject()->position();
-    play_events::CellBurst.Raise({at.x, at.y, kEffectDepth});
+    return {at.x, at.y, kEffectDepth};
 }
 
 void PlayingManager::DestroyBlock(std::vector<eng::Ref<BlockBoard>> cells, bool secondChance, bool updateAction) {
@@ -329,14 +329,16 @@ void PlayingManager::SpendStep() {
 void PlayingManager::ShowClearedCells(const std::vector<eng::Ref<BlockBoard>>& cells, int points, bool secondChance,
                                       bool updateAction) {
     GameManager* game = GameManager::Instance();
+    std::vector<eng::Vec3> bursts;
     for (const auto& ref : cells) {
         BlockBoard* cell = ref.get();
         if (!cell || !cell->gameObject()->activeInHierarchy()) continue;
         // A piece dropped onto the emptied cell in the meantime keeps its block.
         if (gridInGame.Get(cell->x, cell->y) == cell) continue;
         cell->DestroyAnimation(true);
-        PlayDestroyEffect(*cell);
+        bursts.push_back(EffectPlace(*cell));
     }
+    if (!bursts.empty()) play_events::CellBursts.Raise(bursts);
     IGameMode* mode = CurrentGameMode();
     if (updateAction && !secondChance) LinesShown.Raise(cells, gridInGame.lengthX());
     if (!cells.empty()) {
@@ -376,7 +378,7 @@ void PlayingManager::ReduceProp(int pieceID, int initID) {
 void PlayingManager::DestroyOneBlock(BlockBoard* cell) {
     if (!cell || !cell->gameObject()->activeInHierarchy()) return;
     cell->DestroyAnimation(false);
-    PlayDestroyEffect(*cell);
+    play_events::CellBursts.Raise({EffectPlace(*cell)});
     gridInGame.Remove(cell);
     GameManager::Instance()->UpdateScore(GameManager::Instance()->SCORE_DESTROY_ONE_BLOCK);
     blocksDestroy.push_back(cell);

@@ -101,7 +101,8 @@ private:
     // The press was taken away mid-drag (see Input::PointerCancelledThisFrame), or a dialog opened under the
     // dragging finger: the piece goes back to the tray and a tap still waiting to turn a piece turns nothing.
     void CancelDrag();
-    void PlayDestroyEffect(const BlockBoard& cell);
+    // Where a cell's burst effect plays: over the cell, in front of the board.
+    static eng::Vec3 EffectPlace(const BlockBoard& cell);
     void RunNextClearing();
     // A board stored with complete lines (by an older version, or one that stopped in the middle of a step)
     // has them cleared as the step that filled them would have: the model finds them, the board shows them.

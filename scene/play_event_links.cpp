@@ -29,12 +29,15 @@ void FloatPoints(int points, const eng::GameObject* over) {
     if (auto* floating = text->GetComponent<SuspendedScript>()) floating->showScore(points);
 }
 
-void BurstCell(eng::Vec3 at) {
+void BurstCells(const std::vector<eng::Vec3>& places) {
     EffectManager* effects = EffectManager::Instance();
-    EffectObj* effect = effects ? effects->RegisterEffectDestroyBlock() : nullptr;
-    if (!effect) return;
-    effect->gameObject()->SetPosition(at);
-    effect->Play();
+    if (!effects) return;
+    for (const eng::Vec3 at : places) {
+        EffectObj* effect = effects->RegisterEffectDestroyBlock();
+        if (!effect) return;
+        effect->gameObject()->SetPosition(at);
+        effect->Play();
+    }
 }
 
 const eng::SpritePtr* FitHint(bool shown) {
@@ -61,7 +64,7 @@ void LinkPlayEvents() {
     play_events::looks = {&SpriteManager::Show2D, &SpriteManager::Show3D, &SpriteManager::ColourLook, &FitHint,
                           &PieceTemplates};
     play_events::Sound.Add([](const std::string& id) { SoundManager::Play(id); });
-    play_events::CellBurst.Add(&BurstCell);
+    play_events::CellBursts.Add(&BurstCells);
     play_events::PointsFloat.Add(&FloatPoints);
     play_events::GameOverShown.Add([](int score, int best) { ShowPopup(popup_id::kGameOver, {score, best}); });
     play_events::GoldShort.Add([] { ShowPopup(popup_id::kAddProp); });
