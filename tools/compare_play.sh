@@ -18,8 +18,11 @@ trap 'rm -rf "$work"' EXIT
 scenario=$here/host/desktop_scenario.txt
 totals='.MoneyUSD,.MoneyJPY,.MoneyKRW,.MoneyRUB,.MoneyBRL,.MoneyTHB,.MoneyPHP,.MoneyIDR,.MoneyMXI,.MoneyVND,.MoneyFRF,.MoneyDEM'
 
-# A scripted game for a seed: moves aimed at cells the seed picks, so some land and some miss.
+# A scripted game for a seed: the first game's tutorial played through (a fresh install starts in it, and
+# refuses other moves there), then moves aimed at cells the seed picks, so some land and some miss. The run
+# stops at the first move it cannot make (an empty slot), the same on both builds.
 script_for() {
+    printf 'place 1 84\nwait 70\nplace 1 36\nwait 70\nplace 1 42\nwait 70\n'
     awk -v seed="$1" 'BEGIN {
         srand(seed);
         for (i = 0; i < 40; i++) {
