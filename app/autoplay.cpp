@@ -71,7 +71,7 @@ Autoplay::Move Autoplay::BestMoveFor(const PlaySnapshot& s, int slot) {
         const std::vector<int> cells = Landing(s.filled, id, anchor);
         if (cells.empty()) continue;
         int score = Evaluate(s.filled, cells);
-        if (best.slot < 0 || score > best.score) best = {slot, FirstSquare(cells), score};
+        if (best.slot < 0 || score > best.score) best = {slot, FirstSquare(cells), anchor, score};
     }
     return best;
 }
@@ -92,7 +92,7 @@ Autoplay::Move Autoplay::AnyMove(const PlaySnapshot& s, std::uint32_t pick) {
         if (id < 0) continue;
         for (int anchor = 0; anchor < kSide * kSide; ++anchor)
             if (const std::vector<int> cells = Landing(s.filled, id, anchor); !cells.empty())
-                fits.push_back({slot, FirstSquare(cells), 0});
+                fits.push_back({slot, FirstSquare(cells), anchor, 0});
     }
     return fits.empty() ? Move{} : fits[pick % fits.size()];
 }
@@ -191,11 +191,11 @@ void Autoplay::Step(PlayDriver& driver) {
     // never loses, and a long run is meant to play game after game.
     if (Next() % kCarelessOneIn == 0) {
         Move any = AnyMove(s, Next());
-        if (any.slot >= 0 && driver.Place(any.slot, any.cell, why)) return;
+        if (any.slot >= 0 && driver.Play(any.Value(), why)) return;
     }
     Move m = BestMove(s);
     if (m.slot >= 0) {
-        driver.Place(m.slot, m.cell, why);
+        driver.Play(m.Value(), why);
         return;
     }
     // Nothing fits: park a piece if the hold slot is free, and let the game-over test decide the rest.

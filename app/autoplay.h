@@ -20,7 +20,10 @@ public:
     struct Move {
         int slot = -1;  // 0..2 a tray slot, 3 the held piece
         int cell = -1;  // where the piece's topmost-then-leftmost square goes
+        int anchor = -1;  // the cell under the piece's pivot
         int score = 0;
+        // The move as the model names it, which the driver plays with the pointer.
+        rules::move::Place Value() const { return {slot, anchor}; }
     };
     // The best placement of every piece in the snapshot; slot -1 when nothing fits.
     static Move BestMove(const PlaySnapshot& s);

@@ -11,7 +11,7 @@
 #include "app/state_dump.h"
 #include "app/text_dump.h"
 #include "app/text_rules_dump.h"
-#include "core/piece_dump.h"
+#include "scene/piece_dump.h"
 #include "core/playing_manager.h"
 #include "host/analytics_log.h"
 #include "host/cross_android_object.h"

@@ -7,9 +7,10 @@
 #include "core/block_obj.h"
 #include "core/board_container.h"
 #include "core/piece.h"
-#include "core/piece_dump.h"
+#include "scene/piece_dump.h"
 #include "core/piece_manager.h"
 #include "core/playing_manager.h"
+#include "core/rules/piece_catalogue.h"
 #include "platform/input.h"
 #include "platform/render.h"
 #include "platform/scene.h"
@@ -201,6 +202,37 @@ void PlayDriver::Drag(eng::Vec2 fromWorld, eng::Vec2 toWorld, int frames, int le
     else
         steps_.push_back({Step::Up, ToScreen(toWorld)});
     next_ = 0;
+}
+
+namespace {
+// The side of the square board in play, in cells; 0 outside a game.
+int BoardSide() {
+    const PlayingManager* playing = PlayingManager::Instance();
+    return playing ? playing->lengthX : 0;
+}
+}  // namespace
+
+bool PlayDriver::Play(const rules::move::Place& move, std::string& why, Release release) {
+    Piece* piece = SlotPiece(move.slot);
+    const int side = BoardSide();
+    const std::vector<int> cells = piece ? rules::CellsAt(piece->pieceID, move.anchor, side, side) : std::vector<int>{};
+    if (piece && cells.empty()) {
+        why = "piece " + std::to_string(piece->pieceID) + " does not lie on the board about cell " + std::to_string(move.anchor);
+        return false;
+    }
+    // The pointer aims by the topmost-then-leftmost square, the lowest cell of the placement.
+    return Place(move.slot, cells.empty() ? -1 : *std::min_element(cells.begin(), cells.end()), why, release);
+}
+
+std::optional<rules::move::Place> PlayDriver::MoveOf(int slot, int cellIndex) {
+    Piece* piece = SlotPiece(slot);
+    const int side = BoardSide();
+    if (!piece || side <= 0) return std::nullopt;
+    const int anchor = rules::AnchorOfFirstSquare(piece->pieceID, cellIndex, side, side);
+    if (anchor < 0) return std::nullopt;
+    const std::vector<int> cells = rules::CellsAt(piece->pieceID, anchor, side, side);
+    if (cells.empty() || *std::min_element(cells.begin(), cells.end()) != cellIndex) return std::nullopt;
+    return rules::move::Place{slot, anchor};
 }
 
 bool PlayDriver::Place(int slot, int cellIndex, std::string& why, Release release) {

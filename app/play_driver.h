@@ -1,6 +1,7 @@
 #pragma once
 // Plays the game through the pointer, the way a person does: press on a piece, drag it over several
 // frames, release; press and release on a control. Shared by --autoplay and --script.
+#include "core/rules/game_model.h"
 #include "platform/math.h"
 #include "platform/scene.h"
 
@@ -42,6 +43,12 @@ public:
     // Whether a drag ends by lifting the finger, or leaves the piece held where it got to.
     enum class Release { Yes, No };
     bool Place(int slot, int cellIndex, std::string& why, Release release = Release::Yes);  // slot 0..2, 3 the held piece
+    // The model's placement, made with the pointer as a player would: the drag aims the piece's shown shape
+    // so that its pivot lands on the move's anchor.
+    bool Play(const rules::move::Place& move, std::string& why, Release release = Release::Yes);
+    // The model's placement that a drag of this slot's piece aiming its topmost-then-leftmost square at the
+    // cell makes; none when its pivot would be off the board (the drag is then a miss).
+    std::optional<rules::move::Place> MoveOf(int slot, int cellIndex);
     bool Hold(int slot, std::string& why);
     bool Tap(int slot, std::string& why);
     // A HUD control (rotate, getgold, undo, hammer, settings), a popup's button (language, sound, shock,

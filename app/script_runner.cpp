@@ -131,7 +131,11 @@ ScriptRunner::Status ScriptRunner::Step(PlayDriver& driver) {
     } else if (cmd == "place" || cmd == "hover") {
         if (w.size() != 3 || !ParseInt(w[1], a) || !ParseInt(w[2], b) || a < 0 || a > 3)
             return Fail(line, cmd + " needs a slot 0..3 and a cell");
-        ok = driver.Place(a, b, why, cmd == "place" ? PlayDriver::Release::Yes : PlayDriver::Release::No);
+        const PlayDriver::Release release = cmd == "place" ? PlayDriver::Release::Yes : PlayDriver::Release::No;
+        // A drag the model can name is played as its move; one that puts the pivot off the board is a miss
+        // the model has no move for, and is dragged as written.
+        const std::optional<rules::move::Place> move = driver.MoveOf(a, b);
+        ok = move ? driver.Play(*move, why, release) : driver.Place(a, b, why, release);
     } else if (cmd == "hold") {
         if (w.size() != 2 || !ParseInt(w[1], a) || a < 0 || a > 2) return Fail(line, "hold needs a slot 0..2");
         ok = driver.Hold(a, why);

@@ -1,7 +1,7 @@
 #include "core/board_container.h"
 
 #include "core/game_manager.h"
-#include "presentation/sprite_manager.h"
+#include "core/play_events.h"
 #include "save/my_extensions.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -13,7 +13,7 @@ void BoardContainer::Reset() {
     cells_.Forget();
     grid_ = {};
     StartRoutine(SetBlockScale());
-    eng::SpritePtr filled = SpriteManager::Show2D(0);
+    eng::SpritePtr filled = play_events::BoardLook(0);
     for (auto& cell : blocks) {
         if (!cell) continue;
         cell->VisibleBlock(false);
@@ -69,7 +69,7 @@ eng::Routine BoardContainer::GameOver() {
     std::vector<eng::Ref<BlockBoard>> order = blocks;
     MyExtensions::Shuffle(order);
     GameManager::Instance()->VisibleButton(false);
-    eng::SpritePtr grey = SpriteManager::Show2D(1);
+    eng::SpritePtr grey = play_events::BoardLook(1);
     // Each filled cell greys 0.02 s after the one before, counted from the start of the sweep so that the
     // pace does not depend on the frame rate (a frame may grey more than one cell).
     const double start = eng::Time::time();

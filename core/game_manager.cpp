@@ -1,17 +1,14 @@
 #include "core/game_manager.h"
-#include "ui/popup_ids.h"
 
 #include "core/piece_manager.h"
+#include "core/play_events.h"
 #include "core/playing_manager.h"
-#include "economy/read_json.h"
 #include "i18n/country_detection.h"
-#include "modes/tutorial_manager.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "save/local_storage.h"
 #include "save/public.h"
 #include "save/saved_json.h"
-#include "ui/popup_manager.h"
 
 #include <string>
 
@@ -73,7 +70,7 @@ void GameManager::LoadSettings() {
 void GameManager::Start() {
     eng::Log::Info("Gamemanager");
     currentBoard = BOARD_8X8;
-    StartRoutine(ReadJSON::Instance().GetMoneyInfo());
+    play_events::GameStarted.Raise(*this);
     // Only the first pointer counts: the engine's input reads the first touch alone.
 }
 
@@ -91,7 +88,7 @@ void GameManager::PlayGame(bool isReplay) {
     UpdateScore(0);
     tutorialMode_ = gameSetting.tutorialClassic;
     if (tutorialMode_) {
-        if (auto* tutorial = TutorialManager::Instance()) tutorial->ActiveTutorialClassic();
+        play_events::TutorialStep.Raise();
     }
     UpdateGold(0);
 }
@@ -191,7 +188,7 @@ void GameManager::SaveSetting() { eng::Prefs::Get().SetString("GameSetting", ToJ
 void GameManager::GameOver() {
     auto* pm = PlayingManager::Instance();
     if (!pm || !pm->IsGameOver) return;
-    if (PopupManager::instance) PopupManager::instance->Show(popup_id::kGameOver, {currentScore, bestScore});
+    play_events::GameOverShown.Raise(currentScore, bestScore);
 }
 
 void GameManager::VisibleButton(bool visible) {
@@ -201,7 +198,7 @@ void GameManager::VisibleButton(bool visible) {
 
 void GameManager::btn_Rotate() {
     if (Public::Instance().localStorage.Gold() < Public::propReduceGold) {
-        if (PopupManager::instance) PopupManager::instance->Show(popup_id::kAddProp);
+        play_events::GoldShort.Raise();
         return;
     }
     auto* play = PlayingManager::Instance();
@@ -216,9 +213,7 @@ void GameManager::btn_Rotate() {
     pieces->ShowAllPieceRotate();
 }
 
-void GameManager::btn_GetGold() {
-    if (PopupManager::instance) PopupManager::instance->Show(popup_id::kAddProp);
-}
+void GameManager::btn_GetGold() { play_events::GoldShort.Raise(); }
 
 void GameManager::doubleRewardAction() {
     if (auto* view = doubleRewardView.get()) view->SetActive(true);

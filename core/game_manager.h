@@ -8,7 +8,7 @@
 #include "save/game_enums.h"
 #include "save/saved_game_text.h"
 #include "save/saved_records.h"
-#include "ui/singleton_component.h"
+#include "core/singleton_component.h"
 
 #include <vector>
 

@@ -4,13 +4,16 @@
 #include "core/game_manager.h"
 #include "core/piece_manager.h"
 #include "core/playing_manager.h"
-#include "presentation/sound_manager.h"
-#include "presentation/sprite_manager.h"
+#include "core/model_records.h"
+#include "core/play_events.h"
+#include "core/rules/piece_catalogue.h"
+#include "platform/log.h"
 #include "platform/tween.h"
 
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <string>
 
 namespace {
 BoardContainer* CurrentBoard() {
@@ -41,15 +44,30 @@ const ShapeMasks* MasksOf(const std::array<PieceShape, 5>& drawing, int width, i
     return &made.back()->masks;
 }
 
+// The cells the board shows taken, apart from a preview's: the stored ones in their stored order, then any
+// the store does not name.
+std::vector<int> OnTheBoard(const PlayGrid& grid, const std::vector<int>& stored, const std::vector<eng::Ref<BlockBoard>>& preview) {
+    auto onBoard = [](int index) { return index >= 0 && index < BoardBits::kMaxCells; };
+    CellMask shown = grid.bits().cells();
+    for (const auto& cell : preview)
+        if (cell && onBoard(cell->blockIndex)) shown = shown.Without(CellMask::Bit(cell->blockIndex));
+    std::vector<int> cells;
+    cells.reserve(static_cast<std::size_t>(shown.Count()));
+    CellMask taken;  // each cell once, as the stored list names it first
+    for (int index : stored) {
+        if (!onBoard(index) || !shown.Has(index) || taken.Has(index)) continue;
+        cells.push_back(index);
+        taken = taken | CellMask::Bit(index);
+    }
+    for (int index : shown.Without(taken).Indices()) cells.push_back(index);
+    return cells;
+}
+
 bool InRotationMode() {
     PlayingManager* playing = PlayingManager::Instance();
     return playing && playing->isRotating;
 }
 }  // namespace
-
-int Piece::Score() const {
-    return static_cast<int>(blocksOnBoard.size()) * GameManager::Instance()->SCORE_ONE_BLOCK;
-}
 
 float Piece::SquaresSpan() const {
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
@@ -77,7 +95,7 @@ float Piece::SquaresSpan() const {
 }
 
 void Piece::Setup(bool blockVisible) {
-    SetBlockImage(SpriteManager::ColourLook(colour));
+    SetBlockImage(play_events::ColourLook(colour));
     CanSeleted = true;
     originScale = gameObject()->localScale().x;
     blocksOnBoard.clear();
@@ -171,7 +189,7 @@ void Piece::SetSelected(bool selected) {
         // The preview ends here, whole or partial: its cells are forgotten now, or the next pick-up would
         // hide them again whatever they hold by then.
         ClearPreview();
-        SoundManager::Play("block_miss");
+        play_events::Sound.Raise("block_miss");
         eng::Tweens::LocalMove(self, {0, 0, 0}, kTweenSeconds);
     }
     isUpdate = selected;
@@ -225,83 +243,119 @@ void Piece::Update() {
     if (blocksOnBoard.size() < blockObjs.size()) return;
 
     PlayingManager* playing = PlayingManager::Instance();
-    const eng::SpritePtr look = SpriteManager::ColourLook(colour);
+    const eng::SpritePtr look = play_events::ColourLook(colour);
     for (auto& cell : blocksOnBoard) {
         if (cell->block) cell->block->sprite = look;  // the preview shows the piece's colour
         cell->VisibleBlock(true);
         cell->ShowPlaceBlock(false);
         playing->gridInGame.Put(cell.get());
-        FullBlockY(cell.get());
-        FullBlockX(cell.get());
     }
+    HighlightCompletedLines();
     canPlacePiece_ = true;
 }
 
-bool Piece::FullLine(BlockBoard* cell, bool alongY) {
+void Piece::HighlightCompletedLines() {
     const PlayGrid& grid = PlayingManager::Instance()->gridInGame;
-    const int n = GameManager::Instance()->currentBoard;
-    if (n <= 0) return false;
-    // The bits answer "not full" at once, which is nearly always the answer.
     const BoardBits& bits = grid.bits();
-    if (alongY ? n == bits.height() && !bits.ColumnFull(cell->x) : n == bits.width() && !bits.RowFull(cell->y)) return false;
-    auto at = [&](int i) { return alongY ? grid.Get(cell->x, i) : grid.Get(i, cell->y); };
-    for (int i = 0; i < n; ++i) {
-        BlockBoard* c = at(i);
-        if (!c || c->CanPlace()) return false;
+    // The lines the preview completes: the full ones through its cells (the board holds no other full
+    // line). The few lines through the preview are asked, as this runs in every frame of a drag.
+    FullLines lines;
+    for (const auto& cell : blocksOnBoard) {
+        if (bits.RowFull(cell->y)) lines.rows |= 1u << cell->y;
+        if (bits.ColumnFull(cell->x)) lines.columns |= 1u << cell->x;
     }
-    for (int i = 0; i < n; ++i) {
-        BlockBoard* c = at(i);
-        c->VisibleHightLight(true);
-        if (std::find(blocksOnBoardHightLight.begin(), blocksOnBoardHightLight.end(), c) == blocksOnBoardHightLight.end())
-            blocksOnBoardHightLight.push_back(c);
+    if (!lines.Any()) return;
+    for (int index : bits.CellsOf(lines).Indices()) {
+        BlockBoard* cell = grid.Get(index % bits.width(), index / bits.width());
+        if (!cell) continue;
+        cell->VisibleHightLight(true);
+        blocksOnBoardHightLight.push_back(cell);
     }
-    return true;
 }
 
-bool Piece::FullBlockY(BlockBoard* cell) { return FullLine(cell, true); }
-bool Piece::FullBlockX(BlockBoard* cell) { return FullLine(cell, false); }
+std::optional<rules::move::Place> Piece::PlacementMove() const {
+    const PlayGrid& grid = PlayingManager::Instance()->gridInGame;
+    const int width = grid.lengthX(), height = grid.lengthY();
+    std::vector<int> cells;
+    for (const auto& cell : blocksOnBoard)
+        if (cell) cells.push_back(cell->blockIndex);
+    if (cells.empty()) return std::nullopt;
+    std::sort(cells.begin(), cells.end());
+    // The preview's cells, as the squares snapped to them, name the move by the cell under the pivot; the
+    // move's own cells are checked against them, so the board never takes squares other than those shown.
+    const int anchor = rules::AnchorOfFirstSquare(pieceID, cells.front(), width, height);
+    std::vector<int> modelCells = rules::CellsAt(pieceID, anchor, width, height);
+    std::sort(modelCells.begin(), modelCells.end());
+    if (anchor < 0 || modelCells != cells) return std::nullopt;
+    return rules::move::Place{PieceIndex, anchor};
+}
 
 void Piece::PlacePiece() {
     GameManager* game = GameManager::Instance();
     PlayingManager* playing = PlayingManager::Instance();
     PieceManager* tray = PieceManager::Instance();
+    BoardContainer* board = CurrentBoard();
     DataMode* mode = game->currentDataMode;
-    // The record, the score and the freed slot reach the store together, once.
+    const std::optional<rules::move::Place> move = PlacementMove();
+    if (!mode || !board || !move) {
+        eng::Log::Error("Piece " + std::to_string(pieceID) + " was released over cells it does not fit; it goes back to its slot");
+        ReturnToTray();
+        return;
+    }
+    // The model applies the move to the stored board: the squares, the lines they complete, their points
+    // and the undo step come from it, and are stored together, once, in the frame of the release.
     GameManager::GroupedSave save(game);
+    const std::array<int, 3> ids = tray->TrayPieceIDs();
+    rules::GameState state = model_records::StateOf(*mode, ids, -1, playing->lengthX, playing->lengthY);
+    // The move is played on the board as it shows: in a normal game that is the stored board, while the
+    // tutorial's prepared boards are shown but never stored (and its stored list keeps its earlier steps).
+    const std::vector<int> stored = mode->blocksModeIndex;
+    state.filled = OnTheBoard(playing->gridInGame, stored, blocksOnBoard);
+    rules::SlotPiece& slot = PieceIndex == rules::kHoldSlot ? state.hold : state.tray[static_cast<std::size_t>(PieceIndex)];
+    slot = {pieceID, initPieceID};
+    const rules::Events placed = rules::PlaceOnBoard(state, *move);
+    if (placed.refused != rules::Refusal::None) {
+        eng::Log::Error("The stored board refuses piece " + std::to_string(pieceID) + " where it was shown; it goes back to its slot");
+        ReturnToTray();
+        return;
+    }
 
-    SoundManager::Play("block_place");
+    play_events::Sound.Raise("block_place");
     ClearLineHighlight();
-
-    DataPlacePiece step;
-    const std::vector<int> filledBefore = mode->blocksModeIndex;
-    for (auto& cell : blocksOnBoard) {
+    const std::vector<eng::Ref<BlockBoard>>& byIndex = board->allBlocksInBoard;
+    auto cellAt = [&](int index) -> BlockBoard* {
+        return index >= 0 && index < static_cast<int>(byIndex.size()) ? byIndex[static_cast<std::size_t>(index)].get() : nullptr;
+    };
+    for (int index : placed.placed) {
+        BlockBoard* cell = cellAt(index);
         if (!cell) continue;
         cell->ShowPlaceBlock(true);
-        playing->gridInGame.Put(cell.get());
-        FullBlockY(cell.get());
-        FullBlockX(cell.get());
-        std::vector<int>& filled = mode->blocksModeIndex;
-        if (std::find(filled.begin(), filled.end(), cell->blockIndex) == filled.end()) filled.push_back(cell->blockIndex);
-        mode->SetCellColour(cell->blockIndex, colour);
-        step.blocksHideIndex.push_back(cell->blockIndex);
+        playing->gridInGame.Put(cell);
+        mode->SetCellColour(index, colour);
     }
-    step.pieces = tray->TrayPieceIDs();
-    const bool completesLines = !blocksOnBoardHightLight.empty();
-    if (completesLines) {
-        step.DestroyLine = true;
-        step.blocksShowIndex = filledBefore;
+    // The cleared lines light up until their clearing is shown, 0.02 s later; they are emptied now.
+    for (int index : placed.cleared) {
+        BlockBoard* cell = cellAt(index);
+        if (!cell) continue;
+        cell->VisibleHightLight(true);
+        blocksOnBoardHightLight.push_back(cell);
+        playing->gridInGame.Remove(cell);
     }
-    mode->AddDataPlacePiece(step);
-    // The whole step is stored now, in one transaction: the lines it completes are emptied and scored with
-    // its squares, and its step of stamina and a turned piece's gold are taken. What the player sees follows
-    // the step's delays: the lines go 0.02 s later, the charge shows 0.03 s later.
-    const int cleared = playing->EmptyClearedCells(blocksOnBoardHightLight);
+    // What is stored changes by what the move did, and the undo step gives back the board as stored.
+    std::vector<int>& filled = mode->blocksModeIndex;
+    for (int index : placed.placed)
+        if (std::find(filled.begin(), filled.end(), index) == filled.end()) filled.push_back(index);
+    for (int index : placed.cleared) std::erase(filled, index);
+    DataPlacePiece record = model_records::RecordOf(state.history.back());
+    if (record.DestroyLine) record.blocksShowIndex = stored;
+    mode->AddDataPlacePiece(std::move(record));
+    const bool completesLines = placed.lines.Any();
 
     if (pieceCheckPlaceBoard) pieceCheckPlaceBoard->gameObject()->SetActive(false);
     gameObject()->SetActive(false);
     // The used piece leaves its slot where it landed: a fresh deal's entry clip scales the slot up from
     // nothing, which would pull a piece still inside it back to the tray, and with it the floating score.
-    if (eng::GameObject* slot = gameObject()->parent()) gameObject()->SetParent(slot->parent(), eng::WorldPositionStays::Yes);
+    if (eng::GameObject* slotObject = gameObject()->parent()) gameObject()->SetParent(slotObject->parent(), eng::WorldPositionStays::Yes);
 
     // The deal draws before the score bar's gold does, as a seed has always played them.
     if (isTemp) {
@@ -309,14 +363,14 @@ void Piece::PlacePiece() {
     } else {
         tray->PlacePieceSuccess(this, completesLines);
     }
-    game->UpdateScore(Score() + cleared, Score());
+    game->UpdateScore(placed.Points(), placed.squarePoints);
     playing->SpendStep();
     playing->ReduceProp(pieceID, initPieceID);
     game->SaveDataMode();
-    playing->ShowClearing(blocksOnBoardHightLight, cleared, false, true);
+    playing->ShowClearing(blocksOnBoardHightLight, placed.clearPoints, false, true);
     if (isTemp && !completesLines) tray->StartRoutine(tray->CheckPieceCanPlaceBoard());
     playing->LastPiece = gameObject();
-    if (!completesLines) playing->PlayEffetDestroyBlockVFX(Score());
+    if (!completesLines) playing->PlayEffetDestroyBlockVFX(placed.squarePoints);
     // The used piece and its check copy never come back: they go once the follow-ups that read the
     // piece's position are over, so that a long game does not pile up hidden pieces.
     tray->RetirePiece(this);
@@ -340,7 +394,7 @@ void Piece::CheckPieceCanPlaceBoard() {
         if (last >= 0) KeepTips(copy->tipsOnBoard, masks->At(last), board->allBlocksInBoard);
         if (!board->blocks.empty()) pivot->SetPosition(board->blocks.back()->gameObject()->position());
         CanSeleted = count >= 1;
-        SetBlockImage(CanSeleted ? SpriteManager::ColourLook(colour) : SpriteManager::Show3D(1));
+        SetBlockImage(CanSeleted ? play_events::ColourLook(colour) : play_events::PieceLook(1));
         canPlaceCount = count;
         return;
     }
@@ -357,7 +411,7 @@ void Piece::CheckPieceCanPlaceBoard() {
     // The copy is left on the last cell tried, where a walk that moved it would have left it.
     if (last) pivot->SetPosition(last->gameObject()->position());
     CanSeleted = count >= 1;
-    SetBlockImage(CanSeleted ? SpriteManager::ColourLook(colour) : SpriteManager::Show3D(1));
+    SetBlockImage(CanSeleted ? play_events::ColourLook(colour) : play_events::PieceLook(1));
     canPlaceCount = count;
 }
 
@@ -396,11 +450,10 @@ bool Piece::CanPlacePieceOnBoard(eng::Vec2 pivot, std::span<const eng::Vec2> squ
 
 void Piece::canPlaceShow(bool show) {
     if (!pieceCheckPlaceBoard) return;
-    SpriteManager* sprites = SpriteManager::Instance();
-    if (!sprites) return;
-    const eng::SpritePtr& look = show ? sprites->block_3d_selectBg : sprites->block_3d_empty;
+    const eng::SpritePtr* look = play_events::FitHintLook(show);
+    if (!look) return;
     for (auto& cell : pieceCheckPlaceBoard->tipsOnBoard)
-        if (cell) cell->SetBackgroundLook(look);
+        if (cell) cell->SetBackgroundLook(*look);
 }
 
 void Piece::UpdateRotate(bool isDestroy) {

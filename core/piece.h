@@ -5,11 +5,13 @@
 #include "core/block_board.h"
 #include "core/block_obj.h"
 #include "core/rules/board_bits.h"
+#include "core/rules/game_model.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -38,7 +40,7 @@ public:
     eng::Ref<eng::GameObject> Spr_Rotate;  // none for shapes that do not turn
     bool isActiver = true;
     int poidsNumber = 1;
-    int colour = -1;  // SpriteManager::blockColours entry its blocks show; -1 the normal look
+    int colour = -1;  // the colour look its blocks show; -1 the normal look
     std::array<PieceShape, 5> pieceShapes{};
 
     // Run-time data.
@@ -57,7 +59,6 @@ public:
     int initPieceID = 0;
 
     bool CanPlacePiece() const { return canPlacePiece_; }
-    int Score() const;
     const std::vector<eng::Ref<BlockObj>>& GetBlockObjs() const { return blockObjs; }
     // The larger side of the box around the piece's squares, in the piece's own units (0 without squares).
     float SquaresSpan() const;
@@ -81,9 +82,8 @@ public:
     void canPlaceShow(bool show);
     void UpdateRotate(bool isDestroy);
     void Rotate(std::function<void()> callback, bool isR);
+    // Applies the placement the preview shows as the model's move, stores the step and shows it.
     void PlacePiece();
-    bool FullBlockY(BlockBoard* cell);
-    bool FullBlockX(BlockBoard* cell);
 
     void OnCloned(const eng::CloneMap& map) override {
         map.Remap(blockObjs);
@@ -93,13 +93,17 @@ public:
     }
 
 private:
+    // The move the preview shows (this slot, the cell under the pivot); none when the cells the squares
+    // snapped to are not the piece's shape about one cell.
+    std::optional<rules::move::Place> PlacementMove() const;
     // Where each live square sits in world space from the piece's pivot.
     std::vector<eng::Vec2> SquareOffsets() const;
     // The placements of this template's drawing on a board of this size.
     const ShapeMasks* Masks(int width, int height);
     void ClearLineHighlight();
     void ClearPreview();
-    bool FullLine(BlockBoard* cell, bool alongY);
+    // Lights the lines the preview would complete (and lists their cells in blocksOnBoardHightLight).
+    void HighlightCompletedLines();
     void SpinRotateIcon();
     bool canPlacePiece_ = false;
     const ShapeMasks* masks_ = nullptr;  // shared, made once per shape and board size

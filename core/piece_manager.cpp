@@ -6,9 +6,7 @@
 #include "core/playing_manager.h"
 #include "core/rules/game_model.h"
 #include "core/rules/piece_catalogue.h"
-#include "presentation/prefabs_manager.h"
-#include "presentation/sound_manager.h"
-#include "presentation/sprite_manager.h"
+#include "core/play_events.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/timer.h"
@@ -52,7 +50,9 @@ Piece* PieceManager::TemplateForDraw(int b) const {
 
 void PieceManager::SetupPlayGame() {
     gameOverStarted_ = false;
-    piecesContainer = PrefabsManager::Instance()->piecesClassicPrefab;
+    const std::vector<eng::Ref<Piece>>* templates = play_events::looks.pieceTemplates ? play_events::looks.pieceTemplates() : nullptr;
+    if (!templates) eng::Log::Error("The scene has no piece templates; no piece can be dealt");
+    piecesContainer = templates ? *templates : std::vector<eng::Ref<Piece>>{};
     BuildWeightTable();
     GameManager* game = GameManager::Instance();
     if (game->gameSetting.tutorialClassic) return;  // the tutorial deals its own pieces
@@ -244,7 +244,7 @@ void PieceManager::RefreshFitFlags() {
         if (!delayed) continue;
         delayed->CheckPieceCanPlaceBoard();
         Piece* onShow = slot < 3 ? piecesInGame[slot].get() : tempPiecesInGame.get();
-        if (onShow) onShow->SetBlockImage(delayed->CanSeleted ? SpriteManager::ColourLook(onShow->colour) : SpriteManager::Show3D(1));
+        if (onShow) onShow->SetBlockImage(delayed->CanSeleted ? play_events::ColourLook(onShow->colour) : play_events::PieceLook(1));
     }
 }
 
@@ -274,7 +274,7 @@ void PieceManager::GameOverTest() {
     }
     if (rules::VerdictOf(tray, hold) != rules::Verdict::GameOver || gameOverStarted_) return;
     gameOverStarted_ = true;
-    SoundManager::Play("gameOver");
+    play_events::Sound.Raise("gameOver");
     StartRoutine(playing->GetCurrentBoard()->GameOver());
 }
 

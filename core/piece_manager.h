@@ -6,7 +6,7 @@
 #include "core/rules/piece_deal.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
-#include "ui/singleton_component.h"
+#include "core/singleton_component.h"
 
 #include <array>
 #include <span>

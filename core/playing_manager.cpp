@@ -1,21 +1,11 @@
 #include "core/playing_manager.h"
-#include "ui/popup_ids.h"
 
 #include "core/engine_random.h"
 #include "core/game_manager.h"
 #include "core/model_records.h"
 #include "core/piece_manager.h"
-#include "economy/physical_script.h"
-#include "economy/suspended_script.h"
-#include "presentation/clear_celebration.h"
-#include "host/cross_android_object.h"
-#include "modes/tutorial_manager.h"
-#include "presentation/effect_manager.h"
-#include "presentation/prefabs_manager.h"
-#include "presentation/sound_manager.h"
-#include "presentation/sprite_manager.h"
+#include "core/play_events.h"
 #include "save/public.h"
-#include "ui/popup_manager.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -47,7 +37,7 @@ void RemoveIndex(std::vector<int>& list, int index) {
 }
 // A filled cell shows the colour of the block placed there.
 void ShowColour(BlockBoard& cell, int colour) {
-    if (cell.block) cell.block->sprite = SpriteManager::ColourLook(colour);
+    if (cell.block) cell.block->sprite = play_events::ColourLook(colour);
 }
 }  // namespace
 
@@ -75,7 +65,7 @@ void PlayingManager::SetupPlayGame() {
     GameManager* game = GameManager::Instance();
     CanClickPiece = true;
     IsGameOver = true;
-    if (ClearCelebration* shown = celebration.get()) shown->ResetStreak();
+    GameSetUp.Raise();
     const bool small = game->boardType == BoardType::Classic_8x8;
     currentBoard = small ? boardClassic8x8 : boardClassic10x10;
     // Both square boards sit in the same place: only the one played is shown.
@@ -137,12 +127,16 @@ void PlayingManager::RepairLoadedCells() {
 }
 
 void PlayingManager::ClearFullLinesOfLoadedBoard() {
-    const BoardBits& bits = gridInGame.bits();
+    DataMode* data = GameManager::Instance()->currentDataMode;
+    if (!data) return;
+    rules::GameState state = model_records::StateOf(*data, {-1, -1, -1}, -1, lengthX, lengthY);
+    const rules::Events found = rules::ClearFullLines(state);
+    if (found.cleared.empty()) return;
     std::vector<eng::Ref<BlockBoard>> cells;
-    for (int index : bits.CellsOf(bits.FindFullLines()).Indices())
-        if (BlockBoard* cell = gridInGame.Get(index % bits.width(), index / bits.width())) cells.push_back(cell);
-    if (cells.empty()) return;
-    eng::Log::Warning("The saved board holds " + std::to_string(cells.size()) +
+    const std::vector<eng::Ref<BlockBoard>>& byIndex = currentBoard->allBlocksInBoard;
+    for (int index : found.cleared)
+        if (index < static_cast<int>(byIndex.size()) && byIndex[static_cast<std::size_t>(index)]) cells.push_back(byIndex[static_cast<std::size_t>(index)]);
+    eng::Log::Warning("The saved board holds " + std::to_string(found.cleared.size()) +
                       " cells in complete lines; they are cleared and scored now");
     DestroyBlock(std::move(cells), false, true);
 }
@@ -160,7 +154,7 @@ void PlayingManager::ResetSelectedPiece(Piece* piece) {
 
 void PlayingManager::PickUpSelected() {
     Piece* piece = selectedPiece.get();
-    SoundManager::Play("block_selected");
+    play_events::Sound.Raise("block_selected");
     piece->SetSelected(true);
     // A turned piece hands over to its replacement, which is already lifted.
     if (selectedPiece == piece) piece->SetSelectPosition(piece->gameObject()->position());
@@ -259,13 +253,9 @@ void PlayingManager::CancelDrag() {
     PieceManager::Instance()->ShowAllPieceRotate();
 }
 
-void PlayingManager::PlayDestroyEffect(const BlockBoard& cell) {
-    EffectManager* effects = EffectManager::Instance();
-    EffectObj* effect = effects ? effects->RegisterEffectDestroyBlock() : nullptr;
-    if (!effect) return;
+eng::Vec3 PlayingManager::EffectPlace(const BlockBoard& cell) {
     const eng::Vec3 at = cell.gameObject()->position();
-    effect->gameObject()->SetPosition({at.x, at.y, kEffectDepth});
-    effect->Play();
+    return {at.x, at.y, kEffectDepth};
 }
 
 void PlayingManager::DestroyBlock(std::vector<eng::Ref<BlockBoard>> cells, bool secondChance, bool updateAction) {
@@ -333,22 +323,24 @@ void PlayingManager::ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, 
 }
 
 void PlayingManager::SpendStep() {
-    if (physical) physical->reducePhysical();
+    StepSpent.Raise();
 }
 
 void PlayingManager::ShowClearedCells(const std::vector<eng::Ref<BlockBoard>>& cells, int points, bool secondChance,
                                       bool updateAction) {
     GameManager* game = GameManager::Instance();
+    std::vector<eng::Vec3> bursts;
     for (const auto& ref : cells) {
         BlockBoard* cell = ref.get();
         if (!cell || !cell->gameObject()->activeInHierarchy()) continue;
         // A piece dropped onto the emptied cell in the meantime keeps its block.
         if (gridInGame.Get(cell->x, cell->y) == cell) continue;
         cell->DestroyAnimation(true);
-        PlayDestroyEffect(*cell);
+        bursts.push_back(EffectPlace(*cell));
     }
+    if (!bursts.empty()) play_events::CellBursts.Raise(bursts);
     IGameMode* mode = CurrentGameMode();
-    if (ClearCelebration* shown = celebration.get(); shown && updateAction && !secondChance) shown->Placed(cells, gridInGame.lengthX());
+    if (updateAction && !secondChance) LinesShown.Raise(cells, gridInGame.lengthX());
     if (!cells.empty()) {
         if (updateAction && mode) mode->ActionDestroyBlock();
         if (!secondChance) {
@@ -356,35 +348,17 @@ void PlayingManager::ShowClearedCells(const std::vector<eng::Ref<BlockBoard>>& c
             game->ShowScore();
         }
         StartRoutine(PieceManager::Instance()->CheckPieceCanPlaceBoard());
-        SoundManager::Play("destroy_square");
-        if (game->gameSetting.machineShock) {
-            if (CrossAndroidObject* host = CrossAndroidObject::Instance()) host->deviceShock();
-        }
+        play_events::Sound.Raise("destroy_square");
+        if (game->gameSetting.machineShock) play_events::Shake.Raise();
     }
     Timer::Schedule(this, kTutorialFollowUpDelay, [] {
         if (!GameManager::Instance()->gameSetting.tutorialClassic) return;
-        if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->ActiveTutorialClassic();
+        play_events::TutorialStep.Raise();
     });
     if (mode) mode->ActionPlacePiece();
 }
 
-namespace {
-constexpr int kBigScorePop = 10;
-constexpr float kBigScorePopScale = 1.5f;
-}  // namespace
-
-void PlayingManager::PlayEffetDestroyBlockVFX(int score) {
-    PrefabsManager* prefabs = PrefabsManager::Instance();
-    EffectManager* effects = EffectManager::Instance();
-    if (prefabs && prefabs->suspendedText && effects) {
-        eng::GameObject* text = eng::Instantiate(prefabs->suspendedText.get(), effects->gameObject()->parent());
-        if (LastPiece) text->SetPosition(LastPiece->position());
-        // Points from cleared lines (ten or more) pop larger than a placement's few.
-        if (score >= kBigScorePop) text->SetLocalScale(text->localScale() * kBigScorePopScale);
-        text->SetActive(true);
-        if (auto* floating = text->GetComponent<SuspendedScript>()) floating->showScore(score);
-    }
-}
+void PlayingManager::PlayEffetDestroyBlockVFX(int score) { play_events::PointsFloat.Raise(score, LastPiece.get()); }
 
 void PlayingManager::ReduceProp(int pieceID, int initID) {
     if (pieceID == initID) return;  // not turned, or turned a full circle
@@ -393,7 +367,7 @@ void PlayingManager::ReduceProp(int pieceID, int initID) {
     Timer::Schedule(this, kRotationChargeDelay, [this] {
         GameManager::Instance()->ShowGold();
         if (Public::Instance().localStorage.Gold() >= Public::propReduceGold) return;
-        if (PopupManager::instance) PopupManager::instance->Show(popup_id::kAddProp);
+        play_events::GoldShort.Raise();
         isRotating = false;
         PieceManager::Instance()->ShowAllPieceRotate();
         PieceManager::Instance()->ResumeAllPiece();
@@ -403,11 +377,11 @@ void PlayingManager::ReduceProp(int pieceID, int initID) {
 void PlayingManager::DestroyOneBlock(BlockBoard* cell) {
     if (!cell || !cell->gameObject()->activeInHierarchy()) return;
     cell->DestroyAnimation(false);
-    PlayDestroyEffect(*cell);
+    play_events::CellBursts.Raise({EffectPlace(*cell)});
     gridInGame.Remove(cell);
     GameManager::Instance()->UpdateScore(GameManager::Instance()->SCORE_DESTROY_ONE_BLOCK);
     blocksDestroy.push_back(cell);
-    SoundManager::Play("destroy_square");
+    play_events::Sound.Raise("destroy_square");
 }
 
 void PlayingManager::SaveNewStepWhenUseBooster() {

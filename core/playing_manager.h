@@ -6,14 +6,14 @@
 #include "core/game_mode.h"
 #include "core/piece.h"
 #include "core/play_grid.h"
+#include "core/singleton_component.h"
+#include "platform/event.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
-#include "ui/singleton_component.h"
 
 #include <vector>
 
 class PhysicalScript;
-class ClearCelebration;
 
 class PlayingManager : public SingletonComponent<PlayingManager> {
 public:
@@ -40,8 +40,13 @@ public:
     eng::Ref<eng::GameObject> tempPieceGO;  // the hold slot's drop zone, with a rectangle
     eng::Ref<eng::GameObject> turntableView;
     eng::Ref<eng::GameObject> TipsHand;
+    // The stamina panel of this game, for the rooms that show and refill it; the play only raises StepSpent.
     eng::Ref<PhysicalScript> physical;
-    eng::Ref<ClearCelebration> celebration;  // optional: how clears are shown beyond their effects
+    // A game is set up (a clearing streak starts again), a placement spends its step of stamina, and a
+    // placement's cleared cells are shown (with the board's side), for the rooms that show more of them.
+    eng::Event<> GameSetUp;
+    eng::Event<> StepSpent;
+    eng::Event<const std::vector<eng::Ref<BlockBoard>>&, int> LinesShown;
     std::vector<eng::Ref<BlockBoard>> blocksDestroy;
     eng::Ref<eng::GameObject> LastPiece;
 
@@ -96,10 +101,11 @@ private:
     // The press was taken away mid-drag (see Input::PointerCancelledThisFrame), or a dialog opened under the
     // dragging finger: the piece goes back to the tray and a tap still waiting to turn a piece turns nothing.
     void CancelDrag();
-    void PlayDestroyEffect(const BlockBoard& cell);
+    // Where a cell's burst effect plays: over the cell, in front of the board.
+    static eng::Vec3 EffectPlace(const BlockBoard& cell);
     void RunNextClearing();
     // A board stored with complete lines (by an older version, or one that stopped in the middle of a step)
-    // has them cleared as the step that filled them would have.
+    // has them cleared as the step that filled them would have: the model finds them, the board shows them.
     void ClearFullLinesOfLoadedBoard();
     // Empties the cells, scores them unless secondChance and saves; the points they scored.
     int StoreClearing(const std::vector<eng::Ref<BlockBoard>>& cells, bool secondChance);

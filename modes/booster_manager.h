@@ -10,7 +10,7 @@
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "ui/singleton_component.h"
+#include "core/singleton_component.h"
 
 #include <string>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "core/piece.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "ui/singleton_component.h"
+#include "core/singleton_component.h"
 
 #include <array>
 #include <vector>

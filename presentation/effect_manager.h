@@ -2,7 +2,7 @@
 // The pool of block-destroy effects, and the timer that returns a pooled object to its pool.
 #include "platform/render.h"
 #include "platform/scene.h"
-#include "ui/singleton_component.h"
+#include "core/singleton_component.h"
 
 #include <vector>
 

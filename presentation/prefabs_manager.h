@@ -2,7 +2,7 @@
 // The templates the game copies at run time.
 #include "core/piece.h"
 #include "platform/scene.h"
-#include "ui/singleton_component.h"
+#include "core/singleton_component.h"
 
 #include <vector>
 

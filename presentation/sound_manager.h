@@ -3,7 +3,7 @@
 // follow the mute switches of the stored settings.
 #include "platform/audio.h"
 #include "platform/scene.h"
-#include "ui/singleton_component.h"
+#include "core/singleton_component.h"
 
 #include <functional>
 #include <string>

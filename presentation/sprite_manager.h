@@ -3,7 +3,7 @@
 // flat (board) and shaded (piece) containers, and the cell looks of the single-fit hint.
 #include "platform/render.h"
 #include "platform/scene.h"
-#include "ui/singleton_component.h"
+#include "core/singleton_component.h"
 
 #include <vector>
 

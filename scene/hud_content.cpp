@@ -115,7 +115,13 @@ void BuildPraise(eng::GameObject* hud, PlayingManager* playing) {
     };
     if (!playing) return;
     if (BoardContainer* board = playing->boardClassic10x10.get()) celebration->board = board->gameObject();
-    playing->celebration = celebration;
+    eng::Ref<ClearCelebration> shown = celebration;
+    playing->GameSetUp.Add([shown] {
+        if (ClearCelebration* c = shown.get()) c->ResetStreak();
+    });
+    playing->LinesShown.Add([shown](const std::vector<eng::Ref<BlockBoard>>& cells, int cellsPerSide) {
+        if (ClearCelebration* c = shown.get()) c->Placed(cells, cellsPerSide);
+    });
 }
 
 // On a squat screen (a tablet) the board reaches up to the HUD's rows and leaves no room above it, so the
@@ -232,7 +238,13 @@ eng::GameObject* BuildHudContent(eng::GameObject* canvasParent) {
         game->buttonsInGame = {rotate, getGold, back, hammer};
     }
     PlayingManager* playing = ContentManager<PlayingManager>("PlayingManager");
-    if (playing) playing->physical = stamina;
+    if (playing) {
+        playing->physical = stamina;
+        eng::Ref<PhysicalScript> panel = stamina;
+        playing->StepSpent.Add([panel] {
+            if (PhysicalScript* p = panel.get()) p->reducePhysical();
+        });
+    }
     BuildPraise(hud, playing);
     BuildTutorialHint(hud, ContentManager<TutorialManager>("TutorialManager"));
     return hud;

@@ -27,10 +27,12 @@
 #include "scene/tutorial_content.h"
 #include "scene/wallet_content.h"
 #include "scene/startup_content.h"
+#include "scene/play_event_links.h"
 #include "startup/loading.h"
 
 
 void BuildScene() {
+    LinkPlayEvents();
     eng::GameObject* root = eng::CreateObject("Game");
     eng::GameObject* cameraObject = eng::CreateObject("Main Camera", root);
     cameraObject->SetLocalPosition({0, 0, -10});

@@ -4,7 +4,8 @@
 # (the cash layer on, so full bars pay token money) and a scripted game of misses, holds, undos, hammer
 # strikes, turns and restarts. The currency totals are left out of the comparison when asked
 # (IGNORE_TOTALS=1): a build that derives them from the token total differs there by design. The time the
-# stamina started to regenerate is the wall clock's, and is left out always.
+# stamina started to regenerate is the wall clock's, and is left out always. A state dump that has grown
+# fields since the old build is compared on the old build's fields when asked (OLD_FIELDS=1).
 #
 #   tools/compare_play.sh OLD_BINARY NEW_BINARY [SEEDS] [FRAMES]
 #
@@ -17,8 +18,11 @@ trap 'rm -rf "$work"' EXIT
 scenario=$here/host/desktop_scenario.txt
 totals='.MoneyUSD,.MoneyJPY,.MoneyKRW,.MoneyRUB,.MoneyBRL,.MoneyTHB,.MoneyPHP,.MoneyIDR,.MoneyMXI,.MoneyVND,.MoneyFRF,.MoneyDEM'
 
-# A scripted game for a seed: moves aimed at cells the seed picks, so some land and some miss.
+# A scripted game for a seed: the first game's tutorial played through (a fresh install starts in it, and
+# refuses other moves there), then moves aimed at cells the seed picks, so some land and some miss. The run
+# stops at the first move it cannot make (an empty slot), the same on both builds.
 script_for() {
+    printf 'place 1 84\nwait 70\nplace 1 36\nwait 70\nplace 1 42\nwait 70\n'
     awk -v seed="$1" 'BEGIN {
         srand(seed);
         for (i = 0; i < 40; i++) {
@@ -86,6 +90,11 @@ while [ "$seed" -le "$seeds" ]; do
         run "$new" new "$seed" "$kind" "$end" &
         wait
         runs=$((runs + 1))
+        if [ "${OLD_FIELDS:-0}" = 1 ]; then
+            jq -S --slurpfile old "$work/old.$kind.$seed.state" 'with_entries(select(.key as $k | $old[0] | has($k)))' \
+                "$work/new.$kind.$seed.state" > "$work/new.$kind.$seed.state.common" &&
+                mv "$work/new.$kind.$seed.state.common" "$work/new.$kind.$seed.state"
+        fi
         for part in state prefs; do
             if ! cmp -s "$work/old.$kind.$seed.$part" "$work/new.$kind.$seed.$part"; then
                 differ=$((differ + 1))

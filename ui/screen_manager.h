@@ -4,7 +4,7 @@
 #include "platform/event.h"
 #include "platform/scene.h"
 #include "ui/screen.h"
-#include "ui/singleton_component.h"
+#include "core/singleton_component.h"
 
 #include <string>
 #include <vector>

@@ -56,7 +56,9 @@ void ClearBoard(GameState& s, Rules& rules) {
     DealTray(s, rules);
 }
 
-Events Place(GameState& s, const move::Place& m, Rules& rules) {
+}  // namespace
+
+Events PlaceOnBoard(GameState& s, const move::Place& m) {
     Events e;
     if (s.verdict == Verdict::GameOver) return e.refused = Refusal::GameIsOver, e;
     if (m.slot < 0 || m.slot > kHoldSlot) return e.refused = Refusal::NoPiece, e;
@@ -86,9 +88,27 @@ Events Place(GameState& s, const move::Place& m, Rules& rules) {
         e.clearPoints = static_cast<int>(e.cleared.size());
     }
     Push(s, std::move(step));
-
-    const SlotPiece used = slot;
     slot = {};
+    return e;
+}
+
+Events ClearFullLines(GameState& s) {
+    Events e;
+    const BoardBits board = s.Board();
+    e.lines = board.FindFullLines();
+    if (!e.lines.Any()) return e;
+    e.cleared = board.CellsOf(e.lines).Indices();
+    for (int c : e.cleared) Erase(s.filled, c);
+    e.clearPoints = static_cast<int>(e.cleared.size());
+    return e;
+}
+
+namespace {
+
+Events Place(GameState& s, const move::Place& m, Rules& rules) {
+    const SlotPiece used = m.slot == kHoldSlot ? s.hold : m.slot >= 0 && m.slot < kTraySlots ? s.tray[static_cast<std::size_t>(m.slot)] : SlotPiece{};
+    Events e = PlaceOnBoard(s, m);
+    if (e.refused != Refusal::None) return e;
     // A held piece is never part of a deal; the third tray piece used brings the next three.
     if (m.slot != kHoldSlot && std::all_of(s.tray.begin(), s.tray.end(), [](const SlotPiece& p) { return p.Empty(); })) {
         DealTray(s, rules);

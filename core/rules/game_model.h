@@ -109,6 +109,13 @@ struct Rules {
 };
 
 Events Apply(GameState& state, const Move& m, Rules& rules);
+// The board's half of a placement, which needs no draw: the piece's squares go down, the lines they
+// complete are emptied, the squares and the emptied cells are counted as points and the undo step is kept;
+// the slot empties. Dealing, the score bar, stamina, a turn's gold and the verdict are the rest of Apply.
+Events PlaceOnBoard(GameState& state, const move::Place& m);
+// The full lines of a board read as it was stored (by an older build, or one cut inside a step) emptied,
+// as the step that filled them would have: their cells and points. Nothing else changes.
+Events ClearFullLines(GameState& state);
 
 // Whether each slot's piece fits somewhere on the board.
 enum class SlotFit { Empty, Fits, Stuck };

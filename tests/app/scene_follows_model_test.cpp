@@ -100,11 +100,12 @@ protected:
             }
 
             const int pieceId = move.slot < 3 ? before.tray[static_cast<std::size_t>(move.slot)] : before.hold;
-            const int anchor = rules::AnchorOfFirstSquare(pieceId, move.cell, 10, 10);
-            const rules::Events e = rules::Apply(model, rules::move::Place{move.slot, anchor}, rules);
+            // The bot's move is the model's value, and the square it aims by names the same move.
+            EXPECT_EQ(rules::AnchorOfFirstSquare(pieceId, move.cell, 10, 10), move.anchor);
+            const rules::Events e = rules::Apply(model, move.Value(), rules);
             EXPECT_EQ(e.refused, rules::Refusal::None) << "the bot only picks placements that fit";
             const int scoreBefore = game->currentScore;
-            if (!driver.Place(move.slot, move.cell, why)) {
+            if (!driver.Play(move.Value(), why)) {
                 ADD_FAILURE() << why;
                 return n;
             }

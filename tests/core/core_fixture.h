@@ -26,6 +26,7 @@
 #include "platform/screen.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "scene/play_event_links.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,7 @@ protected:
 
         eng::GameObject* root = eng::CreateObject("Game");
         eng::CreateObject("Camera", root)->AddComponent<eng::Camera>()->orthographicSize = 11.4f;
+        LinkPlayEvents();
         game = eng::CreateObject("GameManager", root)->AddComponent<GameManager>();
         playing = eng::CreateObject("PlayingManager", root)->AddComponent<PlayingManager>();
         tray = eng::CreateObject("PieceManager", root)->AddComponent<PieceManager>();

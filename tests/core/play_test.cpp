@@ -2,7 +2,7 @@
 // from the first deal to game over.
 #include "core_fixture.h"
 
-#include "core/piece_dump.h"
+#include "scene/piece_dump.h"
 #include "platform/json.h"
 
 #include <map>

@@ -8,6 +8,7 @@
 #include "platform/render.h"
 #include "presentation/sprite_manager.h"
 #include "scene/core_scene.h"
+#include "scene/play_event_links.h"
 
 #include <memory>
 
@@ -33,6 +34,7 @@ protected:
         if (Drawing()) eng::Draw::InstallRenderer(std::make_unique<DiscardingRenderer>());
         eng::CreateObject("Camera", root)->AddComponent<eng::Camera>()->orthographicSize = 13.5f;
         AddGameManager();
+        LinkPlayEvents();
         eng::CreateObject("PlayingManager", root)->AddComponent<PlayingManager>();
         sprites = eng::CreateObject("SpriteManager", root)->AddComponent<SpriteManager>();
         BuildBoardContent(root);

@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "platform/screen.h"
 #include "save/public.h"
+#include "scene/play_event_links.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,10 @@ protected:
                                                        R"(,"muteSound":)" + (muteSound ? "true" : "false") +
                                                        R"(,"machineShock":true,"tutorialClassic":false,"tutorialHexa":true,"fillTimer":0})");
     }
-    GameManager* AddGameManager() { return eng::CreateObject("GameManager", root)->AddComponent<GameManager>(); }
+    GameManager* AddGameManager() {
+        LinkPlayEvents();
+        return eng::CreateObject("GameManager", root)->AddComponent<GameManager>();
+    }
 
     static eng::AudioClipPtr Clip(const std::string& name, int samples = 441) {
         auto clip = std::make_shared<eng::AudioClip>();

@@ -6,6 +6,7 @@
 #include "platform/prefs.h"
 #include "presentation/sprite_manager.h"
 #include "ui/menu_screen.h"
+#include "scene/play_event_links.h"
 
 namespace {
 class MenuScreenTest : public ScreensTest {
@@ -13,6 +14,7 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         eng::Prefs::Install(eng::MakeMemoryPrefStore());
+        LinkPlayEvents();
         game = eng::CreateObject("GameManager")->AddComponent<GameManager>();
         // A mode left from another game must be replaced by the menu.
         game->SetGameMode(GameMode::CLASSIC);

@@ -3,6 +3,7 @@
 
 #include "core/playing_manager.h"
 #include "presentation/ui_wait.h"
+#include "scene/play_event_links.h"
 
 namespace {
 constexpr float kDuration = 0.2f;
@@ -12,6 +13,7 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         // Only its input flag is read here: its frame step (which plays) stays off.
+        LinkPlayEvents();
         playing = eng::CreateObject("PlayingManager")->AddComponent<PlayingManager>();
         playing->SetEnabled(false);
 

@@ -14,6 +14,7 @@
 #include "save/public.h"
 #include "scene/core_scene.h"
 #include "scene/core_sprites.h"
+#include "scene/play_event_links.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,6 +32,7 @@ TEST_F(BoardUnderlayTest, ThePanelWithItsCellsDrawsLikeThePanelAndTheCellSprites
     Public::Reset();
     GameObject* root = CreateObject("Game");
     CreateObject("Camera", root)->AddComponent<Camera>()->orthographicSize = 13.5f;
+    LinkPlayEvents();
     CreateObject("GameManager", root)->AddComponent<GameManager>();
     CreateObject("PlayingManager", root)->AddComponent<PlayingManager>();
     auto* sprites = CreateObject("SpriteManager", root)->AddComponent<SpriteManager>();

@@ -1,4 +1,4 @@
-#include "core/piece_dump.h"
+#include "scene/piece_dump.h"
 
 #include "core/piece.h"
 #include "core/piece_manager.h"

@@ -1,0 +1,52 @@
+#pragma once
+// What the play shows and says beyond the board is done by the rooms above it: the board, the tray and the
+// game raise these events, and the sound, sprite, popup, effect, tutorial, money and host code subscribes
+// where it lives. Nothing here reaches up, so the play builds and is tested without those rooms, and a room
+// that is not part of the program simply shows nothing, as a missing manager always has.
+#include "platform/event.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+
+#include <string>
+#include <vector>
+
+class Piece;
+
+namespace play_events {
+
+// A sound effect, by its id.
+constinit inline eng::Event<const std::string&> Sound;
+// The game is over: the end popup, with the score and the best score.
+constinit inline eng::Event<int, int> GameOverShown;
+// Gold is short of a turn's price: the popup that offers more.
+constinit inline eng::Event<> GoldShort;
+// The first game's tutorial moves on to its next hint (it ignores the call once it is over).
+constinit inline eng::Event<> TutorialStep;
+// The game has started: the money tables are read in a routine of the runner.
+constinit inline eng::Event<eng::Component&> GameStarted;
+// Lines were cleared with the phone's vibration on.
+constinit inline eng::Event<> Shake;
+// Blocks burst at these world positions, in this order (a clearing's cells are raised together).
+constinit inline eng::Event<const std::vector<eng::Vec3>&> CellBursts;
+// Points float up over the last placed piece (none: where the effect layer puts them).
+constinit inline eng::Event<int, const eng::GameObject*> PointsFloat;
+
+// The looks and templates the board and the tray are drawn with, from the sprite and prefab rooms; each is
+// empty (none shown) until they provide it.
+struct Looks {
+    eng::SpritePtr (*board)(int entry) = nullptr;    // 0 a filled cell, 1 the grey one
+    eng::SpritePtr (*piece)(int entry) = nullptr;    // 0 the normal look, 1 the grey one
+    eng::SpritePtr (*colour)(int colour) = nullptr;  // a block of that colour
+    // The background of a cell of the single fit, shown or not; none without the sprites.
+    const eng::SpritePtr* (*fitHint)(bool shown) = nullptr;
+    // The piece templates, index = identifier; none when the scene has no prefabs.
+    const std::vector<eng::Ref<Piece>>* (*pieceTemplates)() = nullptr;
+};
+constinit inline Looks looks;
+
+inline eng::SpritePtr BoardLook(int entry) { return looks.board ? looks.board(entry) : nullptr; }
+inline eng::SpritePtr PieceLook(int entry) { return looks.piece ? looks.piece(entry) : nullptr; }
+inline eng::SpritePtr ColourLook(int colour) { return looks.colour ? looks.colour(colour) : nullptr; }
+inline const eng::SpritePtr* FitHintLook(bool shown) { return looks.fitHint ? looks.fitHint(shown) : nullptr; }
+
+}  // namespace play_events
