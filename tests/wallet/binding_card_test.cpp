@@ -31,6 +31,15 @@ protected:
         form.confirmText->SetText(confirm);
     }
     static std::string Stored(const std::string& key) { return eng::Prefs::Get().GetString(key, "<absent>"); }
+    // Types "abcdefghij" in the account field and "abcdefghik" in the confirming one, ending its editing.
+    void TypeTwoAccountsOneLetterApart() {
+        Press("AccountField");
+        eng::Input::AddTypedText("abcdefghij");
+        Frames(1);
+        Press("ConfirmField");
+        eng::Input::AddTypedText("abcdefghik\n");
+        Frames(1);
+    }
 
     DoubleReward* payoutView = nullptr;
 };
@@ -285,12 +294,7 @@ TEST_F(BindingCardTest, AnEntryWithAHiddenCharacterIsToldSoAndStoresNothing) {
 TEST_F(BindingCardTest, FinishingTheSecondFieldTellsAMismatchAtOnce) {
     BindingCard* form = ShowForm("LANG_FR", "France1");
     ASSERT_NE(form, nullptr);
-    Press("AccountField");
-    eng::Input::AddTypedText("abcdefghij");
-    Frames(1);
-    Press("ConfirmField");
-    eng::Input::AddTypedText("abcdefghik\n");
-    Frames(1);
+    TypeTwoAccountsOneLetterApart();
     EXPECT_EQ(form->accountText->text(), "abcdefghij");
     EXPECT_EQ(form->bindingTips->text(), "Les numéros de compte saisis deux fois sont incohérents");
     Press("ConfirmField");
@@ -322,12 +326,7 @@ TEST_F(BindingCardTest, TheMismatchLineGoesAsSoonAsTheFieldsAgree) {
         SetUp();
         BindingCard* form = ShowForm("LANG_FR", "France1");
         ASSERT_NE(form, nullptr);
-        Press("AccountField");
-        eng::Input::AddTypedText("abcdefghij");
-        Frames(1);
-        Press("ConfirmField");
-        eng::Input::AddTypedText("abcdefghik\n");
-        Frames(1);
+        TypeTwoAccountsOneLetterApart();
         ASSERT_EQ(form->bindingTips->text(), "Les numéros de compte saisis deux fois sont incohérents");
         Press(c.field);
         eng::Input::AddBackspace();
