@@ -3,6 +3,7 @@
 // game raise these events, and the sound, sprite, popup, effect, tutorial, money and host code subscribes
 // where it lives. Nothing here reaches up, so the play builds and is tested without those rooms, and a room
 // that is not part of the program simply shows nothing, as a missing manager always has.
+#include "platform/compat.h"
 #include "platform/event.h"
 #include "platform/render.h"
 #include "platform/scene.h"
@@ -15,21 +16,21 @@ class Piece;
 namespace play_events {
 
 // A sound effect, by its id.
-constinit inline eng::Event<const std::string&> Sound;
+CORAL_CONSTINIT inline eng::Event<const std::string&> Sound;
 // The game is over: the end popup, with the score and the best score.
-constinit inline eng::Event<int, int> GameOverShown;
+CORAL_CONSTINIT inline eng::Event<int, int> GameOverShown;
 // Gold is short of a turn's price: the popup that offers more.
-constinit inline eng::Event<> GoldShort;
+CORAL_CONSTINIT inline eng::Event<> GoldShort;
 // The first game's tutorial moves on to its next hint (it ignores the call once it is over).
-constinit inline eng::Event<> TutorialStep;
+CORAL_CONSTINIT inline eng::Event<> TutorialStep;
 // The game has started: the money tables are read in a routine of the runner.
-constinit inline eng::Event<eng::Component&> GameStarted;
+CORAL_CONSTINIT inline eng::Event<eng::Component&> GameStarted;
 // Lines were cleared with the phone's vibration on.
-constinit inline eng::Event<> Shake;
+CORAL_CONSTINIT inline eng::Event<> Shake;
 // Blocks burst at these world positions, in this order (a clearing's cells are raised together).
-constinit inline eng::Event<const std::vector<eng::Vec3>&> CellBursts;
+CORAL_CONSTINIT inline eng::Event<const std::vector<eng::Vec3>&> CellBursts;
 // Points float up over the last placed piece (none: where the effect layer puts them).
-constinit inline eng::Event<int, const eng::GameObject*> PointsFloat;
+CORAL_CONSTINIT inline eng::Event<int, const eng::GameObject*> PointsFloat;
 
 // The looks and templates the board and the tray are drawn with, from the sprite and prefab rooms; each is
 // empty (none shown) until they provide it.

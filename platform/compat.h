@@ -24,6 +24,15 @@ using std::experimental::suspend_never;
 }  // namespace std
 #endif
 
+// A variable that must be ready before any code runs is declared CORAL_CONSTINIT: the compiler then proves
+// it is initialised at compile time. The browser's library has no compile-time std::vector, so there the
+// proof is left out; such variables are only written to once the game runs, after every static initialiser.
+#ifdef __EMSCRIPTEN__
+#define CORAL_CONSTINIT
+#else
+#define CORAL_CONSTINIT constinit
+#endif
+
 namespace eng {
 
 enum class Workers { Threads, Inline };
