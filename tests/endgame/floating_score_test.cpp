@@ -130,7 +130,7 @@ TEST_F(FloatingScoreTest, ThePraiseKeepsOffTheFloatingScore) {
         ResetWorld();
         SkipTutorial();
         Launch();
-        ClearCelebration* celebration = playing->celebration.get();
+        ClearCelebration* celebration = eng::Scene::Current().FindFirstIncludingInactive<ClearCelebration>();
         ASSERT_NE(celebration, nullptr);
         eng::GameObject* praise = celebration->praiseText->gameObject()->parent();
         eng::Canvas* canvas = eng::Canvas::RootOf(praise);
