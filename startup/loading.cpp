@@ -13,6 +13,8 @@
 #include "startup/textlink.h"
 #include "ui/piece_input.h"
 
+#include <cmath>
+
 namespace {
 constexpr const char* kBarCall = "update";
 }
@@ -60,6 +62,7 @@ void Loading::starLoading() {
     // An end that came before the bar started (an early host answer) keeps it full and still: a bar that
     // filled later would send a timeout that never happened.
     if (closing_) return;
+    progress_ = 0;
     if (eng::UIImage* bar = gress.get()) bar->fillAmount = 0;
     InvokeRepeating(kBarCall, 0, kStepSeconds, [this] { update(); });
 }
@@ -67,15 +70,27 @@ void Loading::starLoading() {
 void Loading::update() {
     eng::UIImage* bar = gress.get();
     if (!bar) return;
-    bar->fillAmount += kStepFill;
-    if (bar->fillAmount >= 1.f) {
+    progress_ += kStepFill;
+    ShowProgress(*bar);
+    if (progress_ >= 1.f) {
         if (CrossAndroidObject* bridge = CrossAndroidObject::Instance()) bridge->LogEventWithVersionCode("loading_timeout");
         close();
     }
 }
 
+void Loading::ShowProgress(eng::UIImage& bar) const {
+    const eng::RectTransform* rect = bar.gameObject()->GetComponent<eng::RectTransform>();
+    const eng::Canvas* canvas = eng::Canvas::RootOf(bar.gameObject());
+    const float widthPx = rect && canvas ? rect->WorldRect().width * canvas->scaleFactor() : 0;
+    // Without a size on screen every step is shown, as is the last one, which ends the bar.
+    const bool moved = !(widthPx > 0) || progress_ >= 1.f ||
+                       std::floor(progress_ * widthPx) != std::floor(bar.fillAmount * widthPx);
+    if (moved) bar.fillAmount = progress_;
+}
+
 void Loading::StopBar() {
     CancelInvoke(kBarCall);
+    progress_ = 1.f;
     if (eng::UIImage* bar = gress.get()) bar->fillAmount = 1.f;
 }
 

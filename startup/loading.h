@@ -48,6 +48,11 @@ public:
 
 private:
     void StopBar();
+    // The bar's fill is counted in progress_ at every step but shown only once the bar's edge has moved by a
+    // whole pixel of the screen: a window shows a frame only when it changed, and a step of a fraction of a
+    // pixel would show a new frame that looks like the last one.
+    void ShowProgress(eng::UIImage& bar) const;
+    float progress_ = 0;
     bool finished_ = false;
     bool closing_ = false;
     static inline int shown_ = 0;

@@ -3,6 +3,8 @@
 #include "host/host_protocol.h"
 #include "i18n/countries.h"
 #include "i18n/texts.h"
+#include "platform/screen.h"
+#include "platform/ui.h"
 #include "save/public.h"
 #include "startup/consent_line.h"
 #include "startup/loading.h"
@@ -10,6 +12,9 @@
 #include "tests/startup/startup_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -68,6 +73,50 @@ TEST_F(StartupTest, TheBarStartsHalfASecondInAndFillsAtTheSteadyRate) {
     EXPECT_NEAR(Fill(), 0.1f, 0.004f);
     Seconds(6.f);
     EXPECT_NEAR(Fill(), 0.5f, 0.004f);
+}
+
+// A window shows a frame only when it changed, so the bar shows its progress only when its edge has moved by
+// a whole pixel of the screen, on a phone and in a small window alike; it never trails the steady rate by
+// a pixel or more, and it still fills on its last step.
+TEST_F(StartupTest, TheBarMovesOnlyByWholePixelsAndKeepsItsRate) {
+    struct Case {
+        const char* name;
+        int width, height;
+    } cases[] = {{"phone", 1080, 2340}, {"small window", 444, 962}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        eng::Screen::Set(c.width, c.height, {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)});
+        LaunchWithLoading(Host::None);
+        ASSERT_TRUE(loading->gress);
+        const eng::Canvas* canvas = eng::Canvas::RootOf(loading->gress->gameObject());
+        ASSERT_NE(canvas, nullptr);
+        const float widthPx =
+            loading->gress->gameObject()->GetComponent<eng::RectTransform>()->WorldRect().width * canvas->scaleFactor();
+        ASSERT_GT(widthPx, 100.f);
+        Seconds(0.5f);
+        int changes = 0, steps = 0;
+        float shown = Fill();
+        while (!LoadingGone() && Fill() < 1.f && steps < 1200) {
+            Frames(1);
+            ++steps;
+            const float now = Fill();
+            const float due = std::min(1.f, steps * Loading::kStepFill);
+            EXPECT_LT((due - now) * widthPx, 1.001f) << "step " << steps;
+            if (now != shown) {
+                ++changes;
+                if (now < 1.f) {
+                    EXPECT_GE(std::floor(now * widthPx) - std::floor(shown * widthPx), 1.f) << "step " << steps;
+                }
+                shown = now;
+            }
+        }
+        EXPECT_FLOAT_EQ(Fill(), 1.f) << "the bar fills";
+        EXPECT_NEAR(steps, 900, 3) << "in its 900 steps";
+        // One change per pixel of the bar, not one per step.
+        EXPECT_LE(changes, static_cast<int>(widthPx) + 2);
+    }
 }
 
 TEST_F(StartupTest, FirstLaunchWithTheBoxLeftTickedAsksNothing) {
