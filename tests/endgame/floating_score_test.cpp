@@ -6,6 +6,7 @@
 #include "presentation/clear_celebration.h"
 #include "presentation/prefabs_manager.h"
 #include "tests/endgame/endgame_fixture.h"
+#include "tests/support/drag_piece.h"
 
 namespace {
 
@@ -89,16 +90,7 @@ TEST_F(FloatingScoreTest, TheLastPieceOfADealShowsItsPointsWhereItLandedAndSpend
     const eng::Vec2 cell = playing->GetCurrentBoard()->GetAllBlocks()[55]->gameObject()->position().xy();
     const int steps = Public::Instance().localStorage.PhysicalNumber();
 
-    // Drag it there through the pointer; the piece rides above the pointer.
-    eng::Camera* camera = eng::Camera::Main();
-    const eng::Vec2 from = piece->gameObject()->position().xy(), to = cell - eng::Vec2{0, Piece::kLift};
-    eng::Input::PointerDown(camera->WorldToScreen(from));
-    Frames(1);
-    for (int i = 1; i <= 8; ++i) {
-        eng::Input::SetPointerPosition(camera->WorldToScreen(eng::Lerp(eng::Vec3(from), eng::Vec3(to), i / 8.f).xy()));
-        Frames(1);
-    }
-    eng::Input::PointerUp(camera->WorldToScreen(to));
+    DragPieceOnto(*piece, cell);
     Frames(2);
 
     std::vector<SuspendedScript*> shown;
@@ -130,7 +122,7 @@ TEST_F(FloatingScoreTest, ThePraiseKeepsOffTheFloatingScore) {
         ResetWorld();
         SkipTutorial();
         Launch();
-        ClearCelebration* celebration = playing->celebration.get();
+        ClearCelebration* celebration = eng::Scene::Current().FindFirstIncludingInactive<ClearCelebration>();
         ASSERT_NE(celebration, nullptr);
         eng::GameObject* praise = celebration->praiseText->gameObject()->parent();
         eng::Canvas* canvas = eng::Canvas::RootOf(praise);
