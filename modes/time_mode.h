@@ -7,7 +7,8 @@
 // The bar's rules are the game's model (core/rules/score_bar.h): a score change is judged and stored at
 // once, with the boxes' gold and each full bar's reward (raised as BarCompleted, which the reward economy
 // pays), so a game that ends the moment after loses none of it. The fill animation, the opened boxes and
-// the reward popup then show what is stored, after the bar's delays.
+// the reward popup then show what is stored, after the bar's delays (the popup also after the praise and
+// score of the clearing that filled the bar).
 #include "core/game_mode.h"
 #include "core/rules/score_bar.h"
 #include "platform/event.h"
