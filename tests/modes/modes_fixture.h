@@ -52,6 +52,22 @@ protected:
             game->currentDataMode->blocksModeIndex.push_back(index);
         }
     }
+    // Launches with a single square first in the tray, the bar at `fill`, and the row and/or the column
+    // through `cell` full but for it; returns the cell, where the square completes them.
+    const BlockBoard* LaunchWithLinesThrough(int cell, float fill, bool row, bool column) {
+        ReturningPlayer(fill, 0);
+        DataInGame saved;
+        saved.Load(nullptr);
+        DataMode* record = saved.FindDataMode(DataGameMode::TIME_10X10);
+        record->List_ChoosePieces = {0, -1, -1, -1};
+        saved.SaveDataMode(*record);
+        eng::Prefs::Get().SetString("DataInGame", ToJson(saved));
+        LaunchAndSettle();
+        const BlockBoard* landing = Cell(cell);
+        for (int i = 0; i < 100; ++i)
+            if (i != cell && ((row && Cell(i)->y == landing->y) || (column && Cell(i)->x == landing->x))) Fill({i});
+        return landing;
+    }
     // An undo step as a placement of one square on `cell` records it: undoing it empties the cell.
     void PlacedOneSquareOn(int cell) {
         Fill({cell});

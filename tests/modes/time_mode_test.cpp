@@ -288,17 +288,7 @@ TEST_F(TimeModeTest, TheRewardPopupOfAClearingOpensOnceItsPraiseAndScoreHavePlay
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetWorld();
-        ReturningPlayer(c.fill, 0);
-        DataInGame saved;
-        saved.Load(nullptr);
-        DataMode* record = saved.FindDataMode(DataGameMode::TIME_10X10);
-        record->List_ChoosePieces = {0, -1, -1, -1};  // a single square
-        saved.SaveDataMode(*record);
-        eng::Prefs::Get().SetString("DataInGame", ToJson(saved));
-        LaunchAndSettle();
-        const BlockBoard* landing = Cell(55);
-        for (int i = 0; i < 100; ++i)
-            if (i != 55 && ((c.row && Cell(i)->y == landing->y) || (c.column && Cell(i)->x == landing->x))) Fill({i});
+        const BlockBoard* landing = LaunchWithLinesThrough(55, c.fill, c.row, c.column);
         const ClearCelebration* celebration = eng::Scene::Current().FindFirstIncludingInactive<ClearCelebration>();
         ASSERT_NE(celebration, nullptr);
         const eng::GameObject* praise = celebration->praiseText->gameObject()->parent();
@@ -307,7 +297,7 @@ TEST_F(TimeModeTest, TheRewardPopupOfAClearingOpensOnceItsPraiseAndScoreHavePlay
         ASSERT_NE(reward, nullptr);
         const int gold = Gold(), rewards = Public::Instance().localStorage.LostCount();
 
-        Piece* piece = PieceManager::Instance()->GetPiecesInGame()[0].get();
+        const Piece* piece = PieceManager::Instance()->GetPiecesInGame()[0].get();
         ASSERT_NE(piece, nullptr);
         DragPieceOnto(*piece, landing->gameObject()->position().xy());
         bool sawPraise = false, sawScore = false;
@@ -348,6 +338,31 @@ TEST_F(TimeModeTest, TheRewardPopupOfAClearingOpensOnceItsPraiseAndScoreHavePlay
             EXPECT_LE(opened, TimeMode::kQuietSeconds + TimeMode::kFillSeconds + 3 * kStep);
         }
     }
+}
+
+// A popup opened while the reward popup waits for the celebration keeps the screen: the reward popup opens
+// once it has closed, and only once.
+TEST_F(TimeModeTest, TheRewardPopupThatWaitedOpensAfterAPopupOpenedMeanwhile) {
+    const BlockBoard* landing = LaunchWithLinesThrough(55, 0.85f, true, true);
+    const Piece* piece = PieceManager::Instance()->GetPiecesInGame()[0].get();
+    ASSERT_NE(piece, nullptr);
+    DragPieceOnto(*piece, landing->gameObject()->position().xy());
+    Seconds(0.5f);
+    ASSERT_EQ(Played("explosion"), 1);
+    ASSERT_EQ(Bar()->RewardPopupsWaiting(), 1);
+    PopupManager* popups = PopupManager::instance.get();
+    popups->Show(popup_id::kAddProp);
+    Popup* other = popups->GetPopupById(popup_id::kAddProp);
+    Popup* reward = popups->GetPopupById(popup_id::kReward);
+    ASSERT_TRUE(other && other->isShowing);
+    Seconds(ClearCelebration::kPraiseSeconds + 0.5f);
+    EXPECT_FALSE(reward->isShowing) << "opened over the other popup";
+    other->Hide(Cancelled::Yes);
+    Seconds(0.5f);
+    EXPECT_TRUE(reward->isShowing);
+    EXPECT_EQ(Bar()->RewardPopupsWaiting(), 0);
+    eng::LogCapture log;
+    EXPECT_EQ(RewardPopupRequests(log), 1);
 }
 
 }  // namespace
