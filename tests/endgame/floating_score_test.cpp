@@ -7,6 +7,7 @@
 #include "presentation/prefabs_manager.h"
 #include "tests/endgame/endgame_fixture.h"
 #include "tests/support/drag_piece.h"
+#include "tests/support/saved_tray.h"
 
 namespace {
 
@@ -77,12 +78,7 @@ TEST_F(FloatingScoreTest, EachGlyphRisesIntoPlaceAsItFadesAndTheCopyRemovesItsel
 TEST_F(FloatingScoreTest, TheLastPieceOfADealShowsItsPointsWhereItLandedAndSpendsAStep) {
     // One single square left in the tray: placing it deals three new pieces, whose slots grow in from
     // nothing.
-    DataInGame saved;
-    saved.Load(nullptr);
-    DataMode* mode = saved.FindDataMode(DataGameMode::TIME_10X10);
-    mode->List_ChoosePieces = {0, -1, -1, -1};
-    saved.SaveDataMode(*mode);
-    eng::Prefs::Get().SetString("DataInGame", ToJson(saved));
+    StoreTray({0, -1, -1, -1});
     Launch();
     Seconds(0.5f);
     Piece* piece = PieceManager::Instance()->GetPiecesInGame()[0].get();

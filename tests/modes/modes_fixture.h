@@ -3,6 +3,7 @@
 // for the score bar and the boosters.
 #include "ui/popup_ids.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/saved_tray.h"
 
 #include "core/board_container.h"
 #include "core/piece_manager.h"
@@ -56,12 +57,7 @@ protected:
     // through `cell` full but for it; returns the cell, where the square completes them.
     const BlockBoard* LaunchWithLinesThrough(int cell, float fill, bool row, bool column) {
         ReturningPlayer(fill, 0);
-        DataInGame saved;
-        saved.Load(nullptr);
-        DataMode* record = saved.FindDataMode(DataGameMode::TIME_10X10);
-        record->List_ChoosePieces = {0, -1, -1, -1};
-        saved.SaveDataMode(*record);
-        eng::Prefs::Get().SetString("DataInGame", ToJson(saved));
+        StoreTray({0, -1, -1, -1});
         LaunchAndSettle();
         const BlockBoard* landing = Cell(cell);
         for (int i = 0; i < 100; ++i)
