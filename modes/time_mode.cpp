@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
+#include "platform/time.h"
 #include "presentation/sound_manager.h"
 #include "save/public.h"
 #include "ui/popup_manager.h"
@@ -152,11 +153,19 @@ void TimeMode::OnFillReached(int points) {
         SoundManager::Play("explosion");
         const int overflow = points - kBarPoints;
         if (processTime) processTime->fillAmount = std::min(static_cast<float>(overflow) / kBarPoints, 1.f);
-        // The reward is paid already; its popup opens now, or after the one still open.
+        // The reward is paid already; its popup opens now, or once the clearing that filled the bar has
+        // shown its praise and score, or after the one still open.
         PopupManager* popups = PopupManager::instance.get();
         Popup* reward = popups ? popups->GetPopupById(popup_id::kReward) : nullptr;
-        if (popups && !(reward && reward->isShowing)) popups->Show(popup_id::kReward);
-        else if (popups) ++popupsDue_;
+        const float celebration = celebrationSecondsLeft ? celebrationSecondsLeft() : 0.f;
+        if (popups && celebration > 0) {
+            popupsDueFrom_ = std::max(popupsDueFrom_, eng::Time::time() + celebration);
+            ++popupsDue_;
+        } else if (popups && !(reward && reward->isShowing)) {
+            popups->Show(popup_id::kReward);
+        } else if (popups) {
+            ++popupsDue_;
+        }
         shownBoxesClosed_ = 2;
         ShowBoxes();
         // Points scored while the bar was filling are still on their way: only the full bar is taken off.
@@ -174,7 +183,7 @@ void TimeMode::Update() {
         popupsDue_ = 0;
         return;
     }
-    if (popups->AnyOpen()) return;
+    if (eng::Time::time() < popupsDueFrom_ || popups->AnyOpen()) return;
     --popupsDue_;
     popups->Show(popup_id::kReward);
 }

@@ -7,7 +7,8 @@
 // The bar's rules are the game's model (core/rules/score_bar.h): a score change is judged and stored at
 // once, with the boxes' gold and each full bar's reward (raised as BarCompleted, which the reward economy
 // pays), so a game that ends the moment after loses none of it. The fill animation, the opened boxes and
-// the reward popup then show what is stored, after the bar's delays.
+// the reward popup then show what is stored, after the bar's delays (the popup also after the praise and
+// score of the clearing that filled the bar).
 #include "core/game_mode.h"
 #include "core/rules/score_bar.h"
 #include "platform/event.h"
@@ -16,6 +17,7 @@
 #include "platform/tween.h"
 #include "platform/ui.h"
 
+#include <functional>
 #include <vector>
 
 class TimeMode : public eng::ComponentOf<TimeMode>, public IGameMode {
@@ -39,6 +41,10 @@ public:
     std::vector<eng::SpritePtr> ResBox;        // [0] a closed gift box, [1] an opened one
     std::vector<eng::SpritePtr> SprRes_IconState;  // end icons by currency index
     std::vector<eng::Ref<eng::GameObject>> objsUsedInMode;
+    // How many game seconds what the clearings show around the board (the praise word, the floating score)
+    // still plays. The reward popup of a bar a clearing filled waits for it, so that the three do not cover
+    // each other; without it, or with nothing playing, the popup opens with the full bar.
+    std::function<float()> celebrationSecondsLeft;
 
     // Progress inside the current fill cycle, 0..99.
     int nProcess = 0;
@@ -70,7 +76,7 @@ public:
     void UpdateProcessFill(int points);
     void PlayRewardEffect(eng::Vec3 start);
 
-    // Full bars shown whose popup waits for the one open to close.
+    // Full bars shown whose popup waits for the celebration to play or for the one open to close.
     int RewardPopupsWaiting() const { return popupsDue_; }
 
     void OnCloned(const eng::CloneMap& map) override {
@@ -100,6 +106,7 @@ private:
     rules::ScoreBar bar_;           // as stored
     int shownBoxesClosed_ = 2;      // as the box pictures show them
     std::vector<int> boxesToShow_;  // opened boxes (0, 1) the animation has not reached yet
-    int popupsDue_ = 0;             // full bars shown whose reward popup waits for the one open
+    int popupsDue_ = 0;             // full bars shown whose reward popup waits
+    double popupsDueFrom_ = 0;      // game time before which no waiting reward popup opens
     std::vector<eng::Ref<eng::GameObject>> coins_;  // flown coins, reused once they have landed
 };

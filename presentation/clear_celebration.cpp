@@ -2,6 +2,7 @@
 
 #include "i18n/texts.h"
 #include "platform/render.h"
+#include "platform/time.h"
 #include "platform/tween.h"
 #include "presentation/sound_manager.h"
 #include "save/public.h"
@@ -55,6 +56,7 @@ void ClearCelebration::Placed(const std::vector<eng::Ref<BlockBoard>>& cleared, 
         return;
     }
     ++streak_;
+    lastClearing_ = eng::Time::time();
     const Lines lines = FullLines(cleared, cellsPerSide);
     Flash(cleared, lines);
     const Praise praise = PraiseFor(lines.count(), streak_);
@@ -102,8 +104,8 @@ void ClearCelebration::Flash(const std::vector<eng::Ref<BlockBoard>>& cells, con
 void ClearCelebration::ShowPraise(Praise praise) {
     const std::string word = PraiseWord(praise);
     eng::Text* text = praiseText.get();
-    if (!text || word.empty()) return;
-    eng::GameObject* holder = text->gameObject()->parent() ? text->gameObject()->parent() : text->gameObject();
+    eng::GameObject* holder = PraiseHolder();
+    if (!holder || word.empty()) return;
     text->SetText(word);
     if (eng::Text* shadow = praiseShadow.get()) shadow->SetText(word);
     holder->SetActive(true);
@@ -116,6 +118,7 @@ void ClearCelebration::ShowPraise(Praise praise) {
     const eng::Vec3 home = *praiseHome_;
     *praisePlace_ = home;
     placePending_ = true;
+    praiseEnds_ = eng::Time::time() + kPraiseSeconds;
     std::shared_ptr<const eng::Vec3> place = praisePlace_;
     // Pops in larger than its size, settles, holds, then rises as it fades.
     eng::Tweens::Value(holder, 0.f, 1.f, kPraiseSeconds, [ref, label, shade, colour, place, size](float t) {
@@ -135,6 +138,19 @@ void ClearCelebration::ShowPraise(Praise praise) {
     });
 }
 
+eng::GameObject* ClearCelebration::PraiseHolder() const {
+    eng::Text* text = praiseText.get();
+    if (!text) return nullptr;
+    return text->gameObject()->parent() ? text->gameObject()->parent() : text->gameObject();
+}
+
+float ClearCelebration::SecondsLeft() const {
+    double ends = lastClearing_ ? *lastClearing_ + scoreSeconds : 0;
+    // A praise switched off has played: its animation ends so.
+    if (const eng::GameObject* holder = PraiseHolder(); holder && holder->activeSelf()) ends = std::max(ends, praiseEnds_);
+    return static_cast<float>(std::max(0.0, ends - eng::Time::time()));
+}
+
 void ClearCelebration::LateUpdate() {
     if (!placePending_) return;
     placePending_ = false;
@@ -146,7 +162,7 @@ void ClearCelebration::PlacePraise() {
     eng::GameObject* boardObject = board.get();
     eng::Camera* camera = eng::Camera::Main();
     if (!text || !boardObject || !camera || !floatingScores || !praiseHome_) return;
-    eng::GameObject* holder = text->gameObject()->parent() ? text->gameObject()->parent() : text->gameObject();
+    eng::GameObject* holder = PraiseHolder();
     auto* rect = holder->GetComponent<eng::RectTransform>();
     eng::Canvas* canvas = eng::Canvas::RootOf(holder);
     if (!rect || !canvas) return;

@@ -32,9 +32,13 @@ public:
     // Where the floating scores of the moment are (world positions); the praise keeps off them, moving from
     // over the board's upper half to over its lower half when one rises where it would stand.
     std::function<std::vector<eng::Vec3>()> floatingScores;
+    // How long a clearing's floating score plays: the play floats it as it shows the clearing.
+    float scoreSeconds = 0;
 
     // Every placement tells what it cleared (nothing, for most).
     void Placed(const std::vector<eng::Ref<BlockBoard>>& cleared, int cellsPerSide);
+    // Game seconds until the last clearing's praise word and floating score have played (0: neither plays).
+    float SecondsLeft() const;
     // A new game or a fresh board starts without a streak.
     void ResetStreak() { streak_ = 0; }
     int streak() const { return streak_; }
@@ -62,6 +66,8 @@ public:
 private:
     void Flash(const std::vector<eng::Ref<BlockBoard>>& cells, const Lines& lines);
     void ShowPraise(Praise praise);
+    // The word and its shadow move and show together, under one holder.
+    eng::GameObject* PraiseHolder() const;
     void Shake();
     void PlacePraise();
     int streak_ = 0;
@@ -72,4 +78,6 @@ private:
     std::shared_ptr<eng::Vec3> praisePlace_ = std::make_shared<eng::Vec3>();
     bool placePending_ = false;
     bool shaking_ = false;
+    double praiseEnds_ = 0;               // game time
+    std::optional<double> lastClearing_;  // game time
 };

@@ -103,6 +103,7 @@ void BuildPraise(eng::GameObject* hud, PlayingManager* playing) {
     auto* celebration = eng::CreateObject("ClearCelebration", hud)->AddComponent<ClearCelebration>();
     celebration->praiseText = label;
     celebration->praiseShadow = shadow;
+    celebration->scoreSeconds = SuspendedScript::kFadeSeconds;
     // The floating scores are made beside the clearing effects, under the world's root.
     celebration->floatingScores = [] {
         std::vector<eng::Vec3> out;

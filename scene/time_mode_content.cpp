@@ -6,6 +6,8 @@
 
 #include "economy/bar_reward.h"
 #include "modes/time_mode.h"
+#include "presentation/clear_celebration.h"
+#include "platform/log.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "scene/core_scene.h"
@@ -68,6 +70,15 @@ TimeMode* BuildTimeModeContent(eng::GameObject* worldRoot, eng::GameObject* game
     auto* mode = eng::CreateObject("TimeMode", worldRoot)->AddComponent<TimeMode>();
     // Each full bar pays its reward in the step that filled it.
     mode->BarCompleted.Add([] { PayBarReward(); });
+    // A bar a clearing fills opens its reward popup once the clearing's praise and score have played.
+    if (ClearCelebration* found = gameScreen->GetComponentInChildren<ClearCelebration>(eng::IncludeInactive::Yes)) {
+        mode->celebrationSecondsLeft = [celebration = eng::Ref<ClearCelebration>(found)] {
+            const ClearCelebration* c = celebration.get();
+            return c ? c->SecondsLeft() : 0.f;
+        };
+    } else {
+        eng::Log::Error("Scene content: the score bar's reward popup waits for the HUD's clear celebration, which is missing");
+    }
     mode->processTime = fill;
     mode->ResBox = {CoreSprite("gift_closed", 1.f), CoreSprite("gift_open", 1.f)};
     mode->Icon0 = OnBar("Gift0", bar, rules::ScoreBar::kFirstBoxFrom / 100.f, kBoxSize, "gift_closed");

@@ -2,8 +2,9 @@
 // The time mode's score bar: the bar with its progress label, the two gift boxes, the cash reward icon at
 // its end and the coin that flies to the gold counter; and the TimeMode component that drives them.
 //
-// Call after BuildHudContent (the coins fly to its gold icon) and before the first frame: TimeMode
-// registers as the game mode in its start step, before the menu starts play.
+// Call after BuildHudContent (the coins fly to its gold icon; a full bar's reward popup waits for its clear
+// celebration) and before the first frame: TimeMode registers as the game mode in its start step, before
+// the menu starts play.
 #include "platform/scene.h"
 
 class TimeMode;

@@ -6,6 +6,8 @@
 #include "presentation/clear_celebration.h"
 #include "presentation/prefabs_manager.h"
 #include "tests/endgame/endgame_fixture.h"
+#include "tests/support/drag_piece.h"
+#include "tests/support/saved_tray.h"
 
 namespace {
 
@@ -76,12 +78,7 @@ TEST_F(FloatingScoreTest, EachGlyphRisesIntoPlaceAsItFadesAndTheCopyRemovesItsel
 TEST_F(FloatingScoreTest, TheLastPieceOfADealShowsItsPointsWhereItLandedAndSpendsAStep) {
     // One single square left in the tray: placing it deals three new pieces, whose slots grow in from
     // nothing.
-    DataInGame saved;
-    saved.Load(nullptr);
-    DataMode* mode = saved.FindDataMode(DataGameMode::TIME_10X10);
-    mode->List_ChoosePieces = {0, -1, -1, -1};
-    saved.SaveDataMode(*mode);
-    eng::Prefs::Get().SetString("DataInGame", ToJson(saved));
+    StoreTray({0, -1, -1, -1});
     Launch();
     Seconds(0.5f);
     Piece* piece = PieceManager::Instance()->GetPiecesInGame()[0].get();
@@ -89,16 +86,7 @@ TEST_F(FloatingScoreTest, TheLastPieceOfADealShowsItsPointsWhereItLandedAndSpend
     const eng::Vec2 cell = playing->GetCurrentBoard()->GetAllBlocks()[55]->gameObject()->position().xy();
     const int steps = Public::Instance().localStorage.PhysicalNumber();
 
-    // Drag it there through the pointer; the piece rides above the pointer.
-    eng::Camera* camera = eng::Camera::Main();
-    const eng::Vec2 from = piece->gameObject()->position().xy(), to = cell - eng::Vec2{0, Piece::kLift};
-    eng::Input::PointerDown(camera->WorldToScreen(from));
-    Frames(1);
-    for (int i = 1; i <= 8; ++i) {
-        eng::Input::SetPointerPosition(camera->WorldToScreen(eng::Lerp(eng::Vec3(from), eng::Vec3(to), i / 8.f).xy()));
-        Frames(1);
-    }
-    eng::Input::PointerUp(camera->WorldToScreen(to));
+    DragPieceOnto(*piece, cell);
     Frames(2);
 
     std::vector<SuspendedScript*> shown;

@@ -3,6 +3,7 @@
 // for the score bar and the boosters.
 #include "ui/popup_ids.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/saved_tray.h"
 
 #include "core/board_container.h"
 #include "core/piece_manager.h"
@@ -51,6 +52,17 @@ protected:
             playing->gridInGame.Put(Board()->VisibleBlock(index, true));
             game->currentDataMode->blocksModeIndex.push_back(index);
         }
+    }
+    // Launches with a single square first in the tray, the bar at `fill`, and the row and/or the column
+    // through `cell` full but for it; returns the cell, where the square completes them.
+    const BlockBoard* LaunchWithLinesThrough(int cell, float fill, bool row, bool column) {
+        ReturningPlayer(fill, 0);
+        StoreTray({0, -1, -1, -1});
+        LaunchAndSettle();
+        const BlockBoard* landing = Cell(cell);
+        for (int i = 0; i < 100; ++i)
+            if (i != cell && ((row && Cell(i)->y == landing->y) || (column && Cell(i)->x == landing->x))) Fill({i});
+        return landing;
     }
     // An undo step as a placement of one square on `cell` records it: undoing it empties the cell.
     void PlacedOneSquareOn(int cell) {

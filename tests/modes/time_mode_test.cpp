@@ -1,5 +1,10 @@
 #include "modes_fixture.h"
 
+#include "economy/suspended_script.h"
+#include "presentation/clear_celebration.h"
+#include "presentation/prefabs_manager.h"
+#include "tests/support/drag_piece.h"
+
 #include <cmath>
 
 namespace {
@@ -263,6 +268,101 @@ TEST_F(TimeModeTest, LeavingTheGameHidesTheBarAndTheNextGameShowsIt) {
     EXPECT_FALSE(root->activeSelf());
     game->PlayGame(false);
     EXPECT_TRUE(root->activeSelf());
+}
+
+// A clearing that fills the bar shows its praise word and its floating score first; the reward popup opens
+// once both have played, in the frame after, not over them. A bar filled by a placement that clears nothing
+// opens the popup with the full bar, as it always has. The reward is paid with the placement either way.
+TEST_F(TimeModeTest, TheRewardPopupOfAClearingOpensOnceItsPraiseAndScoreHavePlayed) {
+    struct Case {
+        const char* name;
+        float fill;        // the placement's points (1, and 10 a cleared line) fill the bar from there
+        bool row, column;  // the lines through the landing cell that the square completes
+        bool praise, score;  // the clearing's
+    };
+    const Case cases[] = {
+        {"two lines: a praise word and a floating score", 0.85f, true, true, true, true},
+        {"one line: a floating score alone", 0.9f, true, false, false, true},
+        {"no line: the popup comes with the full bar", 0.99f, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetWorld();
+        const BlockBoard* landing = LaunchWithLinesThrough(55, c.fill, c.row, c.column);
+        const ClearCelebration* celebration = eng::Scene::Current().FindFirstIncludingInactive<ClearCelebration>();
+        ASSERT_NE(celebration, nullptr);
+        const eng::GameObject* praise = celebration->praiseText->gameObject()->parent();
+        const eng::GameObject* scoreTemplate = PrefabsManager::Instance()->suspendedText.get();
+        Popup* reward = PopupManager::instance->GetPopupById(popup_id::kReward);
+        ASSERT_NE(reward, nullptr);
+        const int gold = Gold(), rewards = Public::Instance().localStorage.LostCount();
+
+        const Piece* piece = PieceManager::Instance()->GetPiecesInGame()[0].get();
+        ASSERT_NE(piece, nullptr);
+        DragPieceOnto(*piece, landing->gameObject()->position().xy());
+        bool sawPraise = false, sawScore = false;
+        float lastShown = -1, opened = -1;  // seconds after the release
+        for (int frame = 1; frame <= fixed_step::FramesIn(3.f) && opened < 0; ++frame) {
+            Frames(1);
+            const float now = frame * kStep;
+            if (frame == 1) {
+                EXPECT_GE(Gold() - gold, 30) << "the reward is paid with the placement";
+                EXPECT_EQ(Public::Instance().localStorage.LostCount(), rewards + 1);
+            }
+            // A clearing scores ten points or more, which float as a plus before two digits; a placement's
+            // few points float as a plus and one digit, and the popup has never waited for them.
+            bool scoreShows = false;
+            for (const SuspendedScript* score : eng::Scene::Current().GetRoot(0)->GetComponentsInChildren<SuspendedScript>())
+                if (score->gameObject() != scoreTemplate && score->add->gameObject()->activeSelf() && score->single->color.a > 0)
+                    scoreShows = true;
+            const bool praiseShows = praise->activeSelf();
+            sawPraise |= praiseShows;
+            sawScore |= scoreShows;
+            if (reward->isShowing) {
+                opened = now;
+                EXPECT_FALSE(praiseShows) << "the popup covers the praise at " << now << " s";
+                EXPECT_FALSE(scoreShows) << "the popup covers the floating score at " << now << " s";
+            } else if (praiseShows || scoreShows) {
+                lastShown = now;
+            }
+        }
+        EXPECT_EQ(sawPraise, c.praise);
+        EXPECT_EQ(sawScore, c.score);
+        ASSERT_GT(opened, 0) << "the popup never opened";
+        EXPECT_EQ(Played("explosion"), 1);
+        EXPECT_EQ(Bar()->RewardPopupsWaiting(), 0);
+        if (c.praise || c.score) {
+            EXPECT_NEAR(opened, lastShown + kStep, kStep * 1.5f) << "the popup opens right after the celebration";
+        } else {
+            // The release is handled in the first frame; then the bar's quiet time and its fill.
+            EXPECT_LE(opened, TimeMode::kQuietSeconds + TimeMode::kFillSeconds + 3 * kStep);
+        }
+    }
+}
+
+// A popup opened while the reward popup waits for the celebration keeps the screen: the reward popup opens
+// once it has closed, and only once.
+TEST_F(TimeModeTest, TheRewardPopupThatWaitedOpensAfterAPopupOpenedMeanwhile) {
+    const BlockBoard* landing = LaunchWithLinesThrough(55, 0.85f, true, true);
+    const Piece* piece = PieceManager::Instance()->GetPiecesInGame()[0].get();
+    ASSERT_NE(piece, nullptr);
+    DragPieceOnto(*piece, landing->gameObject()->position().xy());
+    Seconds(0.5f);
+    ASSERT_EQ(Played("explosion"), 1);
+    ASSERT_EQ(Bar()->RewardPopupsWaiting(), 1);
+    PopupManager* popups = PopupManager::instance.get();
+    popups->Show(popup_id::kAddProp);
+    Popup* other = popups->GetPopupById(popup_id::kAddProp);
+    Popup* reward = popups->GetPopupById(popup_id::kReward);
+    ASSERT_TRUE(other && other->isShowing);
+    Seconds(ClearCelebration::kPraiseSeconds + 0.5f);
+    EXPECT_FALSE(reward->isShowing) << "opened over the other popup";
+    other->Hide(Cancelled::Yes);
+    Seconds(0.5f);
+    EXPECT_TRUE(reward->isShowing);
+    EXPECT_EQ(Bar()->RewardPopupsWaiting(), 0);
+    eng::LogCapture log;
+    EXPECT_EQ(RewardPopupRequests(log), 1);
 }
 
 }  // namespace
