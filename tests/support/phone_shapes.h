@@ -1,7 +1,7 @@
 #pragma once
-// The phone shapes the game is laid out for, in pixels: a tall phone, the reference 9:16 phone and a
-// tablet-like 3:4 screen.
-struct PhoneShape {
-    int width, height;
-};
-inline constexpr PhoneShape kPhoneShapes[] = {{1080, 2340}, {1080, 1920}, {1536, 2048}};
+// The phone shapes the game is laid out for (a tall phone, the reference 9:16 phone and a tablet-like 3:4
+// screen): the contact sheet's own list, so the checks cover exactly the shapes a person looks at.
+#include "app/contact_sheet.h"
+
+using PhoneShape = SheetShape;
+inline constexpr const auto& kPhoneShapes = kSheetShapes;
