@@ -13,6 +13,7 @@
 #include "app/text_rules_dump.h"
 #include "scene/piece_dump.h"
 #include "core/playing_manager.h"
+#include "presentation/camera_size.h"
 #include "host/analytics_log.h"
 #include "host/cross_android_object.h"
 #include "host/host_transports.h"
@@ -333,13 +334,14 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
         fo.width = o.width;
         fo.height = o.height;
         // A desktop window is as tall as the display allows, so its width decides how big the board and the
-        // tray are: the phone's tall shape would leave a narrow column. This squatter portrait shape is the
-        // one at which the board is largest for a given height (its cells measured 46 px a 1000 px of
-        // window height, against 33 at 1080x2340).
+        // tray are: the phone's tall shape would leave a narrow column. In the tablet's shape the board's
+        // cells measure 42 px and the tray's smallest squares 20 px a 977 px of window height (a 1080p
+        // display), against 33 and 11 at 1080x2340.
         if (!o.headless && !o.sizeGiven) {
             fo.width = kDesktopShape.width;
             fo.height = kDesktopShape.height;
         }
+        if (!o.headless) CameraSize::SetSmallestTraySquarePixels(kDesktopTraySquarePixels);
         fo.audio = !o.headless;
         if (!o.headless) {
             // The scene and the pictures of its first frame, on a worker while the renderer is made.
