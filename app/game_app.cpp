@@ -322,6 +322,8 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
 
     // A desktop window (or a picture of one) can take any shape; the game keeps its portrait column in it.
     eng::Screen::SetGameAreaShape(eng::Screen::GameAreaShape::PortraitColumn);
+    // A window has few pixels beside a phone: its tray is shown larger where its squares would be small.
+    if (!o.headless || o.windowLayout) CameraSize::SetSmallestTraySquarePixels(kDesktopTraySquarePixels);
 #ifdef CORAL_HAVE_SDL
     // Nothing to show a window on: said in one line before SDL is started at all.
     if (!o.headless && !eng::SdlDisplayNamed()) {
@@ -341,7 +343,6 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
             fo.width = kDesktopShape.width;
             fo.height = kDesktopShape.height;
         }
-        if (!o.headless) CameraSize::SetSmallestTraySquarePixels(kDesktopTraySquarePixels);
         fo.audio = !o.headless;
         if (!o.headless) {
             // The scene and the pictures of its first frame, on a worker while the renderer is made.
