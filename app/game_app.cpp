@@ -337,8 +337,8 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
         fo.height = o.height;
         // A desktop window is as tall as the display allows, so its width decides how big the board and the
         // tray are: the phone's tall shape would leave a narrow column. In the tablet's shape the board's
-        // cells measure 42 px and the tray's smallest squares 20 px a 977 px of window height (a 1080p
-        // display), against 33 and 11 at 1080x2340.
+        // cells measure 41 px and the tray's smallest squares 20 px at 977 px of window height (a 1080p
+        // display), against 35 and 13 in the phone's 1080x2340, where the width holds the tray back.
         if (!o.headless && !o.sizeGiven) {
             fo.width = kDesktopShape.width;
             fo.height = kDesktopShape.height;
