@@ -54,6 +54,7 @@ constexpr CommandLineOption kOptions[] = {
     {"--host-scenario", "FILE", nullptr},
     {"--host-address", "QUERY", nullptr},
     {"--safe-area", "L,T,R,B", nullptr},
+    {"--window-layout", nullptr, nullptr},
     {"--dump-texts", "KEY", nullptr},
     {"--contact-sheet", "FILE.png", "--dump-texts"},
     {"--clock", "\"YYYY-MM-DD HH:MM:SS\"", nullptr},
@@ -118,6 +119,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--bench") o.bench = true;
         else if (a == "--dump-state") o.dumpState = true;
+        else if (a == "--window-layout") o.windowLayout = true;
         else if (a == "--dump-pieces") o.dumpPieces = true;
         else if (a == "--dump-text-rules") o.dumpTextRules = true;
         else if (a == "--dump-prefs") o.dumpPrefs = true;
@@ -177,6 +179,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!o.contactSheetFile.empty() && o.dumpTextsKey.empty()) return fail("--contact-sheet needs --dump-texts KEY");
     if (o.clockStartEpoch && !o.headless) return fail("--clock needs --headless (a window's clock is the real one)");
+    if (o.windowLayout && !o.headless) return fail("--window-layout needs --headless (a window is laid out as one already)");
     if (!o.hostScenario.empty() && o.host != CommandLine::HostKind::Simulator)
         return fail("--host-scenario needs --host sim");
     if (o.hostAddress && o.host != CommandLine::HostKind::Simulator) return fail("--host-address needs --host sim");

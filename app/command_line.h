@@ -30,6 +30,9 @@ struct CommandLine {
     struct SafeInsets {
         int left = 0, top = 0, right = 0, bottom = 0;
     } safeInsets;
+    // With headless: lay the game out as a desktop window of this size is (its tray shown larger where the
+    // squares would be small), so that a headless run can say where a window's pieces stand.
+    bool windowLayout = false;
     HostKind host = HostKind::None;
     std::string hostScenario;  // the simulated host's scenario file (empty: its default scenario)
     std::optional<std::string> hostAddress;  // or its settings as a web address's query (a browser page's)

@@ -13,6 +13,7 @@
 #include "app/text_rules_dump.h"
 #include "scene/piece_dump.h"
 #include "core/playing_manager.h"
+#include "presentation/camera_size.h"
 #include "host/analytics_log.h"
 #include "host/cross_android_object.h"
 #include "host/host_transports.h"
@@ -321,6 +322,8 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
 
     // A desktop window (or a picture of one) can take any shape; the game keeps its portrait column in it.
     eng::Screen::SetGameAreaShape(eng::Screen::GameAreaShape::PortraitColumn);
+    // A window has few pixels beside a phone: its tray is shown larger where its squares would be small.
+    if (!o.headless || o.windowLayout) CameraSize::SetSmallestTraySquarePixels(kDesktopTraySquarePixels);
 #ifdef CORAL_HAVE_SDL
     // Nothing to show a window on: said in one line before SDL is started at all.
     if (!o.headless && !eng::SdlDisplayNamed()) {
@@ -333,9 +336,9 @@ std::optional<int> OpenWorld(const CommandLine& o, std::unique_ptr<eng::Frontend
         fo.width = o.width;
         fo.height = o.height;
         // A desktop window is as tall as the display allows, so its width decides how big the board and the
-        // tray are: the phone's tall shape would leave a narrow column. This squatter portrait shape is the
-        // one at which the board is largest for a given height (its cells measured 46 px a 1000 px of
-        // window height, against 33 at 1080x2340).
+        // tray are: the phone's tall shape would leave a narrow column. In the tablet's shape the board's
+        // cells measure 41 px and the tray's smallest squares 20 px at 977 px of window height (a 1080p
+        // display), against 35 and 13 in the phone's 1080x2340, where the width holds the tray back.
         if (!o.headless && !o.sizeGiven) {
             fo.width = kDesktopShape.width;
             fo.height = kDesktopShape.height;

@@ -3,11 +3,17 @@
 
 #include <string>
 
-// The shape of a desktop window opened without --size: a squat portrait, sized to the display's height.
+// The shape of a desktop window opened without --size, sized to the display's height: the tablet's 3:4,
+// one of the shapes the game is laid out for. A window is short of pixels beside a phone, so the tray is
+// shown larger there (below), and it is this shape's width that leaves the larger tray room beside the
+// board; a taller one would hold the tray's squares under 20 px on a 1080p display.
 struct WindowShape {
     int width, height;
 };
-inline constexpr WindowShape kDesktopShape{1080, 1700};
+inline constexpr WindowShape kDesktopShape{1536, 2048};
+// A desktop window shows the tray's smallest squares at least this many pixels wide where the display
+// allows it: fewer are hard to tell apart and to pick up with a mouse. A phone's layout is kept as it is.
+inline constexpr float kDesktopTraySquarePixels = 20.f;
 
 // Runs the game as the command line asks; returns the process exit status.
 int RunGame(const CommandLine& options);

@@ -1,6 +1,7 @@
 #include "presentation/camera_size.h"
 
 #include "core/game_manager.h"
+#include "core/playing_manager.h"
 #include "platform/log.h"
 #include "platform/screen.h"
 
@@ -11,7 +12,32 @@ namespace {
 constexpr float kBoard10x10Extra = 2.f;
 // Bands that leave less than this share of the screen between them cannot be framed around.
 constexpr float kSmallestFreeShare = 0.1f;
+// Where even the largest growth cannot reach the floor, the growth stops once the square is this close to
+// the largest it can be: past that the view is held by the screen's width, and more growth would only
+// shrink the board around a tray that keeps its pixels.
+constexpr float kNearlyLargest = 0.99f;
+constexpr int kGrowthSteps = 24;
+// A hair above the target, so that rounding never leaves the square a hair short of it.
+constexpr float kReachedAbove = 1.0005f;
+float smallestTraySquarePixels = 0;
+
+// A board measures its block in the tray's frame (the size a dragged piece takes) once a game; a tray that
+// changes scale afterwards, as a resized window's does, keeps that measure true.
+void KeepBlockMeasures(float factor) {
+    PlayingManager* playing = PlayingManager::Instance();
+    if (!playing) return;
+    for (BoardContainer* board : {playing->boardClassic10x10.get(), playing->boardClassic8x8.get(), playing->boardHexa.get()}) {
+        if (!board || !board->blockPrefab || !board->placeBlockPoint) continue;
+        eng::GameObject* measure = board->blockPrefab.get();
+        if (measure->parent() != board->placeBlockPoint.get()) continue;  // not measured yet: it will be
+        measure->SetLocalScale(measure->localScale().x * factor);
+        board->blockScale *= factor;
+    }
+}
 }  // namespace
+
+void CameraSize::SetSmallestTraySquarePixels(float pixels) { smallestTraySquarePixels = std::max(0.f, pixels); }
+float CameraSize::SmallestTraySquarePixels() { return smallestTraySquarePixels; }
 
 float CameraSize::RoundedAspect(int widthPx, int heightPx) {
     if (widthPx <= 0 || heightPx <= 0) return 1.f;
@@ -69,6 +95,47 @@ void CameraSize::SetupPlayGame() {
     Frame();
 }
 
+float CameraSize::AreaSize(const ViewClearance& bands, float growth, float cameraY, int w, int h, float canvasScale) const {
+    ViewClearance c = bands;
+    const eng::GameObject* trayObject = tray.object.get();
+    if (growth > 1 && trayObject && !c.Empty()) {
+        const eng::Vec3 at = trayObject->position();
+        const float cameraX = TargetCamera() ? TargetCamera()->gameObject()->position().x : 0.f;
+        c.bottom = std::min(c.bottom, at.y - tray.below * growth);
+        c.halfWidth = std::max({c.halfWidth, cameraX - (at.x - tray.left * growth), at.x + tray.right * growth - cameraX});
+    }
+    return std::max(SizeForAspect(aspect, sizeCamera) + sizeCameraInBoard10x10, ClearanceSize(c, cameraY, w, h, canvasScale));
+}
+
+float CameraSize::TrayGrowthFor(const ViewClearance& bands, float cameraY, int w, int h, float canvasScale) const {
+    const float floor = smallestTraySquarePixels;
+    if (floor <= 0 || !tray.Usable() || h <= 0) return 1;
+    auto squarePixels = [&](float growth) {
+        const float size = AreaSize(bands, growth, cameraY, w, h, canvasScale);
+        return size > 0 ? tray.smallestSquare * growth * static_cast<float>(h) / (2 * size) : 0.f;
+    };
+    if (squarePixels(1) >= floor) return 1;
+    // The square's pixels never fall as the tray grows (the view grows at most as fast), so the least
+    // growth that reaches the target is found by halving.
+    const float target = std::min(floor, squarePixels(tray.largestGrowth) * kNearlyLargest);
+    float low = 1, high = tray.largestGrowth;
+    for (int step = 0; step < kGrowthSteps; ++step) {
+        const float middle = (low + high) / 2;
+        (squarePixels(middle) >= target * kReachedAbove ? high : low) = middle;
+    }
+    return high;
+}
+
+void CameraSize::GrowTray(float growth) {
+    trayGrowth_ = growth;
+    eng::GameObject* trayObject = tray.object.get();
+    if (!trayObject || tray.laidOutScale <= 0) return;
+    const float scale = tray.laidOutScale * growth, was = trayObject->localScale().x;
+    if (scale == was) return;
+    trayObject->SetLocalScale(scale);
+    if (was > 0) KeepBlockMeasures(was / scale);
+}
+
 void CameraSize::Frame() {
     eng::Camera* camera = TargetCamera();
     if (!camera) return;
@@ -79,7 +146,6 @@ void CameraSize::Frame() {
     const eng::Rect area = eng::Screen::gameArea();
     const int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
     aspect = RoundedAspect(w, h);
-    float size = SizeForAspect(aspect, sizeCamera) + sizeCameraInBoard10x10;
     const eng::Canvas* canvas = hudCanvas.get();
     const float canvasScale = canvas ? canvas->scaleFactor() : 1.f;
     // The HUD keeps clear of a notch or rounded corners: its top row comes down and its bottom row comes up
@@ -91,6 +157,8 @@ void CameraSize::Frame() {
         c.topBand += unsafePx / canvasScale;
         c.bottomBand += unsafePx / canvasScale;
     }
-    size = std::max(size, ClearanceSize(c, camera->gameObject()->position().y, w, h, canvasScale));
+    const float cameraY = camera->gameObject()->position().y;
+    GrowTray(TrayGrowthFor(c, cameraY, w, h, canvasScale));
+    const float size = AreaSize(c, trayGrowth_, cameraY, w, h, canvasScale);
     camera->orthographicSize = h > 0 ? size * static_cast<float>(framedHeight_) / static_cast<float>(h) : size;
 }

@@ -2,6 +2,7 @@
 
 #include "presentation/button_feedback.h"
 #include "scene/core_sprites.h"
+#include "ui/reading_order_places.h"
 
 namespace {
 constexpr float kIconShare = 0.6f;        // of a square button
@@ -74,5 +75,7 @@ LabelButton AddLabelButton(eng::GameObject* parent, const std::string& name, eng
     auto* button = object->AddComponent<eng::Button>();
     if (onClick) button->AddListener(std::move(onClick));
     AddButtonFeedback(object);
+    // The icon stands where the label's reader starts: at the right end for a right-to-left key.
+    if (!icon.empty()) object->AddComponent<ReadingOrderPlaces>();
     return {button, label};
 }

@@ -27,7 +27,8 @@ eng::Text* AddText(eng::GameObject* object, float size, eng::TextAnchor alignmen
 eng::Button* AddButton(eng::GameObject* parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 at, float size,
                        const std::string& face, const std::string& icon, std::function<void()> onClick);
 
-// A pill button with a label across it (and an icon at its left end when `icon` is not empty).
+// A pill button with a label across it (and an icon at the end where the label's reader starts when `icon`
+// is not empty: the left, or the right for a right-to-left key; parts added to it later follow suit).
 struct LabelButton {
     eng::Button* button = nullptr;
     eng::Text* label = nullptr;

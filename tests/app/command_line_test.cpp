@@ -11,7 +11,7 @@ TEST(CommandLineTest, AcceptsEveryOptionWithItsValue) {
     auto r = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--seed", "7", "--size",
                                "720x1280", "--host", "sim", "--autoplay", "--script", "s.txt", "--screenshot",
                                "out.png", "--bench", "--dump-state", "--dump-pieces", "--dump-prefs", "--dump-text-rules", "--safe-area",
-                               "10,130,0,60"});
+                               "10,130,0,60", "--window-layout"});
     ASSERT_TRUE(r.options) << r.error;
     const CommandLine& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -21,7 +21,7 @@ TEST(CommandLineTest, AcceptsEveryOptionWithItsValue) {
     EXPECT_EQ(o.width, 720);
     EXPECT_EQ(o.height, 1280);
     EXPECT_EQ(o.host, CommandLine::HostKind::Simulator);
-    EXPECT_TRUE(o.autoplay && o.bench && o.dumpState && o.dumpPieces && o.dumpPrefs && o.dumpTextRules);
+    EXPECT_TRUE(o.autoplay && o.bench && o.dumpState && o.dumpPieces && o.dumpPrefs && o.dumpTextRules && o.windowLayout);
     EXPECT_EQ(o.scriptFile, "s.txt");
     EXPECT_EQ(o.screenshotFile, "out.png");
     EXPECT_EQ(o.safeInsets.left, 10);
@@ -63,6 +63,7 @@ TEST(CommandLineTest, BadValuesNameTheirOption) {
         {{"--headless", "--safe-area", "0,-1,0,60"}, "--safe-area"},
         {{"--headless", "--safe-area", "0,1300,0,60"}, "--safe-area"},
         {{"--safe-area", "0,130,0,60"}, "--safe-area"},
+        {{"--window-layout"}, "--window-layout"},
     };
     for (const Case& c : cases) {
         std::string line;

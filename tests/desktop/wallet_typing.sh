@@ -40,7 +40,7 @@ wait_for_window
 
 # The same screen headless gives the same layout: ask it where the controls are, once the cash layer is on
 # and the balance shows.
-"$coral" --headless --size "${WIDTH}x${HEIGHT}" --frames 90 --data-dir "$WORK/probe" --host sim --host-scenario "$WORK/scenario.txt" \
+"$coral" --headless --window-layout --size "${WIDTH}x${HEIGHT}" --frames 90 --data-dir "$WORK/probe" --host sim --host-scenario "$WORK/scenario.txt" \
     --dump-state >"$WORK/layout.json" 2>/dev/null || fail "the layout probe did not run"
 sleep 3  # the host's attribution turns the cash layer on and the balance shows
 click_control BtnPayoutCard 1

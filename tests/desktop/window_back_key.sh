@@ -16,7 +16,7 @@ source "$(dirname "$0")/window_lib.sh"
 start_game
 # The same screen headless, once the cash layer is on and the balance shows, says where the controls are.
 scenario="$(dirname "$0")/../../host/desktop_scenario.txt"
-"$coral" --headless --size "${WIDTH}x${HEIGHT}" --frames 90 --data-dir "$WORK/probe" --host sim --host-scenario "$scenario" \
+"$coral" --headless --window-layout --size "${WIDTH}x${HEIGHT}" --frames 90 --data-dir "$WORK/probe" --host sim --host-scenario "$scenario" \
     --dump-state >"$WORK/layout.json" 2>/dev/null || fail "the layout probe did not run"
 
 click_control BtnSetting 1  # the popup zooms in

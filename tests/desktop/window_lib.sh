@@ -126,7 +126,7 @@ start_game() {
 
 # The same screen headless gives the same layout: writes where the slots and the cells are to layout.json.
 probe_layout() {
-    "$coral" --headless --size "${WIDTH}x${HEIGHT}" --frames 10 --data-dir "$WORK/probe" --dump-state >"$WORK/layout.json" 2>/dev/null ||
+    "$coral" --headless --window-layout --size "${WIDTH}x${HEIGHT}" --frames 10 --data-dir "$WORK/probe" --dump-state >"$WORK/layout.json" 2>/dev/null ||
         fail "the layout probe did not run"
 }
 

@@ -25,7 +25,7 @@ wait_for_window
 # Where the links and buttons are: the same screen drawn offscreen (with the window's fonts) lays them out
 # alike. The second probe opens the settings popup first.
 probe() {
-    "$coral" --headless --size "${WIDTH}x${HEIGHT}" --frames "$1" --data-dir "$WORK/probe$2" --host sim \
+    "$coral" --headless --window-layout --size "${WIDTH}x${HEIGHT}" --frames "$1" --data-dir "$WORK/probe$2" --host sim \
         --host-scenario "$WORK/scenario.txt" ${3:+--script "$3"} --screenshot "$WORK/probe$2.png" --dump-state \
         >"$WORK/layout$2.json" 2>/dev/null || fail "the layout probe $2 did not run"
 }
