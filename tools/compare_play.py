@@ -729,9 +729,10 @@ def first_store(cat, rng, tables):
     that its cash rewards reach past their last row."""
     values = fresh_values(fresh_game(cat, rng))
     points = rng.randrange(90)
-    # The gift boxes as play leaves them: both closed below the first's mark, the first open up to the
-    # second's, and past it both open or (when one step jumped over the first's span) both closed.
-    boxes = 2 if points < 30 else 1 if points < 65 else rng.choice([0, 2])
+    # The gift boxes as play leaves them: both closed below the first's mark; from there to the second's
+    # the first open, or both closed where a full bar's overflow left the bar (the box is paid later);
+    # past it both open or (when one step jumped over the first's span) both closed.
+    boxes = 2 if points < 30 else rng.choice([1, 1, 2]) if points < 65 else rng.choice([0, 2])
     values.update({"GameSetting": settings(round(points / 100, 2)), "loadingPolicyShow": 1,
                    "Gold": rng.randrange(300, 1200), "physicalNumber": rng.randrange(210, 480),
                    "RewardsCount": boxes, "BACK": 3, "ONE_BLOCK_DESTROY": 3})
