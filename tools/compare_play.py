@@ -680,7 +680,7 @@ def fresh_game(cat, rng, over=False, lines=False, empty_hold=False):
     """A fresh game: a board with no full line, a dealt tray, sometimes a held piece. With `over` the game
     ends: at once (no tray piece fits), or after the one placement that still fits. With `lines` the first
     tray piece completes the rows (and sometimes the column) of its first square where the script aims it."""
-    while True:
+    for _ in range(100000):
         if not over:
             board = open_board(rng, rng.uniform(0.1, 0.45))
             tray = [cat.deal(rng) for _ in range(3)]
@@ -715,6 +715,8 @@ def fresh_game(cat, rng, over=False, lines=False, empty_hold=False):
                 continue
             tray[0] = piece
         break
+    else:
+        raise RuntimeError(f"no fresh game{' that ends' if over else ''}{' with a line to clear' if lines else ''} was found")
     score = rng.randrange(600)
     return {"board": board, "tray": tray, "hold": hold, "score": score, "best": score + rng.randrange(400)}
 
@@ -1065,6 +1067,9 @@ def main():
             play.play()
         except StopIteration:
             pass
+        except Exception as error:  # a fault of this tool: the seed says so, the other seeds go on
+            play.stopped += 1
+            play.lines.append(f"seed {seed}: the comparison itself failed: {type(error).__name__}: {error}")
         return play
 
     try:
