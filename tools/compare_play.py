@@ -484,8 +484,14 @@ def write_holds(game, cat, rng, cash):
 def fitting_move(game, cat, rng, avoid_bar=True, max_bar=96.0):
     """A tray or held placement that neither ends the deal nor (when asked) brings the bar near full."""
     moves = [(slot, first) for slot, _, first, _, gain, last in placements(game, cat)
-             if not last and not (avoid_bar and game.bar + gain > max_bar)]
+             if not last and not (avoid_bar and game.bar + gain > max_bar) and not ends_game(game, cat, slot, first)]
     return rng.choice(moves) if moves else None
+
+
+def ends_game(game, cat, slot, first):
+    trial = copy.deepcopy(game)
+    place(trial, cat, Script(), slot, first, cash=False, press_reward=False)
+    return trial.over
 
 
 def write_undo(game, cat, rng, cash):
@@ -952,6 +958,11 @@ class SeedPlay:
                 # A game that ended is answered first: by what the plan still wants, else either way.
                 kind = next((k for k in pending if k in ("restart", "continue")), rng.choice(["restart", "continue"]))
             cash = kind == "reward_cash" or (kind != "reward_plain" and rng.random() < 0.5)
+            refill = {}
+            if game.steps < 20 and kind != "wheel":
+                # Steps come back with time, or from the wheel; a long seed is given them in the store.
+                refill = {"physicalNumber": rng.randrange(250, 450)}
+                game.steps = refill["physicalNumber"]
             written = WRITERS[kind](copy.deepcopy(game), self.cat, rng, cash)
             if written is None:
                 # The game as it stands does not allow it: a fresh game, prepared in the store, does.
@@ -967,7 +978,7 @@ class SeedPlay:
                     continue
                 written = ({**fresh_values(fresh), **written[0]}, written[1])
             patch, script = written
-            self.run_launch(kind, patch, script, cash)
+            self.run_launch(kind, {**refill, **patch}, script, cash)
             if kind in pending:
                 pending.remove(kind)
         # At last a launch that only reads the store back: what each build shows after its own last save.
@@ -975,12 +986,17 @@ class SeedPlay:
         return self
 
     def current(self):
-        return Game(self.last["old"]["state"], self.last["old"]["prefs"]) if self.last else self.first_game()
+        if not self.last:
+            return self.first_game()
+        game = Game(self.last["old"]["state"], self.last["old"]["prefs"])
+        # A launch judges the restored tray at once; in play a hold leaves it to the next placement.
+        game.over = game.over or game.verdict(self.cat)
+        return game
 
     def first_game(self):
         # Before the first launch the old build is asked what it shows for the prepared store.
         self.run_launch("start", {}, None, cash=True)
-        return Game(self.last["old"]["state"], self.last["old"]["prefs"])
+        return self.current()
 
     def run_launch(self, kind, patch, script, cash):
         self.launches += 1
