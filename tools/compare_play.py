@@ -255,8 +255,7 @@ class Game:
         self.rewards = prefs.get("MaxLevel", 0)
         self.lost = prefs.get("LostCount", 0)
         self.chances = prefs.get("turntableNumber", 20)
-        self.tray_known = True
-        self.gold_sure = True  # no gift box or reward of a random amount since the start
+        self.tray_known = True  # false once a fresh deal has come in the writer's guess
 
     def fresh(self, fresh, cat):
         """This game's counters with the board and tray of a fresh game, as its launch restores them."""
@@ -325,11 +324,6 @@ def bar_after(game, gain):
     return "maybe"
 
 
-def box_may_pay(game, gain):
-    before, after = game.bar, game.bar + gain
-    return (game.boxes == 2 and after >= 28.5) or (game.boxes >= 1 and after >= 63.5) or after >= 98.5 or before < 0
-
-
 def place(game, cat, script, slot, first, cash, press_reward=True, rng=None):
     """Places the piece of `slot` with its first square on `first` (it must fit). Returns False when what
     follows can no longer be foreseen (a fresh deal, a bar that may or may not complete, a game that may be
@@ -350,8 +344,6 @@ def place(game, cat, script, slot, first, cash, press_reward=True, rng=None):
     game.best = max(game.best, game.score)
     game.steps -= 1
     script.add(f"place {slot} {first}", SETTLE)
-    if box_may_pay(game, gain):
-        game.gold_sure = False
     completes = bar_after(game, gain)
     game.bar += gain
     go_on = True
@@ -366,7 +358,6 @@ def place(game, cat, script, slot, first, cash, press_reward=True, rng=None):
     if completes == "yes":
         game.bar -= 100
         game.boxes = 2
-        game.gold_sure = False
         game.lost += 1
         if cash:
             game.rewards += 1
@@ -481,10 +472,10 @@ def write_holds(game, cat, rng, cash):
     return {}, s
 
 
-def fitting_move(game, cat, rng, avoid_bar=True, max_bar=96.0):
-    """A tray or held placement that neither ends the deal nor (when asked) brings the bar near full."""
+def fitting_move(game, cat, rng):
+    """A tray or held placement that neither uses the deal's last piece, brings the bar near full nor ends the game."""
     moves = [(slot, first) for slot, _, first, _, gain, last in placements(game, cat)
-             if not last and not (avoid_bar and game.bar + gain > max_bar) and not ends_game(game, cat, slot, first)]
+             if not last and game.bar + gain <= 96 and not ends_game(game, cat, slot, first)]
     return rng.choice(moves) if moves else None
 
 
@@ -880,7 +871,8 @@ def by_design(found, before, old, new):
     ended = "coral_interstitial_show_reward" in old["log"]  # the game-over popup opened in this launch
     gained = a.get("Gold", 0) - before.get("Gold", 0), b.get("Gold", 0) - before.get("Gold", 0)
     if paid and ended and abs(gained[0] - gained[1]) <= 9:
-        return "a gift box or reward paid by the placement that ended the game: its gold and the game-over sweep draw in the other order"
+        return ("a gift box or reward paid by the placement that ended the game: its gold and the game-over"
+                " sweep draw in the other order")
     return None
 
 
@@ -935,8 +927,8 @@ class SeedPlay:
 
     def play(self):
         rng = self.rng
-        features = ["holds", "line_clear", "undo", "hammer", "turn_gold", "turn_no_gold", "reward_plain", "reward_cash", "wheel",
-                    "restart", "continue"]
+        features = ["holds", "line_clear", "undo", "hammer", "turn_gold", "turn_no_gold", "reward_plain", "reward_cash",
+                    "wheel", "restart", "continue"]
         rng.shuffle(features)
         plan = ["play"]
         for feature in features:
