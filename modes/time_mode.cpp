@@ -17,6 +17,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -68,7 +69,9 @@ void TimeMode::Setup() {
     targetPoints = bar_.points;
     nProcess = targetPoints % kBarPoints;
     // A bar stored full (by a build that paid it only when its animation ended) pays when the start-of-game
-    // animation shows it full, as it always has, once for every bar it holds.
+    // animation shows it full, as it always has, once for every bar it holds; so does a box whose mark the
+    // stored bar has passed while the box is still closed (a full bar's overflow leaves it so).
+    startFillDue_ = true;
     UpdateProcessFill(targetPoints);
     ShowIcon2();
 }
@@ -147,7 +150,8 @@ void TimeMode::UpdateProcessFill(int points) {
 
 void TimeMode::OnFillReached(int points) {
     fillTween_ = 0;
-    if (bar_.points >= kBarPoints) PayStoredBars();
+    // Judging the bar where it stands again pays only what no step has paid: each box is paid once.
+    if (std::exchange(startFillDue_, false) || bar_.points >= kBarPoints) PayStoredBars();
     ShowOpenedBoxes();
     if (points >= kBarPoints) {
         SoundManager::Play("explosion");

@@ -107,6 +107,7 @@ private:
     int shownBoxesClosed_ = 2;      // as the box pictures show them
     std::vector<int> boxesToShow_;  // opened boxes (0, 1) the animation has not reached yet
     int popupsDue_ = 0;             // full bars shown whose reward popup waits
+    bool startFillDue_ = false;     // the start-of-game animation has not yet shown the stored bar
     double popupsDueFrom_ = 0;      // game time before which no waiting reward popup opens
     std::vector<eng::Ref<eng::GameObject>> coins_;  // flown coins, reused once they have landed
 };

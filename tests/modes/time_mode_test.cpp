@@ -202,6 +202,45 @@ TEST_F(TimeModeTest, TheFillAndTheOpenedBoxSurviveARestart) {
     EXPECT_NEAR(Bar()->processTime->fillAmount, 0.37f, 1e-4f);
 }
 
+// A bar that a full bar's overflow left past the first box's mark, with both boxes closed again, is judged
+// when the start-of-game animation shows it, as the end of every bar animation judges it: the box whose
+// turn it is pays once, and a later launch pays nothing more.
+TEST_F(TimeModeTest, AStoredBarPastAClosedBoxPaysItWhenTheGameStarts) {
+    struct Case {
+        const char* name;
+        float fill;
+        int rewardsCount;
+        int goldMin, goldMax;  // 0, 0: nothing paid
+        int rewardsAfter;
+    };
+    const Case cases[] = {
+        {"35 left over from a full bar, both boxes closed", 0.35f, 2, 10, 14, 1},
+        {"53 with both boxes closed", 0.53f, 2, 10, 14, 1},
+        {"70 with the first box paid", 0.7f, 1, 20, 24, 0},
+        {"70 with both closed: the step jumped over the first box", 0.7f, 2, 0, 0, 2},
+        {"29 is short of the first box", 0.29f, 2, 0, 0, 2},
+        {"50 with the first box paid already", 0.5f, 1, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetWorld();
+        ReturningPlayer(c.fill, c.rewardsCount);
+        eng::Prefs::Get().SetInt("Gold", 500);
+        LaunchAndSettle();
+        ASSERT_NE(Bar(), nullptr);
+        EXPECT_GE(Gold() - 500, c.goldMin);
+        EXPECT_LE(Gold() - 500, c.goldMax);
+        EXPECT_EQ(Stored(TimeMode::kRewardsCountKey), c.rewardsAfter);
+        EXPECT_EQ(ActiveCoins(*Bar()), c.goldMax > 0 ? TimeMode::kCoins : 0);
+        EXPECT_NEAR(StoredFill(), c.fill, 1e-4f);
+        const int gold = Gold();
+        Relaunch();
+        EXPECT_EQ(Gold(), gold);
+        EXPECT_EQ(Stored(TimeMode::kRewardsCountKey), c.rewardsAfter);
+        TearDown();
+    }
+}
+
 TEST_F(TimeModeTest, UnreadableStoredValuesStartFromASoundBar) {
     struct Case {
         const char* name;
