@@ -131,6 +131,8 @@ public:
 
     const std::string& text() const { return text_; }
     void SetText(std::string utf8);
+    // Counts the changes of text() (a SetText with the same text is none).
+    std::uint64_t textChanges() const { return textChanges_; }
 
     // The width the text wants on one line (per line break, the widest), in canvas units.
     float preferredWidth() const;
@@ -183,6 +185,7 @@ private:
     void Layout() const;
     void Recolor() const;
     std::string text_;
+    std::uint64_t textChanges_ = 0;
     mutable bool dirty_ = true;
     mutable LayoutKey laidOutKey_;
     mutable std::vector<CharQuad> quads_;
@@ -318,8 +321,18 @@ void DispatchPointer();
 bool IsPointerOverUI();
 // The top-most element that would catch a press at this screen point, or none.
 Graphic* TopElementAt(Vec2 screenPx);
-// Runs the layout groups of every active canvas (before drawing).
+// Runs the layout groups of every active canvas (before drawing), and brings every element's anchored position
+// up to date. A frame in which nothing the layout reads has changed since a pass that moved nothing is
+// passed over: laying out again would put everything where it is.
 void ApplyLayouts();
+// The game passes over such frames; a check that passing over never changes a frame lays out every one.
+enum class LayoutPasses { WhenInputsChange, EveryFrame };
+void SetLayoutPasses(LayoutPasses passes);
+// The layout passes of this scene: run, and passed over.
+struct LayoutPassCounts {
+    long long run = 0, skipped = 0;
+};
+LayoutPassCounts CountLayoutPasses();
 // The active root canvases in the order they are drawn: by sortingOrder, then in tree order.
 void CanvasesInDrawOrder(std::vector<Canvas*>& out);
 }  // namespace UI
