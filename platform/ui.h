@@ -60,6 +60,13 @@ private:
 // scaleFactor = screen / reference, blended in log space between width (match 0) and height (match 1).
 class Canvas : public ComponentOf<Canvas> {
 public:
+    // Every canvas that exists is known, so that finding the drawn ones needs no walk over the world.
+    Canvas();
+    Canvas(const Canvas& other);
+    ~Canvas() override;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // (A setting added here is copied by the copy constructor too.)
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
