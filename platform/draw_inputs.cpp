@@ -68,9 +68,12 @@ DrawInputs::Animated DrawInputs::Read(InputBits& into) const {
         w.Add(s->size);
         w.Add(s->flipX);
     }
+    // A playing burst is drawn every frame; the frame after its last particle is gone is drawn too.
     Animated animated = Animated::No;
-    for (const ParticleBurst* b : bursts_)
+    for (const ParticleBurst* b : bursts_) {
+        w.Add(b->isPlaying());
         if (b->enabled() && b->isPlaying()) animated = Animated::Yes;
+    }
     for (const CanvasGroup* g : groups_) w.Add(g->alpha);
     for (const Drawn& d : drawn_) {
         w.Add(d.graphic->color);

@@ -70,12 +70,22 @@ TEST_F(RenderTest, EveryChangeOfWhatTheDrawerReadsIsDrawnAndAStillFrameIsNotEven
     auto* label = labelObject->AddComponent<Text>();
     label->SetText("Play");
     SpritePtr other = MakeSprite("other", 10, 10);
+    auto* burst = CreateObject("burst")->AddComponent<ParticleBurst>();
+    burst->sprite = other;
 
     struct Step {
         const char* name;
         std::function<void()> change;
     };
     const std::vector<Step> changes = {
+        {"a burst's last particles gone", [&] {
+             burst->Play();
+             for (int i = 0; i < 3; ++i) {
+                 Frames(1);
+                 EXPECT_TRUE(Draw::DrawSceneIfChanged()) << "a playing burst draws every frame";
+             }
+             burst->Stop();
+         }},
         {"a sprite recoloured", [&] { s->color = Color(1, 0, 0, 1); }},
         {"a sprite mirrored", [&] { s->flipX = true; }},
         {"a sprite sized", [&] { s->useSize = true; }},
