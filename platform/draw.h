@@ -106,6 +106,13 @@ void DrawSceneOn(Renderer2D& renderer);
 // Draws the scene only when it would differ from the frame last drawn this way; true when it drew (and the
 // frame must be shown), false when the screen already holds exactly this frame.
 bool DrawSceneIfChanged();
+// A frame after which nothing the drawer reads has changed (no object moved, appeared or went, no colour,
+// picture, text, size or setting changed, nothing animates by itself) is passed over without even being
+// recorded; a check that passing over never misses a change records every frame.
+enum class UnchangedFrames { PassedOver, Recorded };
+void SetUnchangedFrames(UnchangedFrames frames);
+// The frames of this scene DrawSceneIfChanged passed over that way.
+long long FramesPassedOver();
 // The screen pixels the last frame DrawSceneIfChanged drew covered (its areas, or the whole screen); 0
 // when it drew nothing.
 long long PixelsLastDrawn();

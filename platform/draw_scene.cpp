@@ -1,6 +1,7 @@
 // The scene drawer: the camera's background, the world's sprites and particles in draw order, then every
 // root canvas by its sorting order.
 #include "platform/draw.h"
+#include "platform/draw_inputs.h"
 #include "platform/draw_record.h"
 #include "platform/draw_quads.h"
 #include "platform/render.h"
@@ -212,6 +213,44 @@ ShownFrame& Shown() {
     static ShownFrame frame;
     return frame;
 }
+
+UnchangedFrames unchangedFrames = UnchangedFrames::PassedOver;
+
+// What the drawer read for the frame on screen. Kept with the scene, whose objects it points at.
+struct InputsOnScreen {
+    detail::DrawInputs inputs;
+    std::uint64_t foundAt = 0;  // the structure the inputs were found in
+    detail::InputBits now, shown;
+    bool shownKnown = false;  // `shown` holds the inputs of the frame on screen
+    long long passedOver = 0;
+};
+
+// Reads what the drawer reads now; true when it is what the frame on screen was drawn from, and that frame
+// is all there is to show (the screen holds it, and nothing of it was drawn on the fly to be redrawn).
+bool InputsAsShown(const ShownFrame& frame) {
+    static std::vector<Canvas*> canvases;
+    Scene& scene = Scene::Current();
+    InputsOnScreen& on = scene.Kept<InputsOnScreen>();
+    if (on.foundAt != scene.structureVersion()) {
+        UI::CanvasesInDrawOrder(canvases);
+        on.inputs.Find(scene, canvases);
+        on.foundAt = scene.structureVersion();
+        on.shownKnown = false;
+    }
+    const bool animated = on.inputs.Read(on.now) == detail::DrawInputs::Animated::Yes;
+    if (unchangedFrames == UnchangedFrames::Recorded || !frame.valid || !frame.unsettled.empty() || !on.shownKnown ||
+        animated || on.now != on.shown)
+        return false;
+    ++on.passedOver;
+    return true;
+}
+
+// The frame just recorded is the one on screen.
+void NoteInputsShown() {
+    InputsOnScreen& on = Scene::Current().Kept<InputsOnScreen>();
+    std::swap(on.shown, on.now);
+    on.shownKnown = true;
+}
 }  // namespace
 
 void DrawSceneOn(Renderer2D& renderer) { DrawSceneTo(&renderer); }
@@ -227,6 +266,12 @@ bool DrawSceneIfChanged() {
     Renderer2D* r = Renderer();
     if (!r) return false;
     ShownFrame& frame = Shown();
+    // Nothing the drawer reads changed since the frame on screen: recording would make the same calls.
+    if (InputsAsShown(frame)) {
+        r->SkipFrame();
+        frame.pixelsDrawn = 0;
+        return false;
+    }
     frame.next.Clear();
     FrameRecorder recorder(frame.next, *r);
     DrawSceneTo(&recorder);
@@ -242,6 +287,7 @@ bool DrawSceneIfChanged() {
     frame.pixelsDrawn = 0;
     if (damage.kind == FrameDamage::Kind::None) {
         r->SkipFrame();
+        NoteInputsShown();
         return false;
     }
     if (!r->KeepsPixels()) damage.kind = FrameDamage::Kind::Whole;
@@ -270,8 +316,12 @@ bool DrawSceneIfChanged() {
     r->TakeUnsettled(frame.unsettled);
     std::swap(frame.shown, frame.next);
     frame.valid = true;
+    NoteInputsShown();
     return true;
 }
+
+void SetUnchangedFrames(UnchangedFrames frames) { unchangedFrames = frames; }
+long long FramesPassedOver() { return Scene::Current().Kept<InputsOnScreen>().passedOver; }
 
 void ForgetShownFrame() { Shown().valid = false; }
 long long PixelsLastDrawn() { return Shown().pixelsDrawn; }

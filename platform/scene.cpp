@@ -215,7 +215,7 @@ void GameObject::SetParent(GameObject* parent, WorldPositionStays keep) {
     if (parent) parent->children_.push_back(self);
     else Scene::Current().AddRoot(self);
     Scene::Current().TouchStructure();
-    MarkWorldDirty();
+    Moved();
 
     if (keep == WorldPositionStays::Yes) {
         SetPosition(worldPos);

@@ -13,6 +13,7 @@
 #include "platform/math.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -210,21 +211,25 @@ public:
     void SetAsLastSibling();
     bool IsDescendantOf(const GameObject* other) const;
 
-    // Transform. Positions are in world units (y up); rotation is about the screen axis in degrees.
+    // Transform. Positions are in world units (y up); rotation is about the screen axis in degrees. Setting
+    // the value an object already has changes nothing, so it does not count as a move (see TransformMoves).
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) {
+        if (SameBits(p, localPosition_)) return;
         localPosition_ = p;
-        MarkWorldDirty();
+        Moved();
     }
     float localRotationZ() const { return localRotationZ_; }
     void SetLocalRotationZ(float degrees) {
+        if (SameBits(degrees, localRotationZ_)) return;
         localRotationZ_ = degrees;
-        MarkWorldDirty();
+        Moved();
     }
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
+        if (SameBits(s, localScale_)) return;
         localScale_ = s;
-        MarkWorldDirty();
+        Moved();
     }
     void SetLocalScale(float s) { SetLocalScale(Vec3{s, s, s}); }
 
@@ -237,6 +242,9 @@ public:
     Affine2 LocalToWorld() const;
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
+    // Counts the moves of every object of the run (a local transform set to a new value, a new parent): a
+    // frame after which it is the same moved nothing, so whatever is drawn from transforms is as it was.
+    static std::uint64_t TransformMoves() { return transformMoves_; }
 
     // Components.
     template <class T, class... Args>
@@ -333,6 +341,16 @@ private:
     // Marks this object's world transform, and those of everything under it, to be worked out again.
     // A dirty object's children are dirty too, so the walk stops at the first one already marked.
     void MarkWorldDirty();
+    void Moved() {
+        ++transformMoves_;
+        MarkWorldDirty();
+    }
+    // Bit for bit, so that a change between 0 and -0 or to another NaN still counts.
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+    static inline std::uint64_t transformMoves_ = 0;
 
     std::string name_;
     std::string tag_;

@@ -60,6 +60,13 @@ private:
 // scaleFactor = screen / reference, blended in log space between width (match 0) and height (match 1).
 class Canvas : public ComponentOf<Canvas> {
 public:
+    // Every canvas that exists is known, so that finding the drawn ones needs no walk over the world.
+    Canvas();
+    Canvas(const Canvas& other);
+    ~Canvas() override;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // (A setting added here is copied by the copy constructor too.)
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
@@ -131,6 +138,8 @@ public:
 
     const std::string& text() const { return text_; }
     void SetText(std::string utf8);
+    // Counts the changes of text() (a SetText with the same text is none).
+    std::uint64_t textChanges() const { return textChanges_; }
 
     // The width the text wants on one line (per line break, the widest), in canvas units.
     float preferredWidth() const;
@@ -183,6 +192,7 @@ private:
     void Layout() const;
     void Recolor() const;
     std::string text_;
+    std::uint64_t textChanges_ = 0;
     mutable bool dirty_ = true;
     mutable LayoutKey laidOutKey_;
     mutable std::vector<CharQuad> quads_;
@@ -318,8 +328,18 @@ void DispatchPointer();
 bool IsPointerOverUI();
 // The top-most element that would catch a press at this screen point, or none.
 Graphic* TopElementAt(Vec2 screenPx);
-// Runs the layout groups of every active canvas (before drawing).
+// Runs the layout groups of every active canvas (before drawing), and brings every element's anchored position
+// up to date. A frame in which nothing the layout reads has changed since a pass that moved nothing is
+// passed over: laying out again would put everything where it is.
 void ApplyLayouts();
+// The game passes over such frames; a check that passing over never changes a frame lays out every one.
+enum class LayoutPasses { WhenInputsChange, EveryFrame };
+void SetLayoutPasses(LayoutPasses passes);
+// The layout passes of this scene: run, and passed over.
+struct LayoutPassCounts {
+    long long run = 0, skipped = 0;
+};
+LayoutPassCounts CountLayoutPasses();
 // The active root canvases in the order they are drawn: by sortingOrder, then in tree order.
 void CanvasesInDrawOrder(std::vector<Canvas*>& out);
 }  // namespace UI

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -13,16 +15,48 @@ Vec2 ScreenSize() {
 }
 Vec2 AreaCentre() { return Screen::gameArea().center(); }
 
-void CollectRootCanvases(const GameObject* g, std::vector<Canvas*>& out) {
-    if (!g->activeSelf()) return;
-    if (auto* canvas = g->GetComponent<Canvas>()) {
-        // Canvases inside this one draw as part of it.
-        if (canvas->enabled()) out.push_back(canvas);
-        return;
+// Every canvas made and not yet freed, in no order.
+std::vector<Canvas*>& AllCanvases() {
+    static std::vector<Canvas*> all;
+    return all;
+}
+
+// Where a root canvas stands in tree order: the index of its scene root, then of each child on the way down;
+// empty when the canvas is not drawn (inactive, switched off, inside another canvas, or in no scene tree).
+// A canvas inside another draws as part of it, or not at all when the outer one is switched off.
+std::vector<int> DrawnCanvasPlace(const Canvas* canvas, const Scene& scene) {
+    const GameObject* g = canvas->gameObject();
+    if (!g || canvas->IsDestroyed() || !canvas->enabled() || g->GetComponent<Canvas>() != canvas ||
+        !g->activeInHierarchy())
+        return {};
+    std::vector<int> place;
+    const GameObject* top = g;
+    for (; top->parent(); top = top->parent()) {
+        if (top != g && top->GetComponent<Canvas>()) return {};
+        place.push_back(top->GetSiblingIndex());
     }
-    for (int i = 0; i < g->childCount(); ++i) CollectRootCanvases(g->GetChild(i), out);
+    if (top != g && top->GetComponent<Canvas>()) return {};
+    for (int i = 0; i < scene.rootCount(); ++i)
+        if (scene.GetRoot(i) == top) {
+            place.push_back(i);
+            std::reverse(place.begin(), place.end());
+            return place;
+        }
+    return {};
 }
 }  // namespace
+
+Canvas::Canvas() { AllCanvases().push_back(this); }
+Canvas::Canvas(const Canvas& other) : ComponentOf<Canvas>(other) {
+    referenceResolution = other.referenceResolution;
+    matchWidthOrHeight = other.matchWidthOrHeight;
+    sortingOrder = other.sortingOrder;
+    AllCanvases().push_back(this);
+}
+Canvas::~Canvas() {
+    std::vector<Canvas*>& all = AllCanvases();
+    if (auto it = std::find(all.begin(), all.end(), this); it != all.end()) all.erase(it);
+}
 
 float Canvas::scaleFactor() const {
     Vec2 screen = ScreenSize();
@@ -61,8 +95,15 @@ void CanvasesInDrawOrder(std::vector<Canvas*>& out) {
     static std::vector<Canvas*> cached;
     Scene& scene = Scene::Current();
     if (cachedVersion != scene.structureVersion()) {
+        // The few canvases there are, placed in tree order, rather than a walk over every object of the world.
+        static std::vector<std::pair<std::vector<int>, Canvas*>> placed;
+        placed.clear();
+        for (Canvas* canvas : AllCanvases())
+            if (std::vector<int> place = DrawnCanvasPlace(canvas, scene); !place.empty())
+                placed.emplace_back(std::move(place), canvas);
+        std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         cached.clear();
-        for (int i = 0; i < scene.rootCount(); ++i) CollectRootCanvases(scene.GetRoot(i), cached);
+        for (const auto& p : placed) cached.push_back(p.second);
         cachedVersion = scene.structureVersion();
     }
     out = cached;

@@ -1,8 +1,10 @@
 #include "platform/ui.h"
+#include "platform/ui_layout_inputs.h"
 #include "platform/ui_space.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace eng {
 namespace {
@@ -202,12 +204,45 @@ void GridLayoutGroup::ApplyLayout() {
         Place(children[std::size_t(i)], own, x0 + float(i % cols) * stepX, top - float(i / cols) * stepY, cellSize);
 }
 
+namespace {
+UI::LayoutPasses layoutPasses = UI::LayoutPasses::WhenInputsChange;
+
+// Kept with the scene, whose objects the inputs point at.
+struct LayoutPassState {
+    detail::LayoutInputs inputs;
+    std::uint64_t foundAt = 0;  // the structure the inputs were found in
+    detail::InputBits before, after;  // as the last pass found and left them
+    bool settled = false;  // the last pass changed nothing it reads: a pass over `after` is the same
+    UI::LayoutPassCounts counts;
+};
+}  // namespace
+
 namespace UI {
 void ApplyLayouts() {
     static std::vector<Canvas*> canvases;
+    Scene& scene = Scene::Current();
+    LayoutPassState& state = scene.Kept<LayoutPassState>();
     CanvasesInDrawOrder(canvases);
+    if (state.foundAt != scene.structureVersion()) {
+        state.inputs.Find(canvases);
+        state.foundAt = scene.structureVersion();
+        state.settled = false;
+    }
+    state.inputs.Read(state.before);
+    if (layoutPasses == LayoutPasses::WhenInputsChange && state.settled && state.before == state.after) {
+        ++state.counts.skipped;
+        return;
+    }
+    ++state.counts.run;
     for (Canvas* canvas : canvases) ApplyLayoutsUnder(canvas->gameObject(), nullptr);
+    // A pass that moved or resized something may move more on the next (a group sized by children that
+    // their own groups resized only later in the pass): only one that changed nothing is settled.
+    state.inputs.Read(state.after);
+    state.settled = state.foundAt == scene.structureVersion() && state.before == state.after;
 }
+
+void SetLayoutPasses(LayoutPasses passes) { layoutPasses = passes; }
+LayoutPassCounts CountLayoutPasses() { return Scene::Current().Kept<LayoutPassState>().counts; }
 }  // namespace UI
 
 }  // namespace eng

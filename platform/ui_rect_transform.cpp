@@ -2,6 +2,7 @@
 #include "platform/ui_space.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace eng {
 namespace {
@@ -56,9 +57,17 @@ void RectTransform::KeepAnchoredPosition() const {
     if (gameObject()) KeepAnchoredPosition(detail::ParentRect(gameObject()));
 }
 
+namespace {
+std::uint64_t anchorLooks = 0;
+}  // namespace
+
+std::uint64_t detail::AnchorLooksChanged() { return anchorLooks; }
+
 void RectTransform::KeepAnchoredPosition(const Rect& parent) const {
     GameObject* g = gameObject();
     if (!g) return;
+    if (seen_ && seenParent_ == g->parent() && SameRect(parent, seenParentRect_)) return;
+    ++anchorLooks;
     // A new parent (or the first look) has no earlier rectangle to keep the position against.
     if (seen_ && seenParent_ == g->parent() && !SameRect(parent, seenParentRect_)) {
         Vec2 shift = detail::AnchorPoint(*this, parent) - detail::AnchorPoint(*this, seenParentRect_);

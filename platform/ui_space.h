@@ -3,6 +3,8 @@
 // into its root canvas. Shared by the toolkit's components; game code uses RectTransform and Canvas.
 #include "platform/ui.h"
 
+#include <cstdint>
+
 namespace eng::detail {
 
 // The rectangle of an object in its own space: a root canvas spans its canvas size around its origin, a
@@ -20,5 +22,8 @@ Affine2 ToCanvasSpace(const GameObject* object);
 bool Covers(const Affine2& toCanvas, const Rect& rect, Vec2 canvasPoint);
 // Brings the anchored positions of the object and everything above it up to date.
 void KeepAnchoredPositions(const GameObject* object);
+// Counts the times an element took a new parent rectangle to keep its anchored position against (the first
+// look, a new parent, a parent resized): the layout's own state, which no field of the scene shows.
+std::uint64_t AnchorLooksChanged();
 
 }  // namespace eng::detail

@@ -38,6 +38,7 @@ void Text::SetText(std::string utf8) {
         Log::Warning("Text on " + (gameObject() ? gameObject()->name() : std::string("?")) +
                      " is not valid UTF-8; the broken bytes show as replacement marks");
     text_ = std::move(utf8);
+    ++textChanges_;
     dirty_ = true;
 }
 
