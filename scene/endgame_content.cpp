@@ -51,6 +51,10 @@ ScoreScript* BuildScoreView(eng::GameObject* popupRoot) {
     eng::GameObject* hand = Child("Hand", panel, {-250, -50}, {120, 120});
     AddImage(hand, "hand_pointer");
     view->scoreHand = hand;
+    // The scale runs from where its reader starts: one star at the right for a right-to-left key, the
+    // hand pointing at the first stars there.
+    MirrorForRightToLeft(stars);
+    MirrorForRightToLeft(hand, ReadingOrderPlaces::Mirrors::Itself);
 
     LabelButton submit = AddLabelButton(panel, "BtnScoreSubmit", {0, -230}, kWideButton, "button_grey", "", [view] { view->scoreButAction(); });
     view->scoreBut = submit.button->GetComponent<eng::UIImage>();
@@ -59,8 +63,9 @@ ScoreScript* BuildScoreView(eng::GameObject* popupRoot) {
     view->butTitleImage = AddImage(Child("Check", submit.button->gameObject(), {0, 6}, {90, 90}), "icon_check");
     view->butTitleImages.assign(4, CoreSprite("icon_check", 1.f));
 
-    AddButton(panel, "BtnScoreClose", kAnchorCentre, {kScorePanel.x / 2 - 40, kScorePanel.y / 2 - 40}, 100,
-              "button_round_blue", "icon_close", [view] { view->btn_close(); });
+    eng::Button* close = AddButton(panel, "BtnScoreClose", kAnchorCentre, {kScorePanel.x / 2 - 40, kScorePanel.y / 2 - 40}, 100,
+                                   "button_round_blue", "icon_close", [view] { view->btn_close(); });
+    MirrorForRightToLeft(close->gameObject(), ReadingOrderPlaces::Mirrors::Itself);
     return view;
 }
 }  // namespace
@@ -99,6 +104,7 @@ void BuildGameOverPopup(eng::GameObject* popupRoot) {
     AddImage(Child("Star", best, {-70, 0}, {76, 76}), "star");
     eng::Text* bestText = AddText(Child("Value", best, {95, 0}, {240, 80}), 56, eng::TextAnchor::MiddleLeft, "0");
     popup->bestScoreLabel = bestText;
+    MirrorForRightToLeft(best);
     // The new best's badge across the panel's top edge, over the score.
     eng::GameObject* badge = Child("NewBest", panel, {0, kGameOverPanel.y / 2 - 20}, {480, 110});
     AddImage(badge, "button_orange");
@@ -118,6 +124,8 @@ void BuildGameOverPopup(eng::GameObject* popupRoot) {
     eng::Button* rate = AddButton(panel, "BtnRate", kAnchorCentre, {kGameOverPanel.x / 2 - 50, kGameOverPanel.y / 2 - 50}, 110,
                                   "button_round_orange", "star", [popup] { popup->OnEventRate(); });
     popup->rateButton = rate->gameObject();
+    // In the corner where the panel's reader ends, as the other popups' close buttons.
+    MirrorForRightToLeft(rate->gameObject(), ReadingOrderPlaces::Mirrors::Itself);
     popup->scoreView = BuildScoreView(popupRoot)->gameObject();
 }
 

@@ -83,6 +83,7 @@ MoneyManager* BuildBalanceIcon(eng::GameObject* hud) {
     eng::Button* card = AddButton(balance, "BtnPayoutCard", kAnchorRight, {-36, 0}, 64, "button_round_orange", "icon_card",
                                   [] { GameManager::Instance()->doubleRewardAction(); });
     manager->doubleRewardIcon = card->gameObject();
+    MirrorForRightToLeft(balance);
     return manager;
 }
 
@@ -177,6 +178,7 @@ void AddRotatePrice(eng::Button* rotate) {
                                std::to_string(Public::propReduceGold));
     value->color = eng::Color(1.f, 0.9f, 0.45f);
     value->wrap = false;
+    MirrorForRightToLeft(chip);
 }
 
 // The tutorial's line telling the player what to do, between the score and the board, where the hand that
@@ -204,6 +206,8 @@ eng::GameObject* BuildHudContent(eng::GameObject* canvasParent) {
     eng::GameObject* best = Element("BestScore", hud, kAnchorTopLeft, {kSideMargin + bestW / 2, kTopRowY}, {bestW, 90});
     AddImage(Child("Star", best, {-95, 0}, {72, 72}), "star");
     eng::Text* bestText = AddText(Child("Value", best, {40, 0}, {190, 80}), 50, eng::TextAnchor::MiddleLeft, "0");
+    // Each counter's picture stands where its reader starts: at the right for a right-to-left key.
+    MirrorForRightToLeft(best);
 
     eng::GameObject* score = Element("Score", hud, kAnchorTop, {0, kScoreY}, {kScoreWidth, 150});
     eng::Text* scoreText = AddText(score, kScoreSize, eng::TextAnchor::MiddleCenter, "0");
@@ -218,6 +222,7 @@ eng::GameObject* BuildHudContent(eng::GameObject* canvasParent) {
     eng::Text* goldText = AddText(Child("Value", gold, {-5, 0}, {160, 80}), 48, eng::TextAnchor::MiddleCenter, "0");
     auto* getGold = AddButton(gold, "BtnGetGold", kAnchorRight, {-42, 0}, 72, "button_round_green", "icon_plus",
                               [] { GameManager::Instance()->btn_GetGold(); });
+    MirrorForRightToLeft(gold);
 
     PhysicalScript* stamina = BuildStaminaPanel(hud);
     BuildBalanceIcon(hud);

@@ -112,4 +112,7 @@ void BuildLanguagePopup(eng::GameObject* popupRoot) {
     popup->lab_Back = toFirst.label;
     AddButton(panel, "BtnLanguageClose", kAnchorCentre, {kPanel.x / 2 - 45, kPanel.y / 2 - 45}, 100, "button_round_blue",
               "icon_close", [popup] { popup->btn_close(); });
+    // The list reads from the upper right for a right-to-left key, and the close button takes the corner
+    // where that reader ends.
+    for (eng::GameObject* mirrored : {panel, firstPage, morePage}) MirrorForRightToLeft(mirrored);
 }

@@ -86,6 +86,8 @@ eng::GameObject* BuildLuckyWheelView(eng::GameObject* popupRoot) {
     wheel->winText = AddText(Child("Value", banner, {60, 0}, {260, 160}), 130, eng::TextAnchor::MiddleCenter, "");
     wheel->winText->color = eng::Color(1.f, 0.88f, 0.3f);
     wheel->winShadow = winShadow;
+    // The bolt stands where the amount's reader starts.
+    MirrorForRightToLeft(banner);
     banner->SetActive(false);
     wheel->winBanner = banner;
 

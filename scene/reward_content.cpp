@@ -27,9 +27,12 @@ std::vector<eng::SpritePtr> Repeated(const std::string& art, std::size_t count) 
     return std::vector<eng::SpritePtr>(count, CoreSprite(art, 1.f));
 }
 
+// In the corner where the panel's reader ends: the upper right, or the upper left right to left.
 eng::Button* CloseButton(eng::GameObject* panel, const std::string& name, eng::Vec2 panelSize, std::function<void()> onClick) {
-    return AddButton(panel, name, kAnchorCentre, {panelSize.x / 2 - 50, panelSize.y / 2 - 50}, 100, "button_round_blue",
-                     "icon_close", std::move(onClick));
+    eng::Button* button = AddButton(panel, name, kAnchorCentre, {panelSize.x / 2 - 50, panelSize.y / 2 - 50}, 100,
+                                    "button_round_blue", "icon_close", std::move(onClick));
+    MirrorForRightToLeft(button->gameObject(), ReadingOrderPlaces::Mirrors::Itself);
+    return button;
 }
 
 // An amount beside its picture, the pair centred on `at`.
@@ -46,6 +49,8 @@ eng::Text* AmountWithIcon(eng::GameObject* parent, const std::string& name, eng:
     value->wrap = false;
     value->bestFit = true;
     value->bestFitMinSize = 24;
+    // The picture stands where the amount's reader starts.
+    MirrorForRightToLeft(row);
     return value;
 }
 
@@ -103,6 +108,8 @@ void BuildRewardPopup(eng::GameObject* popupRoot, eng::GameObject* gameScreen, D
     popup->lab_OKCash = end.label;
     first.button->gameObject()->SetActive(false);
     popup->view_Wangzhuan = cash;
+    // Gold is read first: at the right for a right-to-left reader. The total row lays itself out.
+    MirrorForRightToLeft(cash);
     cash->SetActive(false);
 
     LabelButton video = AddLabelButton(panel, "BtnRewardDouble", {0, -235}, kWideButton, "button_green", "icon_video",
@@ -160,6 +167,8 @@ DoubleReward* BuildPayoutView(eng::GameObject* popupRoot) {
     view->chooseButText1 = a.label;
     view->chooseButText2 = b.label;
     view->chooseView = choose;
+    // The first method is read first: at the right for a right-to-left reader.
+    MirrorForRightToLeft(choose);
 
     eng::GameObject* card = Child("CardView", panel, {0, 0}, kPayoutPanel);
     view->cardTitle = AddText(Child("Title", card, {0, 390}, {760, 100}), 64, eng::TextAnchor::MiddleCenter, "");
@@ -177,6 +186,8 @@ DoubleReward* BuildPayoutView(eng::GameObject* popupRoot) {
     view->cardConfirmText = confirm.label;
     view->cardBut = change.button->gameObject();
     view->cardView = card;
+    // Change, then the confirm button at the end where the reader finishes.
+    MirrorForRightToLeft(card);
     card->SetActive(false);
 
     CloseButton(panel, "BtnPayoutClose", kPayoutPanel, [view] { view->dismissAction(); });

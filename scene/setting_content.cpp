@@ -3,6 +3,7 @@
 // opens it. Positions are canvas units from the middle of the panel.
 #include "scene/endgame_content.h"
 
+#include "i18n/direction_icon.h"
 #include "i18n/setting_popup.h"
 #include "scene/core_sprites.h"
 #include "scene/ui_elements.h"
@@ -15,13 +16,15 @@ constexpr float kRowX = 230, kSoundY = 250, kShockY = 80;
 constexpr eng::Vec2 kSwitch{200, 110}, kRowIcon{130, 130};
 constexpr eng::Color kLinkColor{0.97f, 0.85f, 0.56f, 1};
 
-// A row: the icon the popup redraws at the left and a switch at the right.
+// A row: the icon the popup redraws at the left and a switch at the right (the other way round for a
+// right-to-left reader, whose switches also slide on towards the left, as such phones draw them).
 void BuildRow(eng::GameObject* panel, const std::string& name, float y, eng::Ref<eng::UIImage>& icon,
               eng::Ref<eng::UIImage>& state, std::function<void()> onClick) {
     icon = AddImage(Child(name + "Icon", panel, {-kRowX, y}, kRowIcon), "icon_sound_on");
     eng::GameObject* toggle = Child(name + "Switch", panel, {kRowX, y}, kSwitch);
     state = AddImage(toggle, "switch_on", PointerTarget::Catches);
     toggle->AddComponent<eng::Button>()->AddListener(std::move(onClick));
+    toggle->AddComponent<DirectionIcon>();
 }
 
 // A document link: an underlined label that opens its page.
@@ -63,6 +66,8 @@ void BuildSettingPopup(eng::GameObject* popupRoot, eng::GameObject* gameScreen) 
     BuildDocumentLink(panel, "BtnTerms", -390, popup->teamBut, popup->teamText, [popup] { popup->teamAction(); });
     AddButton(panel, "BtnSettingClose", kAnchorCentre, {kPanel.x / 2 - 45, kPanel.y / 2 - 45}, 100, "button_round_blue",
               "icon_close", [popup] { popup->btn_close(); });
+    // Rows and the close button trade sides for a right-to-left reader; the centred lines stay.
+    MirrorForRightToLeft(panel);
 
     // On the game screen's HUD, across from the stamina panel, so that it keeps clear of a notch with it.
     eng::GameObject* hud = gameScreen ? gameScreen->FindChild("Hud") : nullptr;

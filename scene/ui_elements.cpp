@@ -2,7 +2,6 @@
 
 #include "presentation/button_feedback.h"
 #include "scene/core_sprites.h"
-#include "ui/reading_order_places.h"
 
 namespace {
 constexpr float kIconShare = 0.6f;        // of a square button
@@ -76,6 +75,11 @@ LabelButton AddLabelButton(eng::GameObject* parent, const std::string& name, eng
     if (onClick) button->AddListener(std::move(onClick));
     AddButtonFeedback(object);
     // The icon stands where the label's reader starts: at the right end for a right-to-left key.
-    if (!icon.empty()) object->AddComponent<ReadingOrderPlaces>();
+    if (!icon.empty()) MirrorForRightToLeft(object);
     return {button, label};
+}
+
+void MirrorForRightToLeft(eng::GameObject* object, ReadingOrderPlaces::Mirrors what) {
+    if (!object) return;
+    object->AddComponent<ReadingOrderPlaces>(what);
 }

@@ -4,6 +4,7 @@
 #include "platform/math.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "ui/reading_order_places.h"
 
 #include <functional>
 #include <string>
@@ -35,3 +36,7 @@ struct LabelButton {
 };
 LabelButton AddLabelButton(eng::GameObject* parent, const std::string& name, eng::Vec2 at, eng::Vec2 size,
                            const std::string& face, const std::string& icon, std::function<void()> onClick);
+
+// The parts of `object` (or, with `Itself`, the object in its parent) trade sides for a right-to-left
+// reader, as the pill buttons' icons do: a row's picture stands where its reader starts.
+void MirrorForRightToLeft(eng::GameObject* object, ReadingOrderPlaces::Mirrors what = ReadingOrderPlaces::Mirrors::Children);

@@ -43,6 +43,9 @@ eng::InputField* AddField(eng::GameObject* panel, const std::string& name, eng::
     hint->bestFitMinSize = 22;
     hint->wrap = false;
     hint->color = kPlaceholderText;
+    // The hint is in the key's words and starts where its reader does; what is typed (an address, a
+    // number) is Latin and keeps to the left.
+    MirrorForRightToLeft(hint->gameObject(), ReadingOrderPlaces::Mirrors::Itself);
     field->textComponent = typed;
     field->placeholder = hint;
     placeholderOut = hint;
@@ -68,6 +71,8 @@ WithdrawPopup* BuildWithdrawPopup(eng::GameObject* popupRoot) {
     eng::Text* amount = AddText(Child("Amount", balance, {70, 0}, {440, 120}), 88, eng::TextAnchor::MiddleCenter, "0");
     amount->color = kGoldText;
     amount->bestFit = true;
+    // The banknote stands where the amount's reader starts.
+    MirrorForRightToLeft(balance);
     amount->bestFitMinSize = 40;
     amount->wrap = false;
     popup->lab_Money = amount;
@@ -129,8 +134,10 @@ WithdrawPopup* BuildWithdrawPopup(eng::GameObject* popupRoot) {
     popup->TipsText = tip;
     tip->SetActive(false);
 
-    AddButton(panel, "BtnWalletClose", kAnchorCentre, {kWalletPanel.x / 2 - 40, kWalletPanel.y / 2 - 40}, kCloseButton,
-              "button_round_blue", "icon_close", [popup] { popup->btn_close(); });
+    // The close button takes the corner where the reader ends; the popup places the hint's banknote itself.
+    eng::Button* close = AddButton(panel, "BtnWalletClose", kAnchorCentre, {kWalletPanel.x / 2 - 40, kWalletPanel.y / 2 - 40},
+                                   kCloseButton, "button_round_blue", "icon_close", [popup] { popup->btn_close(); });
+    MirrorForRightToLeft(close->gameObject(), ReadingOrderPlaces::Mirrors::Itself);
     return popup;
 }
 
@@ -179,8 +186,9 @@ BindingCard* BuildBindingCard(eng::GameObject* popupRoot) {
     waiting->SetActive(false);
     form->confirmLoading = wait;
 
-    AddButton(panel, "BtnBindBack", kAnchorCentre, {kFormPanel.x / 2 - 40, kFormPanel.y / 2 - 40}, kCloseButton,
-              "button_round_blue", "icon_close", [form] { form->closeBackToLast(); });
+    eng::Button* close = AddButton(panel, "BtnBindBack", kAnchorCentre, {kFormPanel.x / 2 - 40, kFormPanel.y / 2 - 40},
+                                   kCloseButton, "button_round_blue", "icon_close", [form] { form->closeBackToLast(); });
+    MirrorForRightToLeft(close->gameObject(), ReadingOrderPlaces::Mirrors::Itself);
     return form;
 }
 
