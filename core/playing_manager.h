@@ -6,6 +6,7 @@
 #include "core/game_mode.h"
 #include "core/piece.h"
 #include "core/play_grid.h"
+#include "core/rules/game_model.h"
 #include "core/singleton_component.h"
 #include "platform/event.h"
 #include "platform/routine.h"
@@ -47,7 +48,6 @@ public:
     eng::Event<> GameSetUp;
     eng::Event<> StepSpent;
     eng::Event<const std::vector<eng::Ref<BlockBoard>>&, int> LinesShown;
-    std::vector<eng::Ref<BlockBoard>> blocksDestroy;
     eng::Ref<eng::GameObject> LastPiece;
 
     BoardContainer* GetCurrentBoard() const { return currentBoard.get(); }
@@ -84,9 +84,17 @@ public:
     // One step of stamina for a placement.
     void SpendStep();
     void PlayEffetDestroyBlockVFX(int score);
-    void ReduceProp(int pieceID, int initID);
+    // The gold the model charged for placing a turned piece is shown a moment later, and when what is left
+    // is short of another turn the player is offered more and rotation mode ends.
+    void ReduceProp(int gold);
+    // The game as the model sees it for the next move: the stored board and undo history, the tray and the
+    // hold slot as they show (turns included), the score, the bar, gold, stamina and the wallet as stored.
+    rules::GameState ModelState() const;
+    // Applies a move to `state` with the game's one random stream and the tray's deal; the caller stores
+    // and shows what the Events say.
+    rules::Events ApplyMove(rules::GameState& state, const rules::Move& move) const;
+    // The hammer's strike on a filled cell, applied as the model's move and stored as an undo step.
     void DestroyOneBlock(BlockBoard* cell);
-    void SaveNewStepWhenUseBooster();
     bool CanUndo() const;
     void Undo();
     void PlayTipsHandTween(eng::Vec2 position, bool star);
