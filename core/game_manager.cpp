@@ -101,7 +101,7 @@ void GameManager::ReplayGame(bool isReplay) {
     // drawn here, and the tray shows it when play starts. The tutorial deals its own pieces.
     PlayingManager* playing = PlayingManager::Instance();
     if (currentDataMode && playing && !gameSetting.tutorialClassic) {
-        rules::GameState state = playing->ModelState();
+        rules::GameState state = playing->ModelState(PlayingManager::WithHistory::No);
         const rules::Move fresh = isReplay ? rules::Move{rules::move::Restart{}} : rules::Move{rules::move::ContinueAfterVideo{}};
         playing->ApplyMove(state, fresh);
         for (std::size_t i = 0; i < state.tray.size(); ++i) currentDataMode->List_ChoosePieces[i] = state.tray[i].id;

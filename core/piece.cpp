@@ -306,7 +306,7 @@ void Piece::PlacePiece() {
     // the next deal, the bar with its boxes and rewards, the step of stamina and a turn's gold all come from
     // it, drawn from the game's one stream, and are stored together, once, in the frame of the release.
     GameManager::GroupedSave save(game);
-    rules::GameState state = playing->ModelState();
+    rules::GameState state = playing->ModelState(PlayingManager::WithHistory::No);
     // The move is played on the board as it shows: in a normal game that is the stored board, while the
     // tutorial's prepared boards are shown but never stored (and its stored list keeps its earlier steps).
     const std::vector<int> stored = mode->blocksModeIndex;

@@ -298,7 +298,7 @@ eng::Routine PieceManager::CreateNewDelayPiece(eng::Ref<Piece> piece) {
     const int slot = piece->PieceIndex;
     // The quarter turn is the model's move; the piece on show carries the turned identifier from now on.
     PlayingManager* playing = PlayingManager::Instance();
-    rules::GameState state = playing->ModelState();
+    rules::GameState state = playing->ModelState(PlayingManager::WithHistory::No);
     if (slot >= 0 && slot <= kHoldSlot) {
         rules::SlotPiece& turned = slot == kHoldSlot ? state.hold : state.tray[static_cast<std::size_t>(slot)];
         turned = {piece->pieceID, piece->initPieceID};

@@ -226,7 +226,7 @@ void PlayingManager::Release(Piece* piece) {
     const eng::Rect drop{centre.x - kDropWidth / 2, centre.y - kDropHeight / 2, kDropWidth, kDropHeight};
     if (!tray->tempPiecesInGame && tempPieceGO && RectBoundsColli(drop, tempPieceGO.get())) {
         // Setting a piece aside is the model's move too: when it empties the tray, the next three are its deal.
-        rules::GameState state = ModelState();
+        rules::GameState state = ModelState(WithHistory::No);
         const rules::Events held = ApplyMove(state, rules::move::Hold{piece->PieceIndex});
         if (held.refused == rules::Refusal::None) {
             const std::array<int, rules::kTraySlots> dealt = state.TrayIDs();
@@ -380,11 +380,15 @@ void PlayingManager::ReduceProp(int gold) {
     });
 }
 
-rules::GameState PlayingManager::ModelState() const {
+rules::GameState PlayingManager::ModelState(WithHistory history) const {
     GameManager* game = GameManager::Instance();
     PieceManager* tray = PieceManager::Instance();
     rules::GameState state;
-    if (game->currentDataMode) state = model_records::StateOf(*game->currentDataMode, {-1, -1, -1}, -1, lengthX, lengthY);
+    if (const DataMode* data = game->currentDataMode) {
+        state.filled = data->blocksModeIndex;
+        if (history == WithHistory::Yes)
+            for (const DataPlacePiece& record : data->dataPlacePieces) state.history.push_back(model_records::StepOf(record));
+    }
     state.width = lengthX;
     state.height = lengthY;
     auto slotOf = [](const Piece* piece) { return piece ? rules::SlotPiece{piece->pieceID, piece->initPieceID} : rules::SlotPiece{}; };
@@ -408,11 +412,19 @@ rules::GameState PlayingManager::ModelState() const {
 
 rules::Events PlayingManager::ApplyMove(rules::GameState& state, const rules::Move& move) const {
     EngineRandom random;
-    const rules::MoneyTables tables = model_records::TablesOf(Public::Instance());
     PieceManager* tray = PieceManager::Instance();
     static const rules::PieceDeal kNoDeal;
-    rules::Rules rules{random, tray ? tray->Deal() : kNoDeal, &tables};
+    rules::Rules rules{random, tray ? tray->Deal() : kNoDeal, &Tables()};
     return rules::Apply(state, move, rules);
+}
+
+const rules::MoneyTables& PlayingManager::Tables() const {
+    const Public& global = Public::Instance();
+    const std::size_t tokens = std::min(global.TokenMoneyCount, global.TokenMoneyInfo.size());
+    const bool same = tables_.currencyRows == global.MoneyInfo.size() && tables_.tokens.size() == tokens &&
+                      std::equal(tables_.tokens.begin(), tables_.tokens.end(), global.TokenMoneyInfo.begin());
+    if (!same) tables_ = model_records::TablesOf(global);
+    return tables_;
 }
 
 void PlayingManager::DestroyOneBlock(BlockBoard* cell) {
@@ -422,7 +434,7 @@ void PlayingManager::DestroyOneBlock(BlockBoard* cell) {
     if (!data) return;
     // The strike is the model's move: the cell, its point, the bar and the undo step are stored together.
     GameManager::GroupedSave save(game);
-    rules::GameState state = ModelState();
+    rules::GameState state = ModelState(WithHistory::No);
     const rules::Events struck = ApplyMove(state, rules::move::Hammer{cell->blockIndex});
     if (struck.refused != rules::Refusal::None) {
         eng::Log::Warning("The hammer struck cell " + std::to_string(cell->blockIndex) +

@@ -89,7 +89,9 @@ public:
     void ReduceProp(int gold);
     // The game as the model sees it for the next move: the stored board and undo history, the tray and the
     // hold slot as they show (turns included), the score, the bar, gold, stamina and the wallet as stored.
-    rules::GameState ModelState() const;
+    // A move that neither undoes nor records a step may leave the undo history out of the state it reads.
+    enum class WithHistory { Yes, No };
+    rules::GameState ModelState(WithHistory history = WithHistory::Yes) const;
     // Applies a move to `state` with the game's one random stream and the tray's deal; the caller stores
     // and shows what the Events say.
     rules::Events ApplyMove(rules::GameState& state, const rules::Move& move) const;
@@ -126,6 +128,9 @@ private:
         bool secondChance, updateAction;
     };
     std::vector<PendingClearing> pendingClearings_;  // shown in the order they were asked for
+    // The money tables as the model reads them, copied again only when the loaded ones differ.
+    const rules::MoneyTables& Tables() const;
+    mutable rules::MoneyTables tables_;
     std::vector<RegisteredMode> gameModes_;
     IGameMode* currentGameMode_ = nullptr;
     eng::Ref<eng::Component> currentGameModeOwner_;
