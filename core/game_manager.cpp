@@ -97,6 +97,15 @@ void GameManager::ReplayGame(bool isReplay) {
     eng::Log::Info("ReplayGame  ");
     ClearData(isReplay);
     if (currentDataMode) currentDataMode->List_ChoosePieces = {-1, -1, -1, -1};
+    // The fresh board is the model's move, whether it starts from zero or keeps the score: its deal is
+    // drawn here, and the tray shows it when play starts. The tutorial deals its own pieces.
+    PlayingManager* playing = PlayingManager::Instance();
+    if (currentDataMode && playing && !gameSetting.tutorialClassic) {
+        rules::GameState state = playing->ModelState(PlayingManager::WithHistory::No);
+        const rules::Move fresh = isReplay ? rules::Move{rules::move::Restart{}} : rules::Move{rules::move::ContinueAfterVideo{}};
+        playing->ApplyMove(state, fresh);
+        for (std::size_t i = 0; i < state.tray.size(); ++i) currentDataMode->List_ChoosePieces[i] = state.tray[i].id;
+    }
     PlayGame(isReplay);
 }
 
@@ -114,13 +123,23 @@ void GameManager::GoHome() {
 }
 
 void GameManager::UpdateScore(int score, int shownNow) {
-    const int shownScore = SaturatingAdd(currentScore, shownNow);
-    const int shownBest = std::max(bestScore, shownScore);
-    AddToScore(score);
-    if (auto* t = bestScoreText.get()) t->SetText(std::to_string(shownBest));
-    if (auto* t = currentScoreText.get()) t->SetText(std::to_string(shownScore));
+    AddToScoreShowing(score, shownNow);
     if (auto* pm = PlayingManager::Instance())
         if (IGameMode* mode = pm->CurrentGameMode()) mode->UpdateScoreProcess(score);
+}
+
+void GameManager::ScoreJudged(const rules::Events& step, const rules::ScoreBar& bar, int shownNow) {
+    AddToScoreShowing(step.Points(), shownNow);
+    if (auto* pm = PlayingManager::Instance())
+        if (IGameMode* mode = pm->CurrentGameMode()) mode->ScoreJudged(step.Points(), step.bar, bar, step.rewards);
+}
+
+void GameManager::AddToScoreShowing(int points, int shownNow) {
+    const int shownScore = SaturatingAdd(currentScore, shownNow);
+    const int shownBest = std::max(bestScore, shownScore);
+    AddToScore(points);
+    if (auto* t = bestScoreText.get()) t->SetText(std::to_string(shownBest));
+    if (auto* t = currentScoreText.get()) t->SetText(std::to_string(shownScore));
 }
 
 void GameManager::AddToScore(int points) {

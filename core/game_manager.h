@@ -9,6 +9,7 @@
 #include "save/saved_game_text.h"
 #include "save/saved_records.h"
 #include "core/singleton_component.h"
+#include "core/rules/game_model.h"
 
 #include <vector>
 
@@ -74,6 +75,9 @@ public:
     enum class Shown { Now, Later };
     void UpdateScore(int score) { UpdateScore(score, score); }
     void UpdateScore(int score, int shownNow);
+    // The score of a move the model has judged, stored and shown as UpdateScore does; the mode is handed
+    // what the move did to its bar (`bar` as it is after the move) instead of judging the points again.
+    void ScoreJudged(const rules::Events& step, const rules::ScoreBar& bar, int shownNow);
     void UpdateGold(int value, Shown shown = Shown::Now);
     void ShowScore();
     // Points an ended game hands on to the game being played (its continue paid after the player had already
@@ -108,6 +112,8 @@ public:
 private:
     // Adds to the score, raises the best to it and stores both.
     void AddToScore(int points);
+    // AddToScore, with the labels showing `shownNow` of the points for now.
+    void AddToScoreShowing(int points, int shownNow);
     void LoadSavedGame();
     void LoadSettings();
     void ClearData(bool isReplay);

@@ -1,5 +1,9 @@
 #include "core/model_records.h"
 
+#include "save/public.h"
+
+#include <algorithm>
+
 namespace model_records {
 
 rules::UndoStep StepOf(const DataPlacePiece& record) {
@@ -32,5 +36,19 @@ rules::GameState StateOf(const DataMode& mode, const std::array<int, 3>& tray, i
     state.best = mode.bestScore;
     return state;
 }
+
+rules::MoneyTables TablesOf(const Public& global) {
+    rules::MoneyTables tables;
+    tables.currencyRows = global.MoneyInfo.size();
+    const std::size_t tokens = std::min(global.TokenMoneyCount, global.TokenMoneyInfo.size());
+    tables.tokens.assign(global.TokenMoneyInfo.begin(), global.TokenMoneyInfo.begin() + static_cast<std::ptrdiff_t>(tokens));
+    return tables;
+}
+
+rules::Wallet WalletOf(const Public& global) {
+    return {rules::WholeTokens(global.MoreIntMoney.TokenMoney()), global.localStorage.MaxLevel()};
+}
+
+rules::CashLayer CashOf(const Public& global) { return global.isWangzhuan ? rules::CashLayer::On : rules::CashLayer::Off; }
 
 }  // namespace model_records

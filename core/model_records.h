@@ -4,6 +4,8 @@
 #include "core/rules/game_model.h"
 #include "save/saved_records.h"
 
+class Public;
+
 #include <array>
 
 namespace model_records {
@@ -12,5 +14,9 @@ rules::UndoStep StepOf(const DataPlacePiece& record);
 DataPlacePiece RecordOf(const rules::UndoStep& step);
 // The board, the undo history, the tray (as its slots show now) and the held piece of a mode record.
 rules::GameState StateOf(const DataMode& mode, const std::array<int, 3>& tray, int hold, int width, int height);
+// The money tables as loaded, the stored wallet (whole tokens, the reward count) and whether the cash layer is on.
+rules::MoneyTables TablesOf(const Public& global);
+rules::Wallet WalletOf(const Public& global);
+rules::CashLayer CashOf(const Public& global);
 
 }  // namespace model_records

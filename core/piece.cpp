@@ -302,18 +302,18 @@ void Piece::PlacePiece() {
         ReturnToTray();
         return;
     }
-    // The model applies the move to the stored board: the squares, the lines they complete, their points
-    // and the undo step come from it, and are stored together, once, in the frame of the release.
+    // The model applies the whole move: the squares, the lines they complete, their points, the undo step,
+    // the next deal, the bar with its boxes and rewards, the step of stamina and a turn's gold all come from
+    // it, drawn from the game's one stream, and are stored together, once, in the frame of the release.
     GameManager::GroupedSave save(game);
-    const std::array<int, 3> ids = tray->TrayPieceIDs();
-    rules::GameState state = model_records::StateOf(*mode, ids, -1, playing->lengthX, playing->lengthY);
+    rules::GameState state = playing->ModelState(PlayingManager::WithHistory::No);
     // The move is played on the board as it shows: in a normal game that is the stored board, while the
     // tutorial's prepared boards are shown but never stored (and its stored list keeps its earlier steps).
     const std::vector<int> stored = mode->blocksModeIndex;
     state.filled = OnTheBoard(playing->gridInGame, stored, blocksOnBoard);
     rules::SlotPiece& slot = PieceIndex == rules::kHoldSlot ? state.hold : state.tray[static_cast<std::size_t>(PieceIndex)];
     slot = {pieceID, initPieceID};
-    const rules::Events placed = rules::PlaceOnBoard(state, *move);
+    const rules::Events placed = playing->ApplyMove(state, *move);
     if (placed.refused != rules::Refusal::None) {
         eng::Log::Error("The stored board refuses piece " + std::to_string(pieceID) + " where it was shown; it goes back to its slot");
         ReturnToTray();
@@ -357,15 +357,15 @@ void Piece::PlacePiece() {
     // nothing, which would pull a piece still inside it back to the tray, and with it the floating score.
     if (eng::GameObject* slotObject = gameObject()->parent()) gameObject()->SetParent(slotObject->parent(), eng::WorldPositionStays::Yes);
 
-    // The deal draws before the score bar's gold does, as a seed has always played them.
     if (isTemp) {
         tray->tempPiecesInGame = nullptr;
     } else {
-        tray->PlacePieceSuccess(this, completesLines);
+        const std::array<int, rules::kTraySlots> dealt = state.TrayIDs();
+        tray->PlacePieceSuccess(this, completesLines, placed.dealt ? std::span<const int>(dealt) : std::span<const int>());
     }
-    game->UpdateScore(placed.Points(), placed.squarePoints);
-    playing->SpendStep();
-    playing->ReduceProp(pieceID, initPieceID);
+    game->ScoreJudged(placed, state.bar, placed.squarePoints);
+    if (placed.staminaSpent) playing->SpendStep();
+    if (placed.rotationGold > 0) playing->ReduceProp(placed.rotationGold);
     game->SaveDataMode();
     playing->ShowClearing(blocksOnBoardHightLight, placed.clearPoints, false, true);
     if (isTemp && !completesLines) tray->StartRoutine(tray->CheckPieceCanPlaceBoard());

@@ -1,6 +1,7 @@
 #include "core/piece_manager.h"
 
 #include "core/board_container.h"
+#include "core/engine_random.h"
 #include "core/game_manager.h"
 #include "core/game_mode.h"
 #include "core/playing_manager.h"
@@ -155,7 +156,10 @@ void PieceManager::CreateNewPieces(bool random, std::span<const int> piecesID) {
         piecesInGame[slot] = nullptr;
         int id = -1;
         if (random) {
-            Piece* templ = TemplateForDraw(eng::Random::Range(1, poidsNumber));
+            // The model's draw from the game's stream, as a move's deal makes it.
+            EngineRandom stream;
+            const int index = deal_.Draw(stream);
+            const Piece* templ = index < 0 ? nullptr : piecesContainer[static_cast<std::size_t>(index)].get();
             id = templ ? templ->pieceID : -1;
         } else {
             id = slot < static_cast<int>(piecesID.size()) ? piecesID[slot] : -1;
@@ -177,7 +181,7 @@ void PieceManager::CreateNewPieces(bool random, std::span<const int> piecesID) {
     StartRoutine(CheckPieceCanPlaceBoard());
 }
 
-void PieceManager::PlacePieceSuccess(Piece* piece, bool destroy) {
+void PieceManager::PlacePieceSuccess(Piece* piece, bool destroy, std::span<const int> dealt) {
     PlayingManager* playing = PlayingManager::Instance();
     playing->IsDrag = false;
     ++countPieceOnBoard;
@@ -190,10 +194,8 @@ void PieceManager::PlacePieceSuccess(Piece* piece, bool destroy) {
     if (mode && mode->NextPiece()) {
         SlideTray(freed);
     } else {
-        if (countPieceOnBoard >= totalPieceOnBoard) {
-            countPieceOnBoard = 0;
-            CreateNewPieces(true);
-        }
+        // The model deals when the third piece is used, from the stream the tray would have drawn from.
+        if (!dealt.empty()) CreateNewPieces(false, dealt);
         if (destroy) return;  // the line clearing starts the fit check
     }
     StartRoutine(CheckPieceCanPlaceBoard());
@@ -221,11 +223,11 @@ void PieceManager::SlideTray(int freedSlot) {
     piecesInGame[2] = entering;
 }
 
-void PieceManager::SetTempPiece(Piece* piece, eng::GameObject* parent) {
+void PieceManager::SetTempPiece(Piece* piece, eng::GameObject* parent, std::span<const int> dealt) {
     piece->gameObject()->SetParent(parent, eng::WorldPositionStays::Yes);
     piece->isTemp = true;
     tempPiecesInGame = piece;
-    PlacePieceSuccess(piece, true);
+    PlacePieceSuccess(piece, true, dealt);
     piece->PieceIndex = kHoldSlot;
 }
 
@@ -294,7 +296,18 @@ eng::Routine PieceManager::CreateNewDelayPiece(eng::Ref<Piece> piece) {
     co_await eng::WaitFrame{};
     if (!piece) co_return;
     const int slot = piece->PieceIndex;
-    const int next = NextPieceID(piece->pieceID);
+    // The quarter turn is the model's move; the piece on show carries the turned identifier from now on.
+    PlayingManager* playing = PlayingManager::Instance();
+    rules::GameState state = playing->ModelState(PlayingManager::WithHistory::No);
+    if (slot >= 0 && slot <= kHoldSlot) {
+        rules::SlotPiece& turned = slot == kHoldSlot ? state.hold : state.tray[static_cast<std::size_t>(slot)];
+        turned = {piece->pieceID, piece->initPieceID};
+    }
+    if (playing->ApplyMove(state, rules::move::Rotate{slot}).refused != rules::Refusal::None) {
+        eng::Log::Warning("Piece " + std::to_string(piece->pieceID) + " in slot " + std::to_string(slot) + " does not turn");
+        co_return;
+    }
+    const int next = slot == kHoldSlot ? state.hold.id : state.tray[static_cast<std::size_t>(slot)].id;
     piece->pieceID = next;
     DestroyDelayedPieces(slot);
     if (slot >= 0 && slot < static_cast<int>(ListDelayPiece.size()))

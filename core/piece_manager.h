@@ -52,8 +52,12 @@ public:
     Piece* RegisterPiece(Piece* templ, eng::GameObject* anchor, bool clone);
     // The local scale of this piece in a tray slot: scaleDefault, or less for a piece too long for slotSpan.
     float SlotScale(const Piece& piece) const;
-    void PlacePieceSuccess(Piece* piece, bool destroy);
-    void SetTempPiece(Piece* piece, eng::GameObject* parent);
+    // Frees the used piece's slot. `dealt`: the three pieces the model dealt for the move that used it, shown
+    // in the tray; none when it dealt nothing.
+    void PlacePieceSuccess(Piece* piece, bool destroy, std::span<const int> dealt = {});
+    void SetTempPiece(Piece* piece, eng::GameObject* parent, std::span<const int> dealt = {});
+    // What a draw of the game's stream deals: the active templates by their weights.
+    const rules::PieceDeal& Deal() const { return deal_; }
     eng::Routine CheckPieceCanPlaceBoard();
     // The fit check itself, without the routine's short wait or the game-over test that follows it: every
     // piece in the tray, the hold slot and the rotation holders learns where it fits now.

@@ -225,13 +225,20 @@ void PlayingManager::Release(Piece* piece) {
     const eng::Vec2 centre{local.x - (2 - piece->PieceIndex) * kDropSlotStep, local.y + kDropRaise};
     const eng::Rect drop{centre.x - kDropWidth / 2, centre.y - kDropHeight / 2, kDropWidth, kDropHeight};
     if (!tray->tempPiecesInGame && tempPieceGO && RectBoundsColli(drop, tempPieceGO.get())) {
-        tray->SetTempPiece(piece, tempPieceGO.get());
-        piece->SetSelected(false);
-        selectedPiece = nullptr;
-        IsDrag = false;
-        GameManager::Instance()->SaveDataMode();
-        PlayTipsHandTween({0, 0}, false);
-        return;
+        // Setting a piece aside is the model's move too: when it empties the tray, the next three are its deal.
+        rules::GameState state = ModelState(WithHistory::No);
+        const rules::Events held = ApplyMove(state, rules::move::Hold{piece->PieceIndex});
+        if (held.refused == rules::Refusal::None) {
+            const std::array<int, rules::kTraySlots> dealt = state.TrayIDs();
+            tray->SetTempPiece(piece, tempPieceGO.get(), held.dealt ? std::span<const int>(dealt) : std::span<const int>());
+            piece->SetSelected(false);
+            selectedPiece = nullptr;
+            IsDrag = false;
+            GameManager::Instance()->SaveDataMode();
+            PlayTipsHandTween({0, 0}, false);
+            return;
+        }
+        eng::Log::Warning("The piece of slot " + std::to_string(piece->PieceIndex) + " cannot be set aside; it goes back to its slot");
     }
     piece->SetSelected(false);
     selectedPiece = nullptr;
@@ -360,10 +367,9 @@ void PlayingManager::ShowClearedCells(const std::vector<eng::Ref<BlockBoard>>& c
 
 void PlayingManager::PlayEffetDestroyBlockVFX(int score) { play_events::PointsFloat.Raise(score, LastPiece.get()); }
 
-void PlayingManager::ReduceProp(int pieceID, int initID) {
-    if (pieceID == initID) return;  // not turned, or turned a full circle
+void PlayingManager::ReduceProp(int gold) {
     // Charged with the placement's step; the counter shows it a moment later, as the piece lands.
-    GameManager::Instance()->UpdateGold(-Public::propReduceGold, GameManager::Shown::Later);
+    GameManager::Instance()->UpdateGold(-gold, GameManager::Shown::Later);
     Timer::Schedule(this, kRotationChargeDelay, [this] {
         GameManager::Instance()->ShowGold();
         if (Public::Instance().localStorage.Gold() >= Public::propReduceGold) return;
@@ -374,30 +380,74 @@ void PlayingManager::ReduceProp(int pieceID, int initID) {
     });
 }
 
+rules::GameState PlayingManager::ModelState(WithHistory history) const {
+    GameManager* game = GameManager::Instance();
+    PieceManager* tray = PieceManager::Instance();
+    rules::GameState state;
+    if (const DataMode* data = game->currentDataMode) {
+        state.filled = data->blocksModeIndex;
+        if (history == WithHistory::Yes)
+            for (const DataPlacePiece& record : data->dataPlacePieces) state.history.push_back(model_records::StepOf(record));
+    }
+    state.width = lengthX;
+    state.height = lengthY;
+    auto slotOf = [](const Piece* piece) { return piece ? rules::SlotPiece{piece->pieceID, piece->initPieceID} : rules::SlotPiece{}; };
+    if (tray) {
+        for (std::size_t i = 0; i < state.tray.size(); ++i) state.tray[i] = slotOf(tray->piecesInGame[i].get());
+        state.hold = slotOf(tray->tempPiecesInGame.get());
+    }
+    state.score = game->currentScore;
+    state.best = game->bestScore;
+    IGameMode* mode = CurrentGameMode();
+    // A mode without a bar has no box to open; no step scores the hundred points a bar would need.
+    const rules::ScoreBar* bar = mode ? mode->Bar() : nullptr;
+    state.bar = bar ? *bar : rules::ScoreBar{0, 0};
+    const Public& global = Public::Instance();
+    state.gold = global.localStorage.Gold();
+    state.stamina = global.localStorage.PhysicalNumber();
+    state.wallet = model_records::WalletOf(global);
+    state.cash = model_records::CashOf(global);
+    return state;
+}
+
+rules::Events PlayingManager::ApplyMove(rules::GameState& state, const rules::Move& move) const {
+    EngineRandom random;
+    PieceManager* tray = PieceManager::Instance();
+    static const rules::PieceDeal kNoDeal;
+    rules::Rules rules{random, tray ? tray->Deal() : kNoDeal, &Tables()};
+    return rules::Apply(state, move, rules);
+}
+
+const rules::MoneyTables& PlayingManager::Tables() const {
+    const Public& global = Public::Instance();
+    const std::size_t tokens = std::min(global.TokenMoneyCount, global.TokenMoneyInfo.size());
+    const bool same = tables_.currencyRows == global.MoneyInfo.size() && tables_.tokens.size() == tokens &&
+                      std::equal(tables_.tokens.begin(), tables_.tokens.end(), global.TokenMoneyInfo.begin());
+    if (!same) tables_ = model_records::TablesOf(global);
+    return tables_;
+}
+
 void PlayingManager::DestroyOneBlock(BlockBoard* cell) {
     if (!cell || !cell->gameObject()->activeInHierarchy()) return;
+    GameManager* game = GameManager::Instance();
+    DataMode* data = game->currentDataMode;
+    if (!data) return;
+    // The strike is the model's move: the cell, its point, the bar and the undo step are stored together.
+    GameManager::GroupedSave save(game);
+    rules::GameState state = ModelState(WithHistory::No);
+    const rules::Events struck = ApplyMove(state, rules::move::Hammer{cell->blockIndex});
+    if (struck.refused != rules::Refusal::None) {
+        eng::Log::Warning("The hammer struck cell " + std::to_string(cell->blockIndex) +
+                          ", which the stored board does not hold; nothing is knocked out");
+        return;
+    }
     cell->DestroyAnimation(false);
     play_events::CellBursts.Raise({EffectPlace(*cell)});
     gridInGame.Remove(cell);
-    GameManager::Instance()->UpdateScore(GameManager::Instance()->SCORE_DESTROY_ONE_BLOCK);
-    blocksDestroy.push_back(cell);
+    data->blocksModeIndex = state.filled;
+    data->AddDataPlacePiece(model_records::RecordOf(state.history.back()));
+    game->ScoreJudged(struck, state.bar, struck.Points());
     play_events::Sound.Raise("destroy_square");
-}
-
-void PlayingManager::SaveNewStepWhenUseBooster() {
-    GameManager* game = GameManager::Instance();
-    std::vector<int>& filled = game->currentDataMode->blocksModeIndex;
-    DataPlacePiece step;
-    for (const auto& cell : blocksDestroy) {
-        if (!cell) continue;
-        auto it = std::find(filled.begin(), filled.end(), cell->blockIndex);
-        if (it == filled.end()) continue;
-        filled.erase(it);
-        step.blocksShowIndex.push_back(cell->blockIndex);
-    }
-    blocksDestroy.clear();
-    step.pieces = PieceManager::Instance()->TrayPieceIDs();
-    game->currentDataMode->AddDataPlacePiece(step);
     game->SaveDataMode();
 }
 
@@ -411,12 +461,10 @@ void PlayingManager::Undo() {
     GameManager* game = GameManager::Instance();
     DataMode* data = game->currentDataMode;
     if (!data || data->dataPlacePieces.empty() || !currentBoard) return;
-    const DataPlacePiece step = data->dataPlacePieces.back();
-    // The model says what the step gives back; the board shows it.
-    rules::GameState state = model_records::StateOf(*data, {-1, -1, -1}, -1, lengthX, lengthY);
-    EngineRandom random;
-    rules::Rules rules{random};
-    const rules::Events undone = rules::Apply(state, rules::move::Undo{}, rules);
+    // The model says what the step gives back; the board and the tray show it.
+    rules::GameState state = ModelState();
+    const rules::Events undone = ApplyMove(state, rules::move::Undo{});
+    if (undone.refused != rules::Refusal::None) return;
     for (int index : undone.hidden)
         if (BlockBoard* cell = currentBoard->VisibleBlock(index, false)) gridInGame.Remove(cell);
     for (int index : undone.shown) {
@@ -426,8 +474,9 @@ void PlayingManager::Undo() {
         gridInGame.Put(cell);
     }
     data->blocksModeIndex = state.filled;
+    const std::array<int, rules::kTraySlots> pieces = state.TrayIDs();
     PieceManager::Instance()->VisiblePiecesInGame(false);
-    PieceManager::Instance()->CreateNewPieces(false, step.pieces);
+    PieceManager::Instance()->CreateNewPieces(false, pieces);
     data->dataPlacePieces.pop_back();
     game->SaveDataMode();
 }

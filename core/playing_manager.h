@@ -6,6 +6,7 @@
 #include "core/game_mode.h"
 #include "core/piece.h"
 #include "core/play_grid.h"
+#include "core/rules/game_model.h"
 #include "core/singleton_component.h"
 #include "platform/event.h"
 #include "platform/routine.h"
@@ -47,7 +48,6 @@ public:
     eng::Event<> GameSetUp;
     eng::Event<> StepSpent;
     eng::Event<const std::vector<eng::Ref<BlockBoard>>&, int> LinesShown;
-    std::vector<eng::Ref<BlockBoard>> blocksDestroy;
     eng::Ref<eng::GameObject> LastPiece;
 
     BoardContainer* GetCurrentBoard() const { return currentBoard.get(); }
@@ -84,9 +84,19 @@ public:
     // One step of stamina for a placement.
     void SpendStep();
     void PlayEffetDestroyBlockVFX(int score);
-    void ReduceProp(int pieceID, int initID);
+    // The gold the model charged for placing a turned piece is shown a moment later, and when what is left
+    // is short of another turn the player is offered more and rotation mode ends.
+    void ReduceProp(int gold);
+    // The game as the model sees it for the next move: the stored board and undo history, the tray and the
+    // hold slot as they show (turns included), the score, the bar, gold, stamina and the wallet as stored.
+    // A move that neither undoes nor records a step may leave the undo history out of the state it reads.
+    enum class WithHistory { Yes, No };
+    rules::GameState ModelState(WithHistory history = WithHistory::Yes) const;
+    // Applies a move to `state` with the game's one random stream and the tray's deal; the caller stores
+    // and shows what the Events say.
+    rules::Events ApplyMove(rules::GameState& state, const rules::Move& move) const;
+    // The hammer's strike on a filled cell, applied as the model's move and stored as an undo step.
     void DestroyOneBlock(BlockBoard* cell);
-    void SaveNewStepWhenUseBooster();
     bool CanUndo() const;
     void Undo();
     void PlayTipsHandTween(eng::Vec2 position, bool star);
@@ -118,6 +128,9 @@ private:
         bool secondChance, updateAction;
     };
     std::vector<PendingClearing> pendingClearings_;  // shown in the order they were asked for
+    // The money tables as the model reads them, copied again only when the loaded ones differ.
+    const rules::MoneyTables& Tables() const;
+    mutable rules::MoneyTables tables_;
     std::vector<RegisteredMode> gameModes_;
     IGameMode* currentGameMode_ = nullptr;
     eng::Ref<eng::Component> currentGameModeOwner_;

@@ -2,6 +2,7 @@
 
 #include "core/engine_random.h"
 #include "core/game_manager.h"
+#include "core/model_records.h"
 #include "host/cross_android_object.h"
 #include "platform/log.h"
 #include "save/public.h"
@@ -15,14 +16,6 @@ constexpr int kTrackedDollarTarget = 50;  // the wallet's withdrawal target, in 
 std::deque<PaidBarReward>& Waiting() {
     static std::deque<PaidBarReward> waiting;
     return waiting;
-}
-
-rules::MoneyTables TablesOf(const Public& global) {
-    rules::MoneyTables tables;
-    tables.currencyRows = global.MoneyInfo.size();
-    const std::size_t tokens = std::min(global.TokenMoneyCount, global.TokenMoneyInfo.size());
-    tables.tokens.assign(global.TokenMoneyInfo.begin(), global.TokenMoneyInfo.begin() + static_cast<std::ptrdiff_t>(tokens));
-    return tables;
 }
 
 // Every stored currency total, converted from the token balance.
@@ -46,14 +39,17 @@ void StoreBalance(cMoreIntMoney& money, long long tokens) {
 
 void PayBarReward() {
     Public& global = Public::Instance();
+    rules::Wallet wallet = model_records::WalletOf(global);
+    EngineRandom random;
+    StoreBarReward(rules::PayReward(wallet, model_records::TablesOf(global), model_records::CashOf(global), random));
+}
+
+void StoreBarReward(const rules::RewardPaid& paid) {
+    Public& global = Public::Instance();
     LocalStorage& storage = global.localStorage;
     cMoreIntMoney& money = global.MoreIntMoney;
-    rules::Wallet wallet{rules::WholeTokens(money.TokenMoney()), storage.MaxLevel()};
-    EngineRandom random;
-    const rules::MoneyTables tables = TablesOf(global);
-    const rules::CashLayer cash = global.isWangzhuan ? rules::CashLayer::On : rules::CashLayer::Off;
     PaidBarReward reward;
-    reward.paid = rules::PayReward(wallet, tables, cash, random);
+    reward.paid = paid;
     // The gold counter shows it when the popup opens.
     if (GameManager* game = GameManager::Instance()) game->UpdateGold(reward.paid.gold, GameManager::Shown::Later);
     else storage.SetGold(storage.Gold() + reward.paid.gold);
@@ -64,11 +60,11 @@ void PayBarReward() {
     if (std::find(global.event_LevelPoi.begin(), global.event_LevelPoi.end(), lost) != global.event_LevelPoi.end() && bridge)
         bridge->LogEventForTrackLevel(lost);
 
-    if (cash == rules::CashLayer::On && !reward.paid.cash)
+    if (model_records::CashOf(global) == rules::CashLayer::On && !reward.paid.cash)
         eng::Log::Error("The money tables are not loaded; this reward pays gold only");
     if (reward.paid.cash) {
-        StoreBalance(money, wallet.tokens);
-        storage.SetMaxLevel(wallet.rewardCount);
+        StoreBalance(money, paid.after.tokens);
+        storage.SetMaxLevel(paid.after.rewardCount);
         if (bridge) bridge->LogEventForTrackLuckBalance(kTrackedDollarTarget, money.USD());
     }
     reward.rewardCount = storage.MaxLevel();

@@ -14,6 +14,8 @@ struct PaidBarReward {
 
 // Pays one reward now and keeps it for the popup to show.
 void PayBarReward();
+// Stores a reward the game's model has paid (its gold, the wallet after it) and keeps it for the popup.
+void StoreBarReward(const rules::RewardPaid& paid);
 // The oldest reward paid and not yet shown, taken for showing.
 std::optional<PaidBarReward> TakePaidBarReward();
 // Rewards paid and still to be shown.

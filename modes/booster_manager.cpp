@@ -146,7 +146,6 @@ bool BoosterManager::ActiveEffectBooster(BlockBoard* cell) {
         PlayingManager* playing = PlayingManager::Instance();
         if (!playing) return;
         playing->DestroyOneBlock(struck);
-        playing->SaveNewStepWhenUseBooster();
         if (PieceManager* pieces = PieceManager::Instance()) StartRoutine(pieces->CheckPieceCanPlaceBoard());
     });
     return true;

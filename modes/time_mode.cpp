@@ -95,13 +95,23 @@ void TimeMode::ReturnHome() {
 void TimeMode::UpdateScoreProcess(int value) {
     if (value < 0) return;  // the score never goes down; a bar that shrank would pay its boxes twice
     value = std::min(value, rules::ScoreBar::kMostPointsAStep);
-    nProcess = (nProcess + value) % kBarPoints;
-    ShowProgress();
-
     // A score change of no points (the one of every game start) adds nothing; a bar stored full pays when
     // its animation gets there.
     if (value > 0) StoreStep(value);
+    FollowScore(value);
+}
 
+void TimeMode::ScoreJudged(int value, const rules::BarOutcome& outcome, const rules::ScoreBar& after,
+                           std::span<const rules::RewardPaid> rewards) {
+    if (value < 0) return;
+    value = std::min(value, rules::ScoreBar::kMostPointsAStep);
+    StoreJudged(outcome, after, rewards);
+    FollowScore(value);
+}
+
+void TimeMode::FollowScore(int value) {
+    nProcess = (nProcess + value) % kBarPoints;
+    ShowProgress();
     // Points scored while the bar is still filling join its animation: a full bar is shown reached before
     // it starts again.
     targetPoints = std::min(targetPoints + value, 4 * kBarPoints);
@@ -118,9 +128,16 @@ void TimeMode::WaitQuietThenFill() {
 }
 
 void TimeMode::StoreStep(int points) {
-    // Judged and stored now; the boxes' gold shows when the animation reaches them.
     EngineRandom random;
-    const rules::BarOutcome out = rules::AddToBar(bar_, points, random);
+    rules::ScoreBar after = bar_;
+    const rules::BarOutcome out = rules::AddToBar(after, points, random);
+    StoreJudged(out, after, {});
+}
+
+void TimeMode::StoreJudged(const rules::BarOutcome& out, const rules::ScoreBar& after,
+                           std::span<const rules::RewardPaid> rewards) {
+    // Stored now; the boxes' gold shows when the animation reaches them.
+    bar_ = after;
     for (int i = 0; i < out.boxesOpened; ++i) boxesToShow_.push_back(out.opened[static_cast<std::size_t>(i)]);
     GameManager* game = GameManager::Instance();
     if (out.boxGold != 0 && game) game->UpdateGold(out.boxGold, GameManager::Shown::Later);
@@ -129,7 +146,10 @@ void TimeMode::StoreStep(int points) {
         eng::Prefs::Get().SetInt(kRewardsCountKey, rewardsCount);
     }
     SaveFill(bar_.points);
-    for (int i = 0; i < out.completions; ++i) BarCompleted.Raise();
+    for (int i = 0; i < out.completions; ++i) {
+        const std::size_t n = static_cast<std::size_t>(i);
+        BarCompleted.Raise(n < rewards.size() ? std::optional<rules::RewardPaid>(rewards[n]) : std::nullopt);
+    }
 }
 
 void TimeMode::UpdateProcessFill(int points) {

@@ -18,6 +18,8 @@
 #include "platform/ui.h"
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 class TimeMode : public eng::ComponentOf<TimeMode>, public IGameMode {
@@ -53,9 +55,11 @@ public:
     int targetPoints = 0;
     // Gift boxes still closed in this fill cycle, as stored: 2, 1 or 0.
     int rewardsCount = 2;
-    // Raised once for every full bar, when the score change that filled it is made: its reward is paid then.
-    // The popup that shows it opens when the animation reaches the full bar.
-    eng::Event<> BarCompleted;
+    // Raised once for every full bar, when the score change that filled it is made: its reward is stored
+    // then. The model's move brings the reward it paid; a bar judged here (a stored full bar, a score change
+    // made outside a move) brings none, and the reward is paid where it is stored. The popup that shows it
+    // opens when the animation reaches the full bar.
+    eng::Event<const std::optional<rules::RewardPaid>&> BarCompleted;
 
     void Start() override;
     void Update() override;
@@ -71,6 +75,9 @@ public:
     void ReturnHome() override;
     void UpdateScoreProcess(int value) override;
     void ShowIcon2() override;
+    const rules::ScoreBar* Bar() const override { return &bar_; }
+    void ScoreJudged(int value, const rules::BarOutcome& outcome, const rules::ScoreBar& after,
+                     std::span<const rules::RewardPaid> rewards) override;
 
     // Animates the bar to `points` (kBarPoints is full).
     void UpdateProcessFill(int points);
@@ -98,6 +105,11 @@ private:
     void PayStoredBars();
     // The bar's part of a score change: judged, paid and stored at once.
     void StoreStep(int points);
+    // Stores what a judged step did to the bar and raises its completions.
+    void StoreJudged(const rules::BarOutcome& outcome, const rules::ScoreBar& after,
+                     std::span<const rules::RewardPaid> rewards);
+    // The label and the animation follow a score change of `value` points.
+    void FollowScore(int value);
     void ShowBoxes();
     void ShowProgress();
     void SaveFill(int points);  // stored as the fill, a fraction of the bar

@@ -68,8 +68,13 @@ TimeMode* BuildTimeModeContent(eng::GameObject* worldRoot, eng::GameObject* game
     fill->fillAmount = 0;
 
     auto* mode = eng::CreateObject("TimeMode", worldRoot)->AddComponent<TimeMode>();
-    // Each full bar pays its reward in the step that filled it.
-    mode->BarCompleted.Add([] { PayBarReward(); });
+    // Each full bar's reward is stored in the step that filled it: as the model paid it, or paid here.
+    mode->BarCompleted.Add([](const std::optional<rules::RewardPaid>& paid) {
+        if (paid)
+            StoreBarReward(*paid);
+        else
+            PayBarReward();
+    });
     // A bar a clearing fills opens its reward popup once the clearing's praise and score have played.
     if (ClearCelebration* found = gameScreen->GetComponentInChildren<ClearCelebration>(eng::IncludeInactive::Yes)) {
         mode->celebrationSecondsLeft = [celebration = eng::Ref<ClearCelebration>(found)] {

@@ -200,8 +200,10 @@ Events Rotate(GameState& s, const move::Rotate& m) {
 }  // namespace
 
 BoardBits GameState::Board() const {
-    BoardBits board;
-    board.Reset(width, height);
+    // Every move reads the board at least once; an empty board of the size is laid out once and copied.
+    static thread_local BoardBits empty;
+    if (empty.width() != width || empty.height() != height) empty.Reset(width, height);
+    BoardBits board = empty;
     for (int c : filled)
         if (c >= 0 && c < width * height) board.Set(c % width, c / width, true);
     return board;

@@ -16,6 +16,7 @@ std::optional<std::size_t> RewardRow(const MoneyTables& tables, int rewardCount)
 RewardPaid PayReward(Wallet& wallet, const MoneyTables& tables, CashLayer cash, RandomSource& random) {
     RewardPaid paid;
     paid.gold = WholeBetween(random, RewardPaid::kGoldMin, RewardPaid::kGoldMax);
+    paid.after = wallet;
     if (cash == CashLayer::Off) return paid;
     const std::optional<std::size_t> row = RewardRow(tables, wallet.rewardCount);
     if (!row) return paid;
@@ -24,6 +25,7 @@ RewardPaid PayReward(Wallet& wallet, const MoneyTables& tables, CashLayer cash, 
     paid.tokens = WholeTokens(tables.tokens[*row]);
     wallet.tokens += paid.tokens;
     if (wallet.rewardCount < std::numeric_limits<int>::max()) ++wallet.rewardCount;
+    paid.after = wallet;
     return paid;
 }
 

@@ -25,6 +25,7 @@ std::optional<std::size_t> RewardRow(const MoneyTables& tables, int rewardCount)
 struct Wallet {
     long long tokens = 0;  // the balance, in whole tokens
     int rewardCount = 0;   // cash rewards paid so far: the row of the next
+    bool operator==(const Wallet&) const = default;
 };
 
 struct RewardPaid {
@@ -33,6 +34,7 @@ struct RewardPaid {
     bool cash = false;  // token money was paid (cash layer on and the tables loaded)
     std::size_t row = 0;
     long long tokens = 0;  // paid by this reward
+    Wallet after;          // the wallet once this reward is in it, as the store keeps it
 };
 
 // Pays one reward into the wallet (the gold is the caller's to add). Without the tables only gold is paid;

@@ -1,13 +1,18 @@
 // The scene follows the game's model: seeded games played through the pointer, each move mirrored on the
 // plain model (core/rules) and checked against it (the board, the points, the stored undo step, the tray
-// and the hold slot, the score bar, the game-over verdict), over many seeds and long games.
+// and the hold slot, the score bar, the game-over verdict), over many seeds and long games. The model is
+// handed the game's stream at the point the move will find it, so the deal, the boxes' gold and the
+// rewards must come out the same too: a scene that drew for any of them again would deal or pay otherwise.
 #include "app/autoplay.h"
+#include "core/engine_random.h"
+#include "core/model_records.h"
+#include "core/piece_manager.h"
 #include "core/rules/game_model.h"
 #include "economy/wangzhuan_popup.h"
 #include "in_process_fixture.h"
 #include "modes/time_mode.h"
 #include "platform/random.h"
-#include "tests/support/scripted_random.h"
+#include "save/public.h"
 
 #include <algorithm>
 
@@ -69,8 +74,17 @@ protected:
             SCOPED_TRACE("move " + std::to_string(n.moves));
             rules::GameState model = StateOf(before, game->currentScore, BarPoints(), BoxesClosed());
             EXPECT_EQ(rules::Judge(model), rules::Verdict::Playing) << "the game goes on only while a move is left";
-            ScriptedRandom random;  // the scene's own draws are checked by what it deals, not replayed
-            rules::Rules rules{random};
+            const Public& global = Public::Instance();
+            model.gold = global.localStorage.Gold();
+            model.wallet = model_records::WalletOf(global);
+            model.cash = model_records::CashOf(global);
+            const rules::MoneyTables tables = model_records::TablesOf(global);
+            // The model draws from the stream where the move will find it, then the stream is put back.
+            const std::uint64_t streamAt = eng::Random::Next();
+            eng::Random::Seed(streamAt);
+            EngineRandom random;
+            rules::Rules rules{random, PieceManager::Instance()->Deal(), &tables};
+            auto rewind = [&] { eng::Random::Seed(streamAt); };
             std::string why;
 
             // Every fifth move, and whenever nothing fits, the first piece goes to an empty hold slot.
@@ -80,6 +94,7 @@ protected:
                 const int slot = static_cast<int>(first - before.tray.begin());
                 const rules::Events e = rules::Apply(model, rules::move::Hold{slot}, rules);
                 EXPECT_EQ(e.refused, rules::Refusal::None);
+                rewind();
                 if (!driver.Hold(slot, why)) {
                     ADD_FAILURE() << why;
                     return n;
@@ -88,9 +103,8 @@ protected:
                 const PlaySnapshot after = TakeSnapshot();
                 EXPECT_EQ(after.hold, model.hold.id);
                 EXPECT_EQ(after.filled, before.filled);
-                if (!e.dealt) {
-                    EXPECT_EQ(after.tray, model.TrayIDs());
-                }
+                EXPECT_EQ(after.tray, model.TrayIDs()) << "a deal the hold brings is the model's";
+                n.deals += e.dealt ? 1 : 0;
                 ++n.holds;
                 continue;
             }
@@ -104,6 +118,7 @@ protected:
             EXPECT_EQ(rules::AnchorOfFirstSquare(pieceId, move.cell, 10, 10), move.anchor);
             const rules::Events e = rules::Apply(model, move.Value(), rules);
             EXPECT_EQ(e.refused, rules::Refusal::None) << "the bot only picks placements that fit";
+            rewind();
             const int scoreBefore = game->currentScore;
             if (!driver.Play(move.Value(), why)) {
                 ADD_FAILURE() << why;
@@ -128,12 +143,10 @@ protected:
             EXPECT_EQ(stored.DestroyLine, expected.destroyLine);
             EXPECT_EQ(stored.pieces, expected.pieces);
             EXPECT_EQ(after.hold, model.hold.id);
-            if (e.dealt) {
-                for (int id : after.tray) EXPECT_GE(id, 0) << "a fresh deal fills every slot";
-                ++n.deals;
-            } else {
-                EXPECT_EQ(after.tray, model.TrayIDs());
-            }
+            EXPECT_EQ(after.tray, model.TrayIDs()) << "a fresh deal is the model's, drawn once";
+            EXPECT_EQ(global.localStorage.Gold(), model.gold) << "the boxes' and the rewards' gold are the model's";
+            EXPECT_EQ(model_records::WalletOf(global), model.wallet);
+            n.deals += e.dealt ? 1 : 0;
             n.clearings += e.cleared.empty() ? 0 : 1;
             n.bars += e.bar.completions;
             if (::testing::Test::HasFailure()) return n;  // one wrong move makes every later one wrong too
@@ -169,6 +182,48 @@ TEST_F(SceneFollowsModelTest, SeededGamesMatchTheModelAfterEveryMoveUntilTheyAre
     EXPECT_GE(total.clearings, 24);
     EXPECT_GE(total.deals, 24);
     EXPECT_GE(total.bars, 2);
+}
+
+// A fresh board is the model's move, from zero or keeping the score after a video: the tray is what the
+// model deals from the stream where the move finds it, dealt once.
+TEST_F(SceneFollowsModelTest, AFreshBoardShowsTheModelsDealAndKeepsTheScoreOnlyOnAContinue) {
+    struct Case {
+        const char* name;
+        bool isReplay;
+    };
+    for (const Case c : {Case{"restart", true}, Case{"continue after a video", false}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        eng::Random::Seed(5);
+        SkipTutorial();
+        Launch();
+        UntilIdle();
+        std::string why;
+        for (int i = 0; i < 3; ++i) {  // some play first, so the board and the score are not a new game's
+            const Autoplay::Move m = Autoplay::BestMove(TakeSnapshot());
+            ASSERT_GE(m.slot, 0);
+            ASSERT_TRUE(driver.Play(m.Value(), why)) << why;
+            UntilIdle();
+        }
+        ASSERT_GT(game->currentScore, 0);
+        rules::GameState model = StateOf(TakeSnapshot(), game->currentScore, BarPoints(), BoxesClosed());
+        const std::uint64_t streamAt = eng::Random::Next();
+        eng::Random::Seed(streamAt);
+        EngineRandom random;
+        rules::Rules rules{random, PieceManager::Instance()->Deal()};
+        const rules::Move fresh = c.isReplay ? rules::Move{rules::move::Restart{}} : rules::Move{rules::move::ContinueAfterVideo{}};
+        rules::Apply(model, fresh, rules);
+        eng::Random::Seed(streamAt);
+        game->ReplayGame(c.isReplay);
+        UntilIdle();
+        const PlaySnapshot after = TakeSnapshot();
+        EXPECT_EQ(after.tray, model.TrayIDs());
+        EXPECT_EQ(after.hold, -1);
+        EXPECT_EQ(after.filled, (std::array<bool, 100>{}));
+        EXPECT_EQ(game->currentScore, model.score);
+        EXPECT_TRUE(game->currentDataMode->dataPlacePieces.empty()) << "nothing to undo on a fresh board";
+    }
 }
 
 }  // namespace

@@ -267,6 +267,30 @@ TEST_F(BoosterTest, TheHammerNeverSwingsUnarmedOrAtAnEmptyCell) {
     EXPECT_EQ(Hammer().current, 3);
 }
 
+// The strike is the model's move on the stored board: a block that shows but is not stored (its clearing is
+// stored already and not yet shown) is not knocked out a second time, and scores nothing.
+TEST_F(BoosterTest, AStrikeOnABlockTheStoredBoardNoLongerHoldsChangesNothingAndSaysSo) {
+    ReturningPlayer(0.f);
+    LaunchAndSettle();
+    Fill({kCell + 1});
+    playing->gridInGame.Put(Board()->VisibleBlock(kCell, true));  // shown only
+    const int score = game->currentScore;
+    const std::size_t steps = UndoSteps();
+    const std::vector<int> stored = game->currentDataMode->blocksModeIndex;
+    eng::LogCapture log;
+    playing->DestroyOneBlock(Cell(kCell));
+    EXPECT_TRUE(log.Contains("which the stored board does not hold")) << "a refused strike is named in the log";
+    EXPECT_FALSE(Cell(kCell)->CanPlace()) << "the block stays until its own clearing shows";
+    EXPECT_EQ(game->currentScore, score);
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_EQ(game->currentDataMode->blocksModeIndex, stored);
+    // A block the store holds is struck as ever.
+    playing->DestroyOneBlock(Cell(kCell + 1));
+    EXPECT_TRUE(Cell(kCell + 1)->CanPlace());
+    EXPECT_EQ(game->currentScore, score + 1);
+    EXPECT_EQ(UndoSteps(), steps + 1);
+}
+
 TEST_F(BoosterTest, AnArmedHammerIsPutDownByGoingHome) {
     ReturningPlayer(0.f);
     LaunchAndSettle();

@@ -38,6 +38,7 @@ TEST(RulesRewardTest, EachRewardPaysItsRowAndPastTheLastRowTheLastRowAgain) {
         EXPECT_EQ(paid.tokens, c.tokens);
         EXPECT_EQ(wallet.tokens, 100 + c.tokens);
         EXPECT_EQ(wallet.rewardCount, c.paysCash ? c.rewardCount + 1 : c.rewardCount);
+        EXPECT_EQ(paid.after, wallet) << "the reward tells the store the wallet it leaves";
         if (c.paysCash) {
             EXPECT_EQ(paid.row, c.row);
         }
@@ -57,6 +58,7 @@ TEST(RulesRewardTest, WithoutTablesARewardPaysGoldAndKeepsItsRowForTheNext) {
         EXPECT_FALSE(paid.cash);
         EXPECT_EQ(wallet.tokens, 50);
         EXPECT_EQ(wallet.rewardCount, 7);
+        EXPECT_EQ(paid.after, wallet);
     }
 }
 

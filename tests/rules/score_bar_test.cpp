@@ -102,6 +102,9 @@ TEST(RulesScoreBarTest, APlacementThatCompletesTwoBarsPaysBothRewardsEachFromIts
     EXPECT_EQ(g.state.gold, 30 + 35);
     EXPECT_EQ(g.state.wallet.rewardCount, 2);
     EXPECT_EQ(g.state.wallet.tokens, 1000 + 312 + 282);
+    // Each reward carries the wallet as it leaves it, which is what the store keeps after it.
+    EXPECT_EQ(e.rewards[0].after, (rules::Wallet{1000 + 312, 1}));
+    EXPECT_EQ(e.rewards[1].after, g.state.wallet);
     EXPECT_EQ(g.state.bar.points, 5);
     EXPECT_EQ(g.state.bar.boxesClosed, 2);
 }
