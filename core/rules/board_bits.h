@@ -134,20 +134,28 @@ public:
     // row's offset and ANDed leave the boxes whose every square is free. The runs are read at the shape's
     // own size.
     CellMask FitAnchors(const FreeRuns& free) const {
-        CellMask boxes = boxes_;
-        for (const Run& run : runs_) boxes = boxes & free.Of(run.length).ShiftedDown(run.offset);
+        const CellMask boxes = FitBoxes(free);
         return pivot_ >= 0 ? boxes.ShiftedUp(pivot_) : boxes.ShiftedDown(-pivot_);
     }
     CellMask FitAnchors(const BoardBits& board) const { return FitAnchors(FreeRuns(board, longestRun_)); }
-    bool FitsAnywhere(const BoardBits& board) const { return !FitAnchors(board).Empty(); }
-    // The number of anchors where the piece fits, and the last of them (-1 when none).
+    bool FitsAnywhere(const FreeRuns& free) const { return !FitBoxes(free).Empty(); }
+    bool FitsAnywhere(const BoardBits& board) const { return FitsAnywhere(FreeRuns(board, longestRun_)); }
+    // The number of anchors where the piece fits, and the last of them (-1 when none). Boxes and anchors
+    // are the same placements, in the same order.
     std::pair<int, int> CountFits(const FreeRuns& free) const {
-        const CellMask fits = FitAnchors(free);
-        return {fits.Count(), fits.Last()};
+        const CellMask boxes = FitBoxes(free);
+        return {boxes.Count(), boxes.Empty() ? -1 : boxes.Last() + pivot_};
     }
     std::pair<int, int> CountFits(const BoardBits& board) const { return CountFits(FreeRuns(board, longestRun_)); }
 
 private:
+    // The top-left cells of the squares' box of every placement that fits.
+    CellMask FitBoxes(const FreeRuns& free) const {
+        CellMask boxes = boxes_;
+        for (const Run& run : runs_) boxes = boxes & free.Of(run.length).ShiftedDown(run.offset);
+        return boxes;
+    }
+
     int width_ = 0, height_ = 0, squares_ = 0;
     std::vector<CellMask> placements_;  // one per anchor (cell index), in the board's order
     // The same placements by the top-left cell of the squares' box: the squares as runs along their rows,

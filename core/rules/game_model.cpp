@@ -239,7 +239,7 @@ Verdict Judge(const GameState& state) {
     const FreeRuns free(board);  // read once for the whole tray
     auto fit = [&](const SlotPiece& p) {
         if (p.Empty()) return SlotFit::Empty;
-        const bool fits = IsPieceID(p.id) && !MasksOf(p.id, board.width(), board.height()).FitAnchors(free).Empty();
+        const bool fits = IsPieceID(p.id) && MasksOf(p.id, board.width(), board.height()).FitsAnywhere(free);
         return fits ? SlotFit::Fits : SlotFit::Stuck;
     };
     std::array<SlotFit, kTraySlots> tray{};
