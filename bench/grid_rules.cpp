@@ -93,7 +93,9 @@ void BM_TrayFitCheckBits(benchmark::State& state) {
     int total = 0;
     for (auto _ : state) {
         total = 0;
-        for (const ShapeMasks& piece : tray) total += piece.CountFits(board).first;
+        // As the game checks a tray: the board's free runs read once, then every piece against them.
+        const FreeRuns free(board);
+        for (const ShapeMasks& piece : tray) total += piece.CountFits(free).first;
         benchmark::DoNotOptimize(total);
     }
     state.counters["fits"] = total;

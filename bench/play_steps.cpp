@@ -49,22 +49,20 @@ Piece* DealFullTray(benchmark::State& state, PlayScene& scene, int percent, int 
     return piece;
 }
 
-// Arg: how much of the board is filled, in percent. An empty board lets every shape be tried to its last
-// square at every cell; a crowded one ends most tries early.
+// Arg: how much of the board is filled, in percent. The check takes a few tens of nanoseconds, about what
+// reading the clock does, so calls are not timed one by one: the loop is timed, as the all-anchors floor
+// it is compared with is.
 void BM_FitCheckFullTray(benchmark::State& state) {
     PlayScene scene;
     Piece* square = DealFullTray(state, scene, static_cast<int>(state.range(0)), 0);
     if (!square) return;
-    {
-        CallTimes times(state);
-        for (auto _ : state) times.Time([&] { scene.tray->RefreshFitFlags(); });
-    }
+    for (auto _ : state) scene.tray->RefreshFitFlags();
     // On the empty board the square of nine fits at every 3x3 window: the check measured what it should.
     if (state.range(0) == 0 && square->canPlaceCount != 8 * 8)
         state.SkipWithError(("the square of nine fits " + std::to_string(square->canPlaceCount) + " times on an empty board").c_str());
     state.SetLabel(std::to_string(scene.game->currentDataMode->blocksModeIndex.size()) + " cells filled");
 }
-BENCHMARK(BM_FitCheckFullTray)->Arg(0)->Arg(50)->Arg(80)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FitCheckFullTray)->Arg(0)->Arg(50)->Arg(80);
 
 // The pivot positions a dragged piece passes through: the centre of every cell, in turn.
 eng::Vec3 DragPoint(const PlayScene& scene, int i) {

@@ -14,6 +14,7 @@
 #include <bit>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace {
 BoardContainer* CurrentBoard() {
@@ -121,30 +122,9 @@ void SetLookBelow(const eng::GameObject& object, const eng::SpritePtr& sprite) {
         if (const eng::GameObject* child = object.GetChild(i)) SetLookBelow(*child, sprite);
 }
 
-// The cells of `cells`, in increasing order, in `tips`; left as they are when they already are (after most
-// placements the last fit stays where it was).
-void KeepTips(std::vector<eng::Ref<BlockBoard>>& tips, CellMask cells, const std::vector<eng::Ref<BlockBoard>>& byIndex) {
-    std::size_t n = 0;
-    bool same = true;
-    auto visit = [&](std::uint64_t word, int base, auto&& take) {
-        for (; word; word &= word - 1) take(base + std::countr_zero(word));
-    };
-    auto compare = [&](int index) {
-        same = same && n < tips.size() && tips[n] == byIndex[static_cast<std::size_t>(index)].get();
-        ++n;
-    };
-    visit(cells.lo, 0, compare);
-    visit(cells.hi, 64, compare);
-    if (same && n == tips.size()) return;
-    tips.clear();
-    auto append = [&](int index) { tips.push_back(byIndex[static_cast<std::size_t>(index)]); };
-    visit(cells.lo, 0, append);
-    visit(cells.hi, 64, append);
-}
 }  // namespace
 
-void Piece::SetBlockImage(const eng::SpritePtr& sprite) {
-    if (sprite && sprite == shownLook_) return;
+void Piece::ShowLook(const eng::SpritePtr& sprite) {
     shownLook_ = sprite;
     for (auto& square : blockObjs)
         if (square) square->SetBlockImage(sprite);
@@ -376,43 +356,58 @@ void Piece::PlacePiece() {
     tray->RetirePiece(this);
 }
 
-void Piece::CheckPieceCanPlaceBoard() {
-    BoardContainer* board = CurrentBoard();
-    Piece* copy = pieceCheckPlaceBoard.get();
-    if (!board || !copy) return;
-    eng::GameObject* pivot = copy->gameObject();
+Piece::FitBoard Piece::FitBoard::Current() {
+    PlayingManager* playing = PlayingManager::Instance();
+    BoardContainer* board = playing ? playing->GetCurrentBoard() : nullptr;
+    if (!board) return {};
     // On a plain grid the answer comes from the play grid's bits: the distance rule, with the pivot on each
     // cell in turn, covers exactly the cells of the shape's drawing placed about that cell.
-    const PlayGrid& grid = PlayingManager::Instance()->gridInGame;
-    const ShapeMasks* masks = nullptr;
-    if (board->IsPlainGrid(grid.lengthX(), grid.lengthY()) && grid.bits().width() == grid.lengthX())
-        masks = copy->Masks(grid.lengthX(), grid.lengthY());
+    const PlayGrid& grid = playing->gridInGame;
+    const bool plain = board->IsPlainGrid(grid.lengthX(), grid.lengthY()) && grid.bits().width() == grid.lengthX();
+    if (!plain) return {board, nullptr, {}, play_events::PieceLooks::Current()};
+    return {board, &grid.bits(), FreeRuns(grid.bits()), play_events::PieceLooks::Current()};
+}
+
+void Piece::CheckPieceCanPlaceBoard(const FitBoard& on) {
+    Piece* copy = pieceCheckPlaceBoard.get();
+    if (!on.board || !copy) return;
+    const ShapeMasks* masks = on.bits ? copy->Masks(on.bits->width(), on.bits->height()) : nullptr;
+    int count = 0;
     if (masks && masks->squares() == static_cast<int>(copy->blockObjs.size())) {
-        const auto [count, last] = masks->CountFits(grid.bits());
+        int last = -1;
+        std::tie(count, last) = masks->CountFits(on.free);
         copy->isUpdate = false;
         copy->blocksOnBoard.clear();
-        if (last >= 0) KeepTips(copy->tipsOnBoard, masks->At(last), board->allBlocksInBoard);
-        if (!board->blocks.empty()) pivot->SetPosition(board->blocks.back()->gameObject()->position());
-        CanSeleted = count >= 1;
-        SetBlockImage(CanSeleted ? play_events::ColourLook(colour) : play_events::PieceLook(1));
-        canPlaceCount = count;
-        return;
+        if (last >= 0) copy->KeepTips(*masks, last, on.board->allBlocksInBoard);
+        // The copy is not moved: its squares are hidden, and nothing reads where it rests.
+    } else {
+        count = copy->CountFitsByWalk(*on.board);
     }
+    CanSeleted = count >= 1;
+    SetBlockImage(CanSeleted ? on.looks.Colour(colour) : on.looks.Look(1));
+    canPlaceCount = count;
+}
+
+int Piece::CountFitsByWalk(const BoardContainer& board) {
     // Moving the copy moves its squares by as much, so where they sit from its pivot is read once, not at
     // each of the hundred cells (reading a moved square's place walks its whole parent chain).
-    const std::vector<eng::Vec2> offsets = copy->SquareOffsets();
+    const std::vector<eng::Vec2> offsets = SquareOffsets();
     int count = 0;
     BlockBoard* last = nullptr;
-    for (auto& cell : board->blocks) {
+    for (auto& cell : board.blocks) {
         if (!cell) continue;
         last = cell.get();
-        if (copy->CanPlacePieceOnBoard(cell->gameObject()->position().xy(), offsets)) ++count;
+        if (CanPlacePieceOnBoard(cell->gameObject()->position().xy(), offsets)) ++count;
     }
     // The copy is left on the last cell tried, where a walk that moved it would have left it.
-    if (last) pivot->SetPosition(last->gameObject()->position());
-    CanSeleted = count >= 1;
-    SetBlockImage(CanSeleted ? play_events::ColourLook(colour) : play_events::PieceLook(1));
-    canPlaceCount = count;
+    if (last) gameObject()->SetPosition(last->gameObject()->position());
+    return count;
+}
+
+void Piece::ListTips(const TipsSource& source, const std::vector<eng::Ref<BlockBoard>>& byIndex) {
+    tipsSource_ = source;
+    tipsOnBoard.clear();
+    for (int index : source.masks->At(source.anchor).Indices()) tipsOnBoard.push_back(byIndex[static_cast<std::size_t>(index)]);
 }
 
 const ShapeMasks* Piece::Masks(int width, int height) {
@@ -445,6 +440,7 @@ bool Piece::CanPlacePieceOnBoard(eng::Vec2 pivot, std::span<const eng::Vec2> squ
     }
     if (blocksOnBoard.size() != blockObjs.size()) return false;
     tipsOnBoard = blocksOnBoard;
+    tipsSource_ = {};
     return true;
 }
 

@@ -4,6 +4,7 @@
 // its rotate icon and quarter-turn animation.
 #include "core/block_board.h"
 #include "core/block_obj.h"
+#include "core/play_events.h"
 #include "core/rules/board_bits.h"
 #include "core/rules/game_model.h"
 #include "platform/render.h"
@@ -14,6 +15,8 @@
 #include <optional>
 #include <span>
 #include <vector>
+
+class BoardContainer;
 
 // One row of a template's 5×5 drawing per record, 1 = a square; the fit check reads its placements from it.
 struct PieceShape {
@@ -68,14 +71,28 @@ public:
 
     void Setup(bool blockVisible);
     void SetupPieceClone(Piece* clone);
-    void SetBlockImage(const eng::SpritePtr& sprite);
+    void SetBlockImage(const eng::SpritePtr& sprite) {
+        if (!sprite || sprite != shownLook_) ShowLook(sprite);
+    }
     void VisibleBlocks(bool visible);
     void SetSelected(bool selected);
     // Lets go of a dragged piece as a release off the board does, whatever it is over: the preview goes and
     // the piece slides back to its slot.
     void ReturnToTray();
     void SetSelectPosition(eng::Vec3 position);
-    void CheckPieceCanPlaceBoard();
+    // What a fit check reads, once for a whole tray: the current board, its cells as bits and free runs
+    // when they are a plain grid the bits name, and the looks.
+    struct FitBoard {
+        BoardContainer* board = nullptr;
+        const BoardBits* bits = nullptr;
+        FreeRuns free;
+        play_events::PieceLooks looks;
+        static FitBoard Current();
+    };
+    // Where the piece fits: canPlaceCount, CanSeleted (and the grey look when it fits nowhere), and the
+    // cells of its last fit in its copy's tipsOnBoard.
+    void CheckPieceCanPlaceBoard() { CheckPieceCanPlaceBoard(FitBoard::Current()); }
+    void CheckPieceCanPlaceBoard(const FitBoard& on);
     // Whether the piece fits with its pivot at `pivot` and its squares at these offsets from it (one per live
     // square, as SquareOffsets gives them); the cells it would take are left in blocksOnBoard.
     bool CanPlacePieceOnBoard(eng::Vec2 pivot, std::span<const eng::Vec2> squareOffsets);
@@ -96,10 +113,30 @@ private:
     // The move the preview shows (this slot, the cell under the pivot); none when the cells the squares
     // snapped to are not the piece's shape about one cell.
     std::optional<rules::move::Place> PlacementMove() const;
+    // On the check copy: the cells where the piece fits, tried one by one with the distance rule (for
+    // boards the bits do not name).
+    int CountFitsByWalk(const BoardContainer& board);
     // Where each live square sits in world space from the piece's pivot.
     std::vector<eng::Vec2> SquareOffsets() const;
     // The placements of this template's drawing on a board of this size.
     const ShapeMasks* Masks(int width, int height);
+    // The placement tipsOnBoard was last made of and the board list its cells were read from: after most
+    // placements the last fit stays where it was, and the list is then left as it is without reading it.
+    struct TipsSource {
+        const ShapeMasks* masks = nullptr;
+        int anchor = -1;
+        const eng::Ref<BlockBoard>* board = nullptr;
+        std::size_t count = 0;
+        bool operator==(const TipsSource&) const = default;
+    };
+    // Lists the cells of this placement, in increasing order, in tipsOnBoard.
+    void KeepTips(const ShapeMasks& masks, int anchor, const std::vector<eng::Ref<BlockBoard>>& byIndex) {
+        const TipsSource source{&masks, anchor, byIndex.data(), byIndex.size()};
+        if (source != tipsSource_) ListTips(source, byIndex);
+    }
+    void ListTips(const TipsSource& source, const std::vector<eng::Ref<BlockBoard>>& byIndex);
+    // Gives every square (and the turned copy's) this look.
+    void ShowLook(const eng::SpritePtr& sprite);
     void ClearLineHighlight();
     void ClearPreview();
     // Lights the lines the preview would complete (and lists their cells in blocksOnBoardHightLight).
@@ -107,6 +144,7 @@ private:
     void SpinRotateIcon();
     bool canPlacePiece_ = false;
     const ShapeMasks* masks_ = nullptr;  // shared, made once per shape and board size
+    TipsSource tipsSource_;
     // The look SetBlockImage last gave every square: the squares change their look nowhere else, so setting
     // it again (the fit check does after every placement) need not walk them.
     eng::SpritePtr shownLook_;

@@ -75,11 +75,6 @@ void PieceManager::DestroyPiece(Piece* piece) {
     eng::DestroyImmediate(piece->gameObject());
 }
 
-Piece* PieceManager::DelayedPiece(int slot) const {
-    if (slot < 0 || slot >= static_cast<int>(ListDelayPiece.size()) || !ListDelayPiece[slot]) return nullptr;
-    return ListDelayPiece[slot]->GetComponentInChildren<Piece>(eng::IncludeInactive::Yes);
-}
-
 void PieceManager::DestroyDelayedPieces(int slot) {
     while (Piece* delayed = DelayedPiece(slot)) DestroyPiece(delayed);
 }
@@ -238,15 +233,16 @@ eng::Routine PieceManager::CheckPieceCanPlaceBoard() {
 }
 
 void PieceManager::RefreshFitFlags() {
-    for (auto& piece : piecesInGame)
-        if (piece) piece->CheckPieceCanPlaceBoard();
-    if (tempPiecesInGame) tempPiecesInGame->CheckPieceCanPlaceBoard();
+    const Piece::FitBoard on = Piece::FitBoard::Current();
+    for (auto& slot : piecesInGame)
+        if (Piece* piece = slot.get()) piece->CheckPieceCanPlaceBoard(on);
+    if (Piece* held = tempPiecesInGame.get()) held->CheckPieceCanPlaceBoard(on);
     for (int slot = 0; slot <= kHoldSlot; ++slot) {
         Piece* delayed = DelayedPiece(slot);
         if (!delayed) continue;
-        delayed->CheckPieceCanPlaceBoard();
+        delayed->CheckPieceCanPlaceBoard(on);
         Piece* onShow = slot < 3 ? piecesInGame[slot].get() : tempPiecesInGame.get();
-        if (onShow) onShow->SetBlockImage(delayed->CanSeleted ? play_events::ColourLook(onShow->colour) : play_events::PieceLook(1));
+        if (onShow) onShow->SetBlockImage(delayed->CanSeleted ? on.looks.Colour(onShow->colour) : on.looks.Look(1));
     }
 }
 

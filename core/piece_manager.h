@@ -85,7 +85,13 @@ public:
 private:
     void GameOverTest();
     Piece* CreateSlotPiece(int templateID, eng::GameObject* anchor, int slot, int initID);
-    Piece* DelayedPiece(int slot) const;
+    // The turned replacement waiting in the slot's rotation holder; none for most slots most of the time,
+    // which the fit check asks after every step.
+    Piece* DelayedPiece(int slot) const {
+        if (slot < 0 || slot >= static_cast<int>(ListDelayPiece.size())) return nullptr;
+        const eng::GameObject* holder = ListDelayPiece[static_cast<std::size_t>(slot)].get();
+        return holder ? holder->GetComponentInChildren<Piece>(eng::IncludeInactive::Yes) : nullptr;
+    }
     void DestroyDelayedPieces(int slot);
     void DestroyPiece(Piece* piece);
     void SlideTray(int freedSlot);

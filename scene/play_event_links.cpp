@@ -12,6 +12,8 @@
 #include "ui/popup_ids.h"
 #include "ui/popup_manager.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int kBigScorePop = 10;
@@ -40,6 +42,11 @@ void BurstCells(const std::vector<eng::Vec3>& places) {
     }
 }
 
+play_events::PieceLooks PieceLooks() {
+    SpriteManager* sprites = SpriteManager::Instance();
+    return sprites ? play_events::PieceLooks(&sprites->blockShow3D, &sprites->blockColours) : play_events::PieceLooks();
+}
+
 const eng::SpritePtr* FitHint(bool shown) {
     SpriteManager* sprites = SpriteManager::Instance();
     if (!sprites) return nullptr;
@@ -61,8 +68,7 @@ void LinkPlayEvents() {
     static bool linked = false;
     if (linked) return;
     linked = true;
-    play_events::looks = {&SpriteManager::Show2D, &SpriteManager::Show3D, &SpriteManager::ColourLook, &FitHint,
-                          &PieceTemplates};
+    play_events::looks = {&SpriteManager::Show2D, &PieceLooks, &FitHint, &PieceTemplates};
     play_events::Sound.Add([](const std::string& id) { SoundManager::Play(id); });
     play_events::CellBursts.Add(&BurstCells);
     play_events::PointsFloat.Add(&FloatPoints);

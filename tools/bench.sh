@@ -122,7 +122,7 @@ if [[ -x $rules ]]; then
         ref=$(gbench_us "$rules" "BM_TrayFitCheckAllAnchorsFloor/$fill")
         row "tray fit check, rule, ${fill}% full" "$(gbench_us "$rules" "BM_TrayFitCheckBits/$fill")" "all anchors at once" "$ref" us "<= 2x"
         [[ -x $scene ]] && row "tray fit check, scene, ${fill}% full" \
-            "$(gbench_us "$scene" "BM_FitCheckFullTray/$fill/manual_time")" "all anchors at once" "$ref" us "<= 2x"
+            "$(gbench_us "$scene" "BM_FitCheckFullTray/$fill")" "all anchors at once" "$ref" us "<= 2x"
     done
     for lines in 0 4; do
         row "line search, $lines full lines" "$(gbench_us "$rules" "BM_FullLinesBits/$lines")" "bare bitboard" \

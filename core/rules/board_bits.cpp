@@ -17,13 +17,16 @@ void BoardBits::Reset(int width, int height) {
     cells_ = all_ = {};
     rows_.fill({});
     columns_.fill({});
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
-            const CellMask bit = CellMask::Bit(y * width_ + x);
-            rows_[static_cast<std::size_t>(y)] = rows_[static_cast<std::size_t>(y)] | bit;
-            columns_[static_cast<std::size_t>(x)] = columns_[static_cast<std::size_t>(x)] | bit;
-            all_ = all_ | bit;
-        }
+    if (width_ == 0) return;
+    // The model builds a board for every verdict: each line is one mask moved along, not a walk of the cells.
+    const CellMask firstRow{(std::uint64_t{1} << width_) - 1, 0};  // width_ <= kMaxSide
+    CellMask firstColumn;
+    for (int y = 0; y < height_; ++y) {
+        rows_[static_cast<std::size_t>(y)] = firstRow.ShiftedUp(y * width_);
+        firstColumn = firstColumn | CellMask::Bit(y * width_);
+        all_ = all_ | rows_[static_cast<std::size_t>(y)];
+    }
+    for (int x = 0; x < width_; ++x) columns_[static_cast<std::size_t>(x)] = firstColumn.ShiftedUp(x);
 }
 
 void BoardBits::Set(int x, int y, bool filled) {
@@ -71,13 +74,31 @@ ShapeMasks::ShapeMasks(const Cells& shape, int width, int height) {
     height_ = probe.height();
     squares_ = static_cast<int>(shape.size());
     placements_.assign(static_cast<std::size_t>(width_) * height_, {});
-    if (shape.empty()) return;
-    int w = 0, h = 0;
+    if (shape.empty() || width_ == 0) return;
+    int w = 0, h = 0, left = shape.front().first, top = shape.front().second;
     for (auto [x, y] : shape) {
         w = std::max(w, x + 1);
         h = std::max(h, y + 1);
+        left = std::min(left, x);
+        top = std::min(top, y);
     }
     const int shiftX = (w - 1) / 2, shiftY = (h - 1) / 2;
+    // Each row's squares, left to right and each once, cut into runs of neighbours no longer than the
+    // longest run the board is read for.
+    Cells squares = shape;
+    std::sort(squares.begin(), squares.end(), [](auto a, auto b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
+    squares.erase(std::unique(squares.begin(), squares.end()), squares.end());
+    for (std::size_t i = 0; i < squares.size();) {
+        const auto [x, y] = squares[i];
+        int length = 1;
+        while (length < FreeRuns::kLongest && i + static_cast<std::size_t>(length) < squares.size() &&
+               squares[i + static_cast<std::size_t>(length)] == std::pair{x + length, y})
+            ++length;
+        runs_.push_back({(y - top) * width_ + (x - left), length});
+        longestRun_ = std::max(longestRun_, length);
+        i += static_cast<std::size_t>(length);
+    }
+    pivot_ = (shiftY - top) * width_ + (shiftX - left);
     for (int ay = 0; ay < height_; ++ay)
         for (int ax = 0; ax < width_; ++ax) {
             CellMask m;
@@ -93,25 +114,9 @@ ShapeMasks::ShapeMasks(const Cells& shape, int width, int height) {
             if (!inside) continue;
             const int anchor = ay * width_ + ax;
             placements_[static_cast<std::size_t>(anchor)] = m;
-            valid_.push_back(anchor);
+            // The box's top-left cell is a board cell: the squares' leftmost column and top row are on it.
+            boxes_ = boxes_ | CellMask::Bit(anchor - pivot_);
         }
-}
-
-bool ShapeMasks::FitsAnywhere(const BoardBits& board) const {
-    const CellMask filled = board.cells();
-    return std::any_of(valid_.begin(), valid_.end(),
-                       [&](int anchor) { return !placements_[static_cast<std::size_t>(anchor)].Meets(filled); });
-}
-
-std::pair<int, int> ShapeMasks::CountFits(const BoardBits& board) const {
-    const CellMask filled = board.cells();
-    int count = 0, last = -1;
-    for (int anchor : valid_) {
-        if (placements_[static_cast<std::size_t>(anchor)].Meets(filled)) continue;
-        ++count;
-        last = anchor;
-    }
-    return {count, last};
 }
 
 MoveOutcome PlaceAndClear(BoardBits& board, const ShapeMasks& piece, int anchor, int pointsPerSquare,

@@ -27,10 +27,25 @@ struct CellMask {
     bool Has(int index) const { return index < 64 ? (lo >> index) & 1 : (hi >> (index - 64)) & 1; }
     int Count() const { return std::popcount(lo) + std::popcount(hi); }
     bool Meets(CellMask o) const { return ((lo & o.lo) | (hi & o.hi)) != 0; }
+    // The highest cell index, -1 for no cells.
+    int Last() const { return hi ? 127 - std::countl_zero(hi) : lo ? 63 - std::countl_zero(lo) : -1; }
     bool Covers(CellMask o) const { return (lo & o.lo) == o.lo && (hi & o.hi) == o.hi; }
     CellMask operator|(CellMask o) const { return {lo | o.lo, hi | o.hi}; }
     CellMask operator&(CellMask o) const { return {lo & o.lo, hi & o.hi}; }
     CellMask Without(CellMask o) const { return {lo & ~o.lo, hi & ~o.hi}; }
+    CellMask operator~() const { return {~lo, ~hi}; }
+    // Cell i + n moved to cell i, or cell i to cell i + n, for 0 <= n < 128; cells pushed past either end
+    // go. Without branches: the fit search runs them for every square of every piece.
+    CellMask ShiftedDown(int n) const {
+        const int s = n & 63;
+        const std::uint64_t carried = (hi << 1) << (63 - s);  // hi << (64 - s), and none when s is 0
+        return n < 64 ? CellMask{(lo >> s) | carried, hi >> s} : CellMask{hi >> s, 0};
+    }
+    CellMask ShiftedUp(int n) const {
+        const int s = n & 63;
+        const std::uint64_t carried = (lo >> 1) >> (63 - s);
+        return n < 64 ? CellMask{lo << s, (hi << s) | carried} : CellMask{0, lo << s};
+    }
     bool operator==(const CellMask&) const = default;
     // The cell indices in increasing order.
     std::vector<int> Indices() const;
@@ -73,6 +88,26 @@ private:
     std::array<CellMask, kMaxSide> rows_{}, columns_{};
 };
 
+// A board's free cells read along its rows: bit b of Of(n) is set when the n cells from cell b on are all
+// free. A run may pass the end of a row; the placements that read one never do. Made once for a whole
+// tray, every piece then tests all its anchors with one shift and AND per row of its shape.
+class FreeRuns {
+public:
+    static constexpr int kLongest = 5;  // a longer row of a shape is read as several runs
+
+    FreeRuns() = default;  // no cell free
+    explicit FreeRuns(const BoardBits& board, int longest = kLongest) {
+        runs_[0] = ~board.cells();
+        for (int n = 1; n < longest && n < kLongest; ++n)
+            runs_[static_cast<std::size_t>(n)] = runs_[static_cast<std::size_t>(n - 1)] & runs_[0].ShiftedDown(n);
+    }
+    // 1 <= length <= the longest asked for.
+    CellMask Of(int length) const { return runs_[static_cast<std::size_t>(length - 1)]; }
+
+private:
+    std::array<CellMask, kLongest> runs_{};
+};
+
 // One piece template's placements on a board of one size, each as the cells it covers. A placement is
 // named by its anchor, the cell under the piece's pivot: a shape w wide and h high drawn with its top-left
 // square at (0, 0) covers (ax + x - (w - 1) / 2, ay + y - (h - 1) / 2) for each of its squares (x, y).
@@ -95,15 +130,45 @@ public:
         const CellMask m = At(anchor);
         return !m.Empty() && !m.Meets(board.cells());
     }
-    // Stops at the first fit.
-    bool FitsAnywhere(const BoardBits& board) const;
-    // The number of anchors where the piece fits, and the last of them (-1 when none).
-    std::pair<int, int> CountFits(const BoardBits& board) const;
+    // Every anchor where the piece fits, found for all anchors at once: the free runs shifted back by each
+    // row's offset and ANDed leave the boxes whose every square is free. The runs are read at the shape's
+    // own size.
+    CellMask FitAnchors(const FreeRuns& free) const {
+        const CellMask boxes = FitBoxes(free);
+        return pivot_ >= 0 ? boxes.ShiftedUp(pivot_) : boxes.ShiftedDown(-pivot_);
+    }
+    CellMask FitAnchors(const BoardBits& board) const { return FitAnchors(FreeRuns(board, longestRun_)); }
+    bool FitsAnywhere(const FreeRuns& free) const { return !FitBoxes(free).Empty(); }
+    bool FitsAnywhere(const BoardBits& board) const { return FitsAnywhere(FreeRuns(board, longestRun_)); }
+    // The number of anchors where the piece fits, and the last of them (-1 when none). Boxes and anchors
+    // are the same placements, in the same order.
+    std::pair<int, int> CountFits(const FreeRuns& free) const {
+        const CellMask boxes = FitBoxes(free);
+        return {boxes.Count(), boxes.Empty() ? -1 : boxes.Last() + pivot_};
+    }
+    std::pair<int, int> CountFits(const BoardBits& board) const { return CountFits(FreeRuns(board, longestRun_)); }
 
 private:
+    // The top-left cells of the squares' box of every placement that fits.
+    CellMask FitBoxes(const FreeRuns& free) const {
+        CellMask boxes = boxes_;
+        for (const Run& run : runs_) boxes = boxes & free.Of(run.length).ShiftedDown(run.offset);
+        return boxes;
+    }
+
     int width_ = 0, height_ = 0, squares_ = 0;
     std::vector<CellMask> placements_;  // one per anchor (cell index), in the board's order
-    std::vector<int> valid_;            // the anchors whose placement stays on the board
+    // The same placements by the top-left cell of the squares' box: the squares as runs along their rows,
+    // each by its first cell's index from the box's; the boxes whose placement stays on the board (and
+    // whose anchor is a cell of it); and the anchor's index from the box's (negative when the pivot lies
+    // left of or above the squares).
+    struct Run {
+        int offset = 0, length = 1;
+    };
+    std::vector<Run> runs_;
+    int longestRun_ = 1;
+    CellMask boxes_;
+    int pivot_ = 0;
 };
 
 // What one placement does to the board: the rule of a move, without its effects.

@@ -238,8 +238,11 @@ Verdict VerdictOf(const std::array<SlotFit, kTraySlots>& tray, SlotFit hold) {
 
 Verdict Judge(const GameState& state) {
     const BoardBits board = state.Board();
+    const FreeRuns free(board);  // read once for the whole tray
     auto fit = [&](const SlotPiece& p) {
-        return p.Empty() ? SlotFit::Empty : FitsAnywhere(board, p.id) ? SlotFit::Fits : SlotFit::Stuck;
+        if (p.Empty()) return SlotFit::Empty;
+        const bool fits = IsPieceID(p.id) && MasksOf(p.id, board.width(), board.height()).FitsAnywhere(free);
+        return fits ? SlotFit::Fits : SlotFit::Stuck;
     };
     std::array<SlotFit, kTraySlots> tray{};
     for (std::size_t i = 0; i < tray.size(); ++i) tray[i] = fit(state.tray[i]);

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <tuple>
+#include <utility>
 
 namespace rules {
 namespace {
@@ -88,18 +88,29 @@ const PieceTemplate& Template(int id) {
 int NextPieceID(int id) { return id >= 1 && id < kPieceCount ? kNext[id] : 0; }
 
 const ShapeMasks& MasksOf(int id, int width, int height) {
-    // Pieces are asked for from the main thread and from the benchmarks' and tests' own threads alike.
-    static std::mutex lock;
-    static std::map<std::tuple<int, int, int>, std::unique_ptr<ShapeMasks>> made;
-    std::lock_guard<std::mutex> held(lock);
-    auto& entry = made[{IsPieceID(id) ? id : 0, width, height}];
-    if (!entry) {
-        const PieceTemplate& t = Template(id);
-        BoardBits board;
-        board.Reset(width, height);
-        entry = std::make_unique<ShapeMasks>(t.squares, board.width(), board.height());
+    // Every piece's placements for one board size, made together the first time the size is asked for and
+    // kept. Pieces are asked for from the main thread and from the benchmarks' and tests' own threads alike;
+    // each thread remembers the size it last asked for, so the verdict after every step takes no lock.
+    struct SizeTable {
+        int width, height;
+        std::array<ShapeMasks, kPieceCount> masks;
+    };
+    thread_local const SizeTable* last = nullptr;
+    if (!last || last->width != width || last->height != height) {
+        static std::mutex lock;
+        static std::map<std::pair<int, int>, std::unique_ptr<SizeTable>> made;
+        std::lock_guard<std::mutex> held(lock);
+        auto& entry = made[{width, height}];
+        if (!entry) {
+            BoardBits board;
+            board.Reset(width, height);
+            entry = std::make_unique<SizeTable>(SizeTable{width, height, {}});
+            for (int piece = 0; piece < kPieceCount; ++piece)
+                entry->masks[static_cast<std::size_t>(piece)] = ShapeMasks(Template(piece).squares, board.width(), board.height());
+        }
+        last = entry.get();
     }
-    return *entry;
+    return last->masks[static_cast<std::size_t>(IsPieceID(id) ? id : 0)];
 }
 
 std::vector<int> CellsAt(int id, int anchor, int width, int height) {

@@ -150,7 +150,11 @@ TEST(BoardBitsTest, PointsFollowTheGamesValues) {
 
 TEST(BoardBitsTest, FitSearchMatchesAWalkOverEveryAnchorOnRandomBoards) {
     const std::vector<const char*> shapes = {"#", "##", "#/#", "###", "#./##", "####", "#####", "###/.#.",
-                                             "##/##", "###/###/###", "#./#./##", ".#/.#/##", "#../#../###"};
+                                             "##/##", "###/###/###", "#./#./##", ".#/.#/##", "#../#../###",
+                                             // drawings that leave their first column or row empty (the pivot
+                                             // then lies left of or above the squares), rows with gaps, and rows
+                                             // longer than the longest free run the board is read for
+                                             ".#/.#", "./.#", "../..#/.##", "#.#", "#..#/.##.", "######", "#######/#"};
     std::mt19937 rng(5);
     int fits = 0, stuck = 0;
     for (int round = 0; round < 200; ++round) {
