@@ -461,6 +461,7 @@ public:
                 if (intervals_) {
                     const eng::Draw::ShownDrawings shows = eng::Draw::CountShownDrawings();
                     intervals_->Frame(shows.count, shows.pixels);
+                    if (drew) intervals_->Presented();
                 }
                 // The bot and a script act every frame; a player's window waits while nothing changes.
                 idle_.NoteFrame(drew || bot_ || script_ ? eng::FrameDrew::Something : eng::FrameDrew::Nothing,
