@@ -1,8 +1,10 @@
 #include "app/bench.h"
 
 #include "app/autoplay.h"
+#include "app/first_frame_paint.h"
 #include "app/game_app.h"
 #include "app/play_driver.h"
+#include "platform/compat.h"
 #include "platform/draw.h"
 #include "platform/frame.h"
 #include "platform/frontend.h"
@@ -100,9 +102,13 @@ int RunBench(const CommandLine& o) {
 
     BuildScene();
     eng::RunFrame(kStep);
+    // As in the game's window: after the first frame, what is switched off is painted and resized ahead on
+    // a worker, whose time is not the game thread's.
+    PaintAhead paintAhead;
     if (frontend) {
-        eng::Draw::DrawScene();
+        eng::Draw::DrawSceneIfChanged();
         frontend->Present();
+        if (eng::kWorkers == eng::Workers::Threads) paintAhead.Start();
     }
     const double startMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
 
@@ -128,6 +134,7 @@ int RunBench(const CommandLine& o) {
             eng::PrefWriteGroup frameWrites(store);  // as the game's own loop: a frame's saves are one write
             eng::RunFrame(kStep);
         }
+        paintAhead.Frame();
         const long long frameTransactions = store.Transactions() - committed;
         savingFrames += frameTransactions > 0;
         mostInAFrame = std::max(mostInAFrame, frameTransactions);
@@ -164,6 +171,7 @@ int RunBench(const CommandLine& o) {
                 eng::RunFrame(kStep);
             }
             const bool dragging = driver.Gesturing();
+            paintAhead.Frame();
             double t0 = ThreadMs();
             const bool drew = eng::Draw::DrawSceneIfChanged();
             const double ms = ThreadMs() - t0;
@@ -218,6 +226,7 @@ int RunBench(const CommandLine& o) {
     std::printf("%-34s %7.0f per processor second\n", "autoplay placements",
                 playMs > 0 ? driver.placements() / (playMs / 1000.0) : 0.0);
 
+    paintAhead.Stop();
     eng::Scene::Current().Clear();
     frontend.reset();
     if (ownDir) std::filesystem::remove_all(dir);

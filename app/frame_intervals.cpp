@@ -18,6 +18,7 @@ void FrameIntervals::Frame(long long drawings, long long pixels) {
         hitches_ += ms > kHitchMs;
         worstMs_ = std::max(worstMs_, ms);
     }
+    if (!any_) first_ = now;
     any_ = true;
     last_ = now;
     ++frames_;
@@ -28,7 +29,10 @@ void FrameIntervals::Frame(long long drawings, long long pixels) {
 std::string FrameIntervals::Summary() const {
     const double n = static_cast<double>(std::max<long long>(1, frames_));
     char line[256];
-    std::snprintf(line, sizeof line, "frame intervals: %lld frames, %lld more than 17.5 ms apart, %lld more than 33 ms, worst %.1f ms; %.0f drawings of %.0f pixels a frame",
-                  frames_, missed_, hitches_, worstMs_, static_cast<double>(drawings_) / n, static_cast<double>(pixels_) / n);
+    const double seconds = std::chrono::duration<double>(last_ - first_).count();
+    std::snprintf(line, sizeof line,
+                  "frame intervals: %lld frames, %lld more than 17.5 ms apart, %lld more than 33 ms, worst %.1f ms; %.0f drawings of %.0f pixels a frame; %.1f presented a second",
+                  frames_, missed_, hitches_, worstMs_, static_cast<double>(drawings_) / n, static_cast<double>(pixels_) / n,
+                  seconds > 0 ? static_cast<double>(presented_) / seconds : 0.0);
     return line;
 }

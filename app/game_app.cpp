@@ -460,9 +460,11 @@ public:
                 // Pictures the next seconds may show are painted on a worker; where workers run inline (a
                 // browser) that would be one long frame, so they are painted when first drawn there.
                 if (frame_ == 0 && !o_.headless && eng::kWorkers == eng::Workers::Threads) paintAhead_.Start();
+                paintAhead_.Frame();
                 if (intervals_) {
                     const eng::Draw::ShownDrawings shows = eng::Draw::CountShownDrawings();
                     intervals_->Frame(shows.count, shows.pixels);
+                    if (drew) intervals_->Presented();
                 }
                 // The bot and a script act every frame; a player's window waits while nothing changes.
                 idle_.NoteFrame(drew || bot_ || script_ ? eng::FrameDrew::Something : eng::FrameDrew::Nothing,

@@ -4,6 +4,7 @@
 #include "platform/image.h"
 #include "platform/math.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,15 @@ public:
     // A frame passed whose calls were those of the last frame drawn: nothing is drawn, but what the backend
     // keeps for the frame's pictures ages as if it had been.
     virtual void SkipFrame() {}
+    // Quads that later frames are likely to draw (what is switched off now, where its layout puts it). A
+    // backend that keeps a picture resized per drawn size may make those copies ahead: it returns the work,
+    // each item safe to run on any thread while frames are drawn. A frame never waits for that work; one
+    // that draws a copy not made yet does what it would have done without it.
+    using WorkAhead = std::vector<std::function<void()>>;
+    virtual WorkAhead PrepareAhead(const std::vector<QuadCmd>& quads) {
+        (void)quads;
+        return {};
+    }
 };
 
 namespace Draw {
@@ -103,6 +113,11 @@ void DrawScene();
 // Draws the current scene, whole, on the given renderer (a reference frame, a benchmark); the record of
 // the shown frame is left alone.
 void DrawSceneOn(Renderer2D& renderer);
+// The quads of the frame the screen shows that draw a picture (none when no frame is shown).
+std::vector<QuadCmd> QuadsOfShownFrame();
+// The quads the interface's switched-off objects (closed popups and views) would draw if they were shown
+// now as they are laid out: what a backend can prepare ahead of the frame that opens one.
+std::vector<QuadCmd> QuadsOfSwitchedOff();
 // Draws the scene only when it would differ from the frame last drawn this way; true when it drew (and the
 // frame must be shown), false when the screen already holds exactly this frame.
 bool DrawSceneIfChanged();

@@ -3,10 +3,13 @@
 #include "platform/draw_record.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 
 namespace eng {
 namespace {
@@ -111,6 +114,59 @@ bool Unmatched(const std::vector<FrameRecord::Call>& a, const std::vector<FrameR
     return true;
 }
 
+// Whether every pixel of the picture is opaque; asked of few pictures (those drawn over a change), each
+// scanned once while it lives.
+bool Opaque(const std::shared_ptr<const Image>& image) {
+    struct Known {
+        std::weak_ptr<const Image> image;
+        bool opaque = false;
+    };
+    static std::unordered_map<const Image*, Known> known;
+    Known& k = known[image.get()];
+    if (k.image.lock() != image) {
+        k.image = image;
+        k.opaque = std::all_of(image->pixels.begin(), image->pixels.end(), [](const Rgba8& p) { return p.a == 255; });
+        if (known.size() > 256)  // let the pictures gone go
+            std::erase_if(known, [](const auto& entry) { return entry.second.image.expired(); });
+    }
+    return k.opaque;
+}
+
+// The whole pixels a call fills for certain with what hides everything drawn before it there: an upright
+// quad of a solid colour or of a picture without a see-through pixel, not see-through by its tint, within
+// its clip. False for every other call.
+bool Hides(const FrameRecord::Call& c, PixelBox& inner) {
+    if (c.kind != FrameRecord::Call::Kind::Quad || c.unbounded || c.quad.tint.a < 1.f) return false;
+    const Vec2* p = c.quad.corners;
+    if (p[0].y != p[1].y || p[2].y != p[3].y || p[0].x != p[3].x || p[1].x != p[2].x) return false;
+    auto inward = [](float lo, float hi, int& a, int& b) {
+        a = static_cast<int>(std::ceil(std::min(lo, hi)));
+        b = static_cast<int>(std::floor(std::max(lo, hi)));
+    };
+    inward(p[0].x, p[1].x, inner.x0, inner.x1);
+    inward(p[0].y, p[3].y, inner.y0, inner.y1);
+    if (c.clipInForce) {
+        PixelBox clip;
+        inward(c.clipInForce->x, c.clipInForce->xMax(), clip.x0, clip.x1);
+        inward(c.clipInForce->y, c.clipInForce->yMax(), clip.y0, clip.y1);
+        inner = inner.Meet(clip);
+    }
+    return !inner.Empty() && (!c.quad.image || Opaque(c.quad.image));
+}
+
+// Whether the changed call `i` of a frame is hidden in it by a later call that both frames draw alike and
+// that hides what is under it: its pixels are that call's (and those of the calls after it) in both frames.
+bool HiddenInItsFrame(const std::vector<FrameRecord::Call>& calls, const std::vector<bool>& changed, std::size_t i,
+                      const PixelBox& box) {
+    for (std::size_t j = i + 1; j < calls.size(); ++j) {
+        if (changed[j]) continue;
+        PixelBox inner;
+        if (Hides(calls[j], inner) && box.x0 >= inner.x0 && box.y0 >= inner.y0 && box.x1 <= inner.x1 && box.y1 <= inner.y1)
+            return true;
+    }
+    return false;
+}
+
 bool WorthJoining(const PixelBox& a, const PixelBox& b) {
     const PixelBox grown{a.x0 - kNearPixels, a.y0 - kNearPixels, a.x1 + kNearPixels, a.y1 + kNearPixels};
     return grown.Overlaps(b);
@@ -182,17 +238,20 @@ FrameDamage FrameRecord::DamageSince(const FrameRecord& before, int screenW, int
     if (!Unmatched(a, b, goneA, newB)) return damage;
     const PixelBox screen{0, 0, screenW, screenH};
     std::vector<PixelBox> boxes;
-    auto add = [&](const Call& c) {
+    // A change under what hides it in both frames (the game moving beneath the loading screen's opaque
+    // backdrop) shows nothing new.
+    auto add = [&](const std::vector<Call>& calls, const std::vector<bool>& changed, std::size_t i) {
+        const Call& c = calls[i];
         if (c.kind != Call::Kind::Quad && c.kind != Call::Kind::Text) return true;  // draws nothing itself
         if (c.unbounded) return false;
         PixelBox box = c.touches.Meet(screen);
-        if (!box.Empty()) boxes.push_back(box);
+        if (!box.Empty() && !HiddenInItsFrame(calls, changed, i, box)) boxes.push_back(box);
         return true;
     };
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (goneA[i] && !add(a[i])) return damage;
+        if (goneA[i] && !add(a, goneA, i)) return damage;
     for (std::size_t i = 0; i < b.size(); ++i)
-        if (newB[i] && !add(b[i])) return damage;
+        if (newB[i] && !add(b, newB, i)) return damage;
     if (boxes.empty()) {
         damage.kind = FrameDamage::Kind::None;
         return damage;

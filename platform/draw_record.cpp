@@ -33,6 +33,13 @@ FrameRecord::Drawings FrameRecord::CountDrawings() const {
     return d;
 }
 
+std::vector<QuadCmd> FrameRecord::PictureQuads() const {
+    std::vector<QuadCmd> quads;
+    for (const Call& c : calls_)
+        if (c.kind == Call::Kind::Quad && c.quad.image) quads.push_back(c.quad);
+    return quads;
+}
+
 void FrameRecord::Replay(Renderer2D& to) const {
     for (const Call& c : calls_) {
         switch (c.kind) {

@@ -66,6 +66,8 @@ public:
         long long count = 0, pixels = 0;
     };
     Drawings CountDrawings() const;
+    // The frame's quads that show a picture, in order.
+    std::vector<QuadCmd> PictureQuads() const;
     // Where this frame differs from `before` on a screen of the given size: every call that is in one list
     // and not matched in order in the other damages the pixels it touches. A different clear colour, an
     // unbounded change or damage over most of the screen makes the whole screen.

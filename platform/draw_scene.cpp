@@ -169,19 +169,55 @@ void DrawText(Renderer2D& r, const Affine2& toScreen, const Text& text, float al
     }
 }
 
-void DrawInterface(Renderer2D& r, const Affine2& canvasToScreen, const Affine2& fromWorld, GameObject* g, float alpha) {
-    if (!g->activeSelf()) return;
-    for (CanvasGroup* group : g->GetComponents<CanvasGroup>())
-        if (group->enabled()) alpha *= std::clamp(group->alpha, 0.f, 1.f);
-    if (alpha <= 0) return;
-    Affine2 toScreen = canvasToScreen * fromWorld * g->LocalToWorld();
-    for (Graphic* graphic : g->GetComponents<Graphic>()) {
-        if (!graphic->enabled()) continue;
-        if (auto* image = dynamic_cast<const UIImage*>(graphic)) DrawImage(r, toScreen, *image, alpha);
-        else if (auto* text = dynamic_cast<const Text*>(graphic)) DrawText(r, toScreen, *text, alpha);
+// Shown: what the frame draws. The walk that foresees goes down Seeking until it meets a switched-off
+// object; that object and all below it are Foreseen: their images as they would be drawn if it were
+// switched on and opaque (a closed popup faded out on its way), where they are laid out now.
+enum class Reach { Shown, Seeking, Foreseen };
+
+void DrawInterface(Renderer2D& r, const Affine2& canvasToScreen, const Affine2& fromWorld, GameObject* g, float alpha,
+                   Reach reach = Reach::Shown) {
+    if (!g->activeSelf()) {
+        if (reach == Reach::Shown) return;
+        reach = Reach::Foreseen;
     }
-    for (int i = 0; i < g->childCount(); ++i) DrawInterface(r, canvasToScreen, fromWorld, g->GetChild(i), alpha);
+    if (reach == Reach::Shown) {
+        for (CanvasGroup* group : g->GetComponents<CanvasGroup>())
+            if (group->enabled()) alpha *= std::clamp(group->alpha, 0.f, 1.f);
+        if (alpha <= 0) return;
+    }
+    Affine2 toScreen = canvasToScreen * fromWorld * g->LocalToWorld();
+    if (reach != Reach::Seeking) {
+        for (Graphic* graphic : g->GetComponents<Graphic>()) {
+            if (!graphic->enabled()) continue;
+            if (auto* image = dynamic_cast<const UIImage*>(graphic)) {
+                // What is foreseen never paints a picture on the game's thread: that is the painting ahead's.
+                const bool unpainted = image->sprite && !image->sprite->image.Ready();
+                if (reach == Reach::Shown || !unpainted) DrawImage(r, toScreen, *image, alpha);
+            }
+            // Text is laid out only when shown, with the words it has then.
+            else if (auto* text = dynamic_cast<const Text*>(graphic); text && reach == Reach::Shown) DrawText(r, toScreen, *text, alpha);
+        }
+    }
+    for (int i = 0; i < g->childCount(); ++i) DrawInterface(r, canvasToScreen, fromWorld, g->GetChild(i), alpha, reach);
 }
+
+// Keeps the quads it is given and draws nothing.
+class QuadCollector final : public Renderer2D {
+public:
+    explicit QuadCollector(std::vector<QuadCmd>& into) : into_(into) {}
+    void BeginFrame(Color) override {}
+    void DrawQuad(const QuadCmd& quad) override {
+        if (quad.image) into_.push_back(quad);
+    }
+    void DrawText(const TextCmd&) override {}
+    void SetClip(const Rect*) override {}
+    void EndFrame() override {}
+    bool ReadFrame(Image&) override { return false; }
+    FontProvider& Fonts() override { return Draw::Fonts(); }
+
+private:
+    std::vector<QuadCmd>& into_;
+};
 }  // namespace
 
 namespace Draw {
@@ -255,6 +291,19 @@ void NoteInputsShown() {
 
 void DrawSceneOn(Renderer2D& renderer) { DrawSceneTo(&renderer); }
 
+std::vector<QuadCmd> QuadsOfSwitchedOff() {
+    std::vector<QuadCmd> quads;
+    QuadCollector collector(quads);
+    std::vector<Canvas*> canvases;
+    UI::CanvasesInDrawOrder(canvases);
+    for (Canvas* canvas : canvases) {
+        Affine2 canvasToScreen = AffineFrom([&](Vec2 p) { return canvas->CanvasToScreen(p); });
+        GameObject* root = canvas->gameObject();
+        DrawInterface(collector, canvasToScreen, root->LocalToWorld().Inverse(), root, 1.f, Reach::Seeking);
+    }
+    return quads;
+}
+
 void DrawScene() {
     Renderer2D* r = Renderer();
     if (!r) return;
@@ -324,6 +373,7 @@ void SetUnchangedFrames(UnchangedFrames frames) { unchangedFrames = frames; }
 long long FramesPassedOver() { return Scene::Current().Kept<InputsOnScreen>().passedOver; }
 
 void ForgetShownFrame() { Shown().valid = false; }
+std::vector<QuadCmd> QuadsOfShownFrame() { return Shown().valid ? Shown().shown.PictureQuads() : std::vector<QuadCmd>{}; }
 long long PixelsLastDrawn() { return Shown().pixelsDrawn; }
 ShownDrawings CountShownDrawings() {
     if (!Shown().valid) return {};

@@ -218,14 +218,15 @@ SCRIPT
     # schedstat (nanoseconds; the ticks of /proc/PID/stat are too coarse for a tenth of a percent). The
     # player is past the first game's tutorial (whose hand moves all the time) and the loading screen has
     # ended. Beside it, the same window's two floors: a loop that reads its events sixty times a second and
-    # one that sleeps in SDL's wait. The loading screen is measured over five of its seconds.
+    # one that sleeps in SDL's wait. The loading screen is measured over five of its seconds, with the frames
+    # it presented a second, beside an SDL program that presents as many in a window of the game's shape.
     idle_loop=$build/bench/sdl_idle_loop
     cat >"$scratch/idle.sh" <<SCRIPT
 #!/usr/bin/env bash
 # The share of one core a program took over \$2 seconds, starting \$1 seconds after its launch.
 share() {
     local settle=\$1 span=\$2; shift 2
-    "\$@" >/dev/null 2>&1 &
+    "\$@" >/dev/null 2>"$scratch/share_err" &
     local pid=\$! a b
     sleep "\$settle"
     cpu() { local t=0 f s; for f in /proc/\$pid/task/*/schedstat; do read -r s _ <"\$f" && t=\$((t + s)); done; echo \$t; }
@@ -238,19 +239,26 @@ share() {
 "$build/coral" --headless --autoplay --frames 1800 --data-dir "$scratch/idata" >/dev/null 2>&1
 for ((i = 0; i < ${BENCH_IDLE_RUNS:-3}; i++)); do  # interleaved, so all meet the same load
     share 20 10 "$build/coral" --data-dir "$scratch/idata" >>"$scratch/idle_game"
-    share 3 5 "$build/coral" --data-dir "$scratch/idata" >>"$scratch/idle_loading"
+    CORAL_FRAME_INTERVALS=1 share 3 5 "$build/coral" --data-dir "$scratch/idata" >>"$scratch/idle_loading"
+    rate=\$(sed -n 's/.*; \([0-9.]*\) presented a second.*/\1/p' "$scratch/share_err" | head -1)
+    echo "\${rate:-0}" >>"$scratch/loading_rate"
     if [[ -x $idle_loop ]]; then
         share 2 10 "$idle_loop" --poll >>"$scratch/idle_poll"
         share 2 10 "$idle_loop" --wait >>"$scratch/idle_wait"
+        [[ \${rate:-0} != 0 ]] && share 2 5 "$idle_loop" --present "\$rate" >>"$scratch/idle_present"
     fi
 done
 SCRIPT
     : >"$scratch/idle_game"; : >"$scratch/idle_loading"; : >"$scratch/idle_poll"; : >"$scratch/idle_wait"
+    : >"$scratch/loading_rate"; : >"$scratch/idle_present"
     tools/with_display.sh bash "$scratch/idle.sh" >/dev/null 2>&1 || true
     poll=$(median <"$scratch/idle_poll")
     row "idle window, share of one core" "$(median <"$scratch/idle_game")" "SDL loop polling at 60 Hz" "$poll" "%" "<= 0.05 % (nothing animated)"
     row "idle window, share of one core" "$(median <"$scratch/idle_game")" "SDL loop waiting for events" "$(median <"$scratch/idle_wait")" "%" "-"
     row "loading screen, share of one core" "$(median <"$scratch/idle_loading")" "SDL loop polling at 60 Hz" "$poll" "%" "<= 5 %"
+    row "loading screen, share of one core" "$(median <"$scratch/idle_loading")" "SDL, $(median <"$scratch/loading_rate") presents a second" \
+        "$(median <"$scratch/idle_present")" "%" "-"
+    printf '%-40s %12s\n' "loading screen, frames presented" "$(median <"$scratch/loading_rate") a second"
 fi
 
 # Frame intervals in a window: the game's autoplay (ten minutes by default) and, on the same display at the

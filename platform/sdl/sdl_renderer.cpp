@@ -52,6 +52,43 @@ bool IsUpright(const Vec2 c[4], const Vec2 uv[4]) {
            !Near(c[0].x, c[1].x) && !Near(c[0].y, c[3].y) && Near(uv[0].y, uv[1].y) && Near(uv[2].y, uv[3].y) &&
            Near(uv[0].x, uv[3].x) && Near(uv[1].x, uv[2].x);
 }
+
+// The screen pixels of an upright quad: edges on whole pixels, so that neighbouring parts (the nine slices)
+// neither gap nor overlap.
+SDL_Rect UprightDestination(const Vec2 c[4]) {
+    int left = static_cast<int>(std::lround(std::min(c[0].x, c[1].x))), right = static_cast<int>(std::lround(std::max(c[0].x, c[1].x)));
+    int top = static_cast<int>(std::lround(std::min(c[0].y, c[3].y))), bottom = static_cast<int>(std::lround(std::max(c[0].y, c[3].y)));
+    return {left, top, right - left, bottom - top};
+}
+
+// The part of a picture of texW x texH an upright quad onto dst shows, and its mirroring; false when it shows
+// none. Within a pixel of the source size the pixels are copied as they are, sharp, and dst takes the
+// source's size.
+bool UprightSource(const Vec2 c[4], const Vec2 uv[4], int texW, int texH, SDL_Rect& dst, SDL_Rect& src, int& flip) {
+    int x0 = static_cast<int>(std::lround(std::min(uv[0].x, uv[1].x) * texW));
+    int x1 = static_cast<int>(std::lround(std::max(uv[0].x, uv[1].x) * texW));
+    int y0 = static_cast<int>(std::lround(std::min(uv[0].y, uv[3].y) * texH));
+    int y1 = static_cast<int>(std::lround(std::max(uv[0].y, uv[3].y) * texH));
+    if (x1 <= x0 || y1 <= y0) return false;
+    src = {x0, y0, x1 - x0, y1 - y0};
+    flip = SDL_FLIP_NONE;
+    if ((c[1].x < c[0].x) != (uv[1].x < uv[0].x)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((c[3].y < c[0].y) != (uv[3].y < uv[0].y)) flip |= SDL_FLIP_VERTICAL;
+    if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
+        CopyWithinAPixel(dst.w, src.x, src.w, texW, (flip & SDL_FLIP_HORIZONTAL) != 0);
+        CopyWithinAPixel(dst.h, src.y, src.h, texH, (flip & SDL_FLIP_VERTICAL) != 0);
+    }
+    return true;
+}
+
+Rgba8 TintBytes(Color tint) { return {Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)}; }
+bool Tinted(Rgba8 mod) { return mod.r != 255 || mod.g != 255 || mod.b != 255; }
+// Larger copies are not kept: the picture is scaled as it is drawn.
+constexpr long long kMaxScaledPixels = 2048LL * 2048;
+// What copies made ahead may hold before any frame draws them.
+constexpr std::size_t kMaxAheadBytes = 96u << 20;
+// The frames a copy being made ahead is drawn on the fly before the frame makes it itself.
+constexpr int kAheadPatienceFrames = 30;
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::unique_ptr<FontChain> fonts)
@@ -239,13 +276,22 @@ SdlRenderer::Coverage SdlRenderer::CoverageOf(ImageTexture& entry, const SDL_Rec
     return it->second;
 }
 
+void SdlRenderer::DropCopy(const ScaledKey& key, Scaled& scaled) {
+    if (!scaled.texture) return;
+    SDL_DestroyTexture(scaled.texture);
+    scaled.texture = nullptr;
+    const std::size_t bytes = static_cast<std::size_t>(key[4]) * key[5] * 4;
+    if (scaled.foreseen) {
+        std::lock_guard<std::mutex> lock(ahead_->mutex);
+        ahead_->bytes -= bytes;
+    } else {
+        scaledBytes_ -= bytes;
+    }
+}
+
 void SdlRenderer::DropImage(ImageTexture& entry) {
     SDL_DestroyTexture(entry.texture);
-    for (auto& [key, scaled] : entry.scaled) {
-        if (!scaled.texture) continue;
-        SDL_DestroyTexture(scaled.texture);
-        scaledBytes_ -= static_cast<std::size_t>(key[4]) * key[5] * 4;
-    }
+    for (auto& [key, scaled] : entry.scaled) DropCopy(key, scaled);
     entry.scaled.clear();
 }
 
@@ -253,15 +299,24 @@ SDL_Texture* SdlRenderer::ScaledTexture(ImageTexture& entry, const SDL_Rect& sou
                                         bool& provisional) {
     provisional = false;
     int rgb = tint.r << 16 | tint.g << 8 | tint.b;
-    Scaled& scaled = entry.scaled[{source.x, source.y, source.w, source.h, w, h, rgb}];
+    const ScaledKey key{source.x, source.y, source.w, source.h, w, h, rgb};
+    Scaled& scaled = entry.scaled[key];
     // Uses count frames, not draws: a partial frame may draw one call once per area.
     if (scaled.lastFrame != frame_) ++scaled.uses;
     scaled.lastFrame = frame_;
     if (scaled.texture) return scaled.texture;
+    if (static_cast<long long>(w) * h > kMaxScaledPixels) return nullptr;
+    // A copy a worker made ahead is kept from its first frame on, as it is exactly the one made here.
+    if (SDL_Texture* made = TakeAhead(entry, key)) {
+        scaled.texture = made;
+        scaled.foreseen = true;
+        return made;
+    }
     // A size or colour asked for in one frame only (a tween passing through) is scaled and tinted on the
-    // fly; from its second frame on, the kept copy draws it, which differs a little.
-    if (static_cast<long long>(w) * h > 2048 * 2048) return nullptr;
-    if (scaled.uses < 2) {
+    // fly; from its second frame on, the kept copy draws it, which differs a little. One a worker is making
+    // is drawn on the fly meanwhile, for a while: a worker held up long (a busy machine) does not leave it
+    // unsettled for ever.
+    if (scaled.uses < 2 || (scaled.uses < kAheadPatienceFrames && MakingAhead(entry, key))) {
         provisional = true;
         return nullptr;
     }
@@ -274,6 +329,120 @@ SDL_Texture* SdlRenderer::ScaledTexture(ImageTexture& entry, const SDL_Rect& sou
     scaled.texture = texture;
     scaledBytes_ += static_cast<std::size_t>(w) * h * 4;
     return texture;
+}
+
+namespace {
+bool SamePicture(const std::weak_ptr<const Image>& a, const std::weak_ptr<const Image>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+std::size_t CopyBytes(const std::array<int, 7>& key) { return static_cast<std::size_t>(key[4]) * key[5] * 4; }
+}  // namespace
+
+SDL_Texture* SdlRenderer::TakeAhead(const ImageTexture& entry, const ScaledKey& key) {
+    if (ahead_->madeCount.load(std::memory_order_acquire) == 0) return nullptr;
+    std::vector<std::uint32_t> pixels;
+    {
+        std::lock_guard<std::mutex> lock(ahead_->mutex);
+        auto job = ahead_->jobs.find({entry.image.lock().get(), key});
+        if (job == ahead_->jobs.end() || !job->second.made) return nullptr;
+        // Made from this very picture, not from one gone before it that lived at the same address.
+        const bool same = !job->second.image.expired() && SamePicture(job->second.image, entry.image);
+        pixels = std::move(job->second.pixels);
+        ahead_->jobs.erase(job);
+        ahead_->Counted();
+        // A copy taken goes on counting against what copies made ahead may hold, until it is let go.
+        if (!same) {
+            ahead_->bytes -= CopyBytes(key);
+            return nullptr;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, key[4], key[5]);
+    if (!texture) {
+        std::lock_guard<std::mutex> lock(ahead_->mutex);
+        ahead_->bytes -= CopyBytes(key);
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), key[4] * 4);
+    return texture;
+}
+
+bool SdlRenderer::MakingAhead(const ImageTexture& entry, const ScaledKey& key) {
+    if (ahead_->jobCount.load(std::memory_order_acquire) == 0) return false;
+    std::lock_guard<std::mutex> lock(ahead_->mutex);
+    auto job = ahead_->jobs.find({entry.image.lock().get(), key});
+    return job != ahead_->jobs.end() && !job->second.made && !job->second.image.expired() &&
+           SamePicture(job->second.image, entry.image);
+}
+
+void SdlRenderer::DropAheadOfGonePictures() {
+    if (ahead_->jobCount.load(std::memory_order_acquire) == 0) return;
+    // Never waits for a worker: what is gone is let go at a later frame just as well.
+    std::unique_lock<std::mutex> lock(ahead_->mutex, std::try_to_lock);
+    if (!lock) return;
+    for (auto job = ahead_->jobs.begin(); job != ahead_->jobs.end();) {
+        if (!job->second.image.expired()) {
+            ++job;
+            continue;
+        }
+        ahead_->bytes -= CopyBytes(job->first.second);
+        job = ahead_->jobs.erase(job);
+    }
+    ahead_->Counted();
+}
+
+Renderer2D::WorkAhead SdlRenderer::PrepareAhead(const std::vector<QuadCmd>& quads) {
+    WorkAhead work;
+    if (!software_) return work;  // a GPU scales and tints as it draws
+    std::lock_guard<std::mutex> lock(ahead_->mutex);
+    for (const QuadCmd& quad : quads) {
+        if (!quad.image || quad.image->Empty() || quad.tint.a <= 0 || !IsUpright(quad.corners, quad.uv)) continue;
+        // The very rectangles, size and colour the drawing of this quad would ask for.
+        SDL_Rect dst = UprightDestination(quad.corners), src{};
+        int flip = SDL_FLIP_NONE;
+        if (dst.w <= 0 || dst.h <= 0 || !UprightSource(quad.corners, quad.uv, quad.image->width, quad.image->height, dst, src, flip))
+            continue;
+        const Rgba8 mod = TintBytes(quad.tint);
+        if ((dst.w == src.w && dst.h == src.h && !Tinted(mod)) || static_cast<long long>(dst.w) * dst.h > kMaxScaledPixels) continue;
+        const ScaledKey key{src.x, src.y, src.w, src.h, dst.w, dst.h, mod.r << 16 | mod.g << 8 | mod.b};
+        if (auto kept = images_.find(quad.image.get()); kept != images_.end() && kept->second.image.lock() == quad.image) {
+            auto copy = kept->second.scaled.find(key);
+            if (copy != kept->second.scaled.end() && copy->second.texture) continue;
+        }
+        const std::weak_ptr<const Image> picture = quad.image;
+        const Ahead::Key at{quad.image.get(), key};
+        auto [job, added] = ahead_->jobs.try_emplace(at);
+        if (!added && !job->second.image.expired() && SamePicture(job->second.image, picture)) continue;  // asked already
+        if (added) {
+            if (ahead_->bytes + CopyBytes(key) > kMaxAheadBytes) {
+                ahead_->jobs.erase(job);
+                continue;
+            }
+            ahead_->bytes += CopyBytes(key);
+        }
+        job->second = {picture, {}, false};  // a job left by a picture gone from this address is this one's now
+        work.push_back([ahead = ahead_, picture, at] {
+            const std::shared_ptr<const Image> image = picture.lock();
+            std::vector<std::uint32_t> pixels;
+            if (image) {
+                const int rgb = at.second[6];
+                const Rgba8 tint{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb), 255};
+                pixels = ResampleArgb(*image, at.second[0], at.second[1], at.second[2], at.second[3], at.second[4], at.second[5], tint);
+            }
+            std::lock_guard<std::mutex> handIn(ahead->mutex);
+            auto job = ahead->jobs.find(at);
+            if (job == ahead->jobs.end() || !SamePicture(job->second.image, picture)) return;  // not ours any more
+            if (!image) {  // gone before its turn: nothing can draw it any more
+                ahead->bytes -= CopyBytes(at.second);
+                ahead->jobs.erase(job);
+            } else {
+                job->second.pixels = std::move(pixels);
+                job->second.made = true;
+            }
+            ahead->Counted();
+        });
+    }
+    ahead_->Counted();
+    return work;
 }
 
 void SdlRenderer::DrawQuad(const QuadCmd& quad) {
@@ -289,10 +458,7 @@ void SdlRenderer::DrawQuad(const QuadCmd& quad) {
 
 void SdlRenderer::Upright(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4], Color tint, int texW, int texH,
                           ImageTexture* entry) {
-    // Edges on whole pixels, so that neighbouring parts (the nine slices) neither gap nor overlap.
-    int left = static_cast<int>(std::lround(std::min(c[0].x, c[1].x))), right = static_cast<int>(std::lround(std::max(c[0].x, c[1].x)));
-    int top = static_cast<int>(std::lround(std::min(c[0].y, c[3].y))), bottom = static_cast<int>(std::lround(std::max(c[0].y, c[3].y)));
-    SDL_Rect dst{left, top, right - left, bottom - top};
+    SDL_Rect dst = UprightDestination(c);
     if (dst.w <= 0 || dst.h <= 0) return;
     bool opaqueTint = tint.a >= 1.f;
     bool coversTarget = dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= targetW_ && dst.y + dst.h >= targetH_ &&
@@ -310,27 +476,15 @@ void SdlRenderer::Upright(SDL_Texture* texture, const Vec2 c[4], const Vec2 uv[4
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
-    int x0 = static_cast<int>(std::lround(std::min(uv[0].x, uv[1].x) * texW));
-    int x1 = static_cast<int>(std::lround(std::max(uv[0].x, uv[1].x) * texW));
-    int y0 = static_cast<int>(std::lround(std::min(uv[0].y, uv[3].y) * texH));
-    int y1 = static_cast<int>(std::lround(std::max(uv[0].y, uv[3].y) * texH));
-    if (x1 <= x0 || y1 <= y0) return;
-    SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    SDL_Rect src{};
     int flip = SDL_FLIP_NONE;
-    if ((c[1].x < c[0].x) != (uv[1].x < uv[0].x)) flip |= SDL_FLIP_HORIZONTAL;
-    if ((c[3].y < c[0].y) != (uv[3].y < uv[0].y)) flip |= SDL_FLIP_VERTICAL;
-    // Within a pixel of the source size the pixels are copied as they are, sharp.
-    if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
-        CopyWithinAPixel(dst.w, src.x, src.w, texW, (flip & SDL_FLIP_HORIZONTAL) != 0);
-        CopyWithinAPixel(dst.h, src.y, src.h, texH, (flip & SDL_FLIP_VERTICAL) != 0);
-    }
+    if (!UprightSource(c, uv, texW, texH, dst, src, flip)) return;
     Coverage coverage = entry ? CoverageOf(*entry, src) : Coverage::Mixed;
     if (coverage == Coverage::Clear) return;
     bool copy = coverage == Coverage::Opaque && opaqueTint;
-    Rgba8 mod{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
-    bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255;
+    Rgba8 mod = TintBytes(tint);
     bool provisional = false;
-    if (software_ && entry && (dst.w != src.w || dst.h != src.h || tinted)) {
+    if (software_ && entry && (dst.w != src.w || dst.h != src.h || Tinted(mod))) {
         // Asked for even when nothing is drawn, so that the kept copies follow the frame's calls exactly as
         // a whole frame's would.
         if (SDL_Texture* scaled = ScaledTexture(*entry, src, dst.w, dst.h, mod, provisional)) {
@@ -550,6 +704,9 @@ void SdlRenderer::SetClip(const Rect* screenRect) {
 void SdlRenderer::SkipFrame() { ++frame_; }
 
 void SdlRenderer::SweepImages(Sweep sweep) {
+    if (sweep == Sweep::Aged) DropAheadOfGonePictures();
+    // Copies made ahead have their own bound, set when they were asked for, and are kept while their
+    // picture lives: a popup opened again a minute later finds them still.
     bool dropAllScaled = sweep == Sweep::OverMemory && scaledBytes_ > kMaxScaledBytes;
     droppedCopies_ = droppedCopies_ || dropAllScaled;
     for (auto it = images_.begin(); it != images_.end();) {
@@ -560,11 +717,9 @@ void SdlRenderer::SweepImages(Sweep sweep) {
             continue;
         }
         for (auto s = entry.scaled.begin(); s != entry.scaled.end();) {
-            if (dropAllScaled || (sweep == Sweep::Aged && s->second.lastFrame < frame_ - kScaledKeptFrames)) {
-                if (s->second.texture) {
-                    SDL_DestroyTexture(s->second.texture);
-                    scaledBytes_ -= static_cast<std::size_t>(s->first[4]) * s->first[5] * 4;
-                }
+            const bool aged = sweep == Sweep::Aged && s->second.lastFrame < frame_ - kScaledKeptFrames;
+            if (!s->second.foreseen && (dropAllScaled || aged)) {
+                DropCopy(s->first, s->second);
                 s = entry.scaled.erase(s);
             } else {
                 ++s;

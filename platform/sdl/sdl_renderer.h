@@ -6,9 +6,11 @@
 #include <SDL.h>
 
 #include <array>
+#include <atomic>
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -39,12 +41,16 @@ public:
     void TakeUnsettled(std::vector<Rect>& into) override;
     void TakeCut(std::vector<Rect>& into) override;
     void SkipFrame() override;
+    // In software: the resized copies of the quads' pictures not kept yet, each made by one item of work.
+    WorkAhead PrepareAhead(const std::vector<QuadCmd>& quads) override;
     void Present();
     // The size of what is shown: the window's drawable pixels, or the offscreen surface.
     void OutputSize(int& w, int& h) const;
 
     std::size_t cachedImageCount() const { return images_.size(); }
     std::size_t cachedRunCount() const { return runs_.size(); }
+    // Copies made ahead that no frame has drawn yet.
+    std::size_t readyAheadCount() const { return ahead_->madeCount.load(); }
 
 private:
     // The software renderer scales with nearest pixels on every draw and tints through its slowest path; a
@@ -54,14 +60,38 @@ private:
         SDL_Texture* texture = nullptr;
         int uses = 0;
         long long lastFrame = 0;
+        bool foreseen = false;  // made ahead by a worker; counted with what copies made ahead may hold
     };
     // What a part of a picture holds: nothing to draw, pixels to copy, or pixels to blend.
     enum class Coverage { Clear, Opaque, Mixed };
+    // A resized copy's source rectangle, drawn size and tint colour (0xRRGGBB).
+    using ScaledKey = std::array<int, 7>;
     struct ImageTexture {
         std::weak_ptr<const Image> image;  // expired: the picture is gone and the texture is stale
         SDL_Texture* texture = nullptr;
         std::map<std::array<int, 4>, Coverage> parts;  // by source rectangle, found when first drawn
-        std::map<std::array<int, 7>, Scaled> scaled;   // by source rectangle, drawn size and tint colour
+        std::map<ScaledKey, Scaled> scaled;
+    };
+    // Resized copies made ahead by workers, waiting for the first frame that draws them. The work handed out
+    // shares it, so it may outlive the renderer; a worker holds the lock only to hand in a finished copy.
+    struct Ahead {
+        struct Job {
+            std::weak_ptr<const Image> image;  // the picture it is made from
+            std::vector<std::uint32_t> pixels;
+            bool made = false;
+        };
+        using Key = std::pair<const Image*, ScaledKey>;
+        std::mutex mutex;
+        std::map<Key, Job> jobs;  // handed out and not yet drawn, made or not
+        std::size_t bytes = 0;    // of the jobs, and of the copies taken from them and still kept
+        // Read without the lock: most frames find no job at all.
+        std::atomic<std::size_t> jobCount{0}, madeCount{0};
+        void Counted() {  // with the lock held, after a change
+            std::size_t made = 0;
+            for (const auto& [key, job] : jobs) made += job.made;
+            jobCount.store(jobs.size(), std::memory_order_release);
+            madeCount.store(made, std::memory_order_release);
+        }
     };
     // A laid-out run: one texture per face piece, placed along the baseline.
     struct RunPart {
@@ -78,9 +108,16 @@ private:
     ImageTexture* TextureFor(const std::shared_ptr<const Image>& image);
     // provisional: drawn on the fly now, from a kept copy the next time.
     SDL_Texture* ScaledTexture(ImageTexture& entry, const SDL_Rect& source, int w, int h, Rgba8 tint, bool& provisional);
+    // The copy made ahead for the key, as a texture; none when no worker has made it.
+    SDL_Texture* TakeAhead(const ImageTexture& entry, const ScaledKey& key);
+    // Whether a worker was asked for that copy and has not handed it in or had it drawn.
+    bool MakingAhead(const ImageTexture& entry, const ScaledKey& key);
+    void DropAheadOfGonePictures();
     Coverage CoverageOf(ImageTexture& entry, const SDL_Rect& source);
     void ClearIfPending();
     void DropImage(ImageTexture& entry);
+    // Lets a resized copy's texture go, and its bytes from the bound it counts against.
+    void DropCopy(const ScaledKey& key, Scaled& scaled);
     const RunTexture& RunFor(const TextCmd& text);
     SDL_Color GlyphColour(const TextCmd& text) const;
     RunTexture BuildRun(const std::string& key, const TextCmd& text, int rasterPx);
@@ -134,6 +171,7 @@ private:
     std::size_t scaledBytes_ = 0;
     std::unique_ptr<FontChain> fonts_;
     std::unordered_map<const Image*, ImageTexture> images_;
+    std::shared_ptr<Ahead> ahead_ = std::make_shared<Ahead>();
     std::list<RunTexture> runs_;  // most recently used first
     std::unordered_map<std::string, std::list<RunTexture>::iterator> runIndex_;
     std::size_t runBytes_ = 0;

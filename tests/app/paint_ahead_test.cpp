@@ -1,10 +1,13 @@
 // After the first frame, the pictures of what is switched off are painted ahead on a worker, so that the
 // frame that first shows a popup does not paint it; what nothing in the scene uses stays unpainted.
 #include "app/first_frame_paint.h"
+#include "platform/draw.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/sprite_image.h"
+#include "platform/screen.h"
 #include "platform/ui.h"
+#include "tests/support/discarding_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +103,55 @@ TEST_F(PaintAheadTest, StoppingBeforeTheWorkerEndsLeavesTheRestToBePaintedWhenSh
     // Whatever the worker left is painted when asked for, and nothing twice.
     for (const eng::SpritePtr& s : sprites) s->image.Pixels();
     EXPECT_EQ(paints.load(), kPictures);
+}
+
+// A renderer that draws nothing and answers each quad handed to it ahead with one item of work, counting
+// the items run and whether every picture of them was painted when it was handed over.
+class AheadRenderer final : public DiscardingRenderer {
+public:
+    WorkAhead PrepareAhead(const std::vector<eng::QuadCmd>& quads) override {
+        handed.push_back(quads.size());
+        WorkAhead work;
+        for (std::size_t i = 0; i < quads.size(); ++i) work.push_back([this] { ++run; });
+        return work;
+    }
+    std::vector<std::size_t> handed;  // the quads of each hand-over, in order
+    std::atomic<int> run{0};
+};
+
+TEST_F(PaintAheadTest, WhatTheFirstFrameShowedAndThenWhatIsSwitchedOffIsPreparedAheadOnTheWorker) {
+    eng::Screen::Set(400, 800, eng::Rect{0, 0, 400, 800});
+    auto owned = std::make_unique<AheadRenderer>();
+    AheadRenderer& renderer = *owned;
+    eng::Draw::InstallRenderer(std::move(owned));
+    std::atomic<int> shownPaints{0}, popupPaints{0};
+    eng::GameObject* canvas = eng::CreateObject("canvas");
+    canvas->AddComponent<eng::Canvas>();
+    auto image = [](eng::GameObject* parent, const eng::SpritePtr& sprite) {
+        eng::GameObject* g = eng::CreateObject("image", parent);
+        g->AddComponent<eng::RectTransform>()->sizeDelta = {100, 50};
+        g->AddComponent<eng::UIImage>()->sprite = sprite;
+    };
+    image(canvas, Painted(shownPaints));
+    eng::GameObject* popup = eng::CreateObject("popup", canvas);
+    popup->SetActive(false);
+    image(popup, Painted(popupPaints));
+    image(popup, Painted(popupPaints));
+
+    eng::Draw::ForgetShownFrame();
+    eng::Draw::DrawSceneIfChanged();  // the first frame
+    PaintAhead ahead;
+    ahead.Start();
+    ahead.Frame();  // a frame meanwhile: it never waits for the worker
+    ahead.Finish();
+    // First the one picture the first frame showed, then the popup's two, once they were painted (the walk
+    // that finds them paints nothing itself).
+    EXPECT_EQ(renderer.handed, (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(renderer.run.load(), 3);
+    EXPECT_EQ(popupPaints.load(), 2);
+    ahead.Frame();  // done: nothing more is handed over
+    EXPECT_EQ(renderer.handed.size(), 2u);
+    eng::Draw::InstallRenderer(nullptr);
 }
 
 }  // namespace

@@ -9,23 +9,9 @@
 #include "presentation/sprite_manager.h"
 #include "scene/core_scene.h"
 #include "scene/play_event_links.h"
+#include "tests/support/discarding_renderer.h"
 
 #include <memory>
-
-// Stands for a front end that draws: the panel picture is made only in runs that draw.
-class DiscardingRenderer final : public eng::Renderer2D {
-public:
-    void BeginFrame(eng::Color) override {}
-    void DrawQuad(const eng::QuadCmd&) override {}
-    void DrawText(const eng::TextCmd&) override {}
-    void SetClip(const eng::Rect*) override {}
-    void EndFrame() override {}
-    bool ReadFrame(eng::Image&) override { return false; }
-    eng::FontProvider& Fonts() override { return *fonts_; }
-
-private:
-    std::unique_ptr<eng::FontProvider> fonts_ = eng::MakeFixedFontProvider();
-};
 
 class BoardSceneTest : public PresentationTest {
 protected:

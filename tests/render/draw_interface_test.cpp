@@ -254,3 +254,46 @@ TEST_F(InterfaceDrawTest, TextRunsDrawAtTheirBaselineThroughTheCanvas) {
     ASSERT_EQ(drawn.texts.size(), 2u);
     EXPECT_NEAR(drawn.texts[0].rotationDeg, 90.f, 1e-3f);  // counter-clockwise as seen
 }
+
+// What a closed popup would draw, foreseen where its layout puts it: its images exactly as they are drawn
+// once it is switched on, faded in, and nothing of what is shown now.
+TEST_F(InterfaceDrawTest, SwitchedOffObjectsAreForeseenAsTheyWillBeDrawn) {
+    Canvas* canvas = MakeCanvas(0);
+    GameObject* root = canvas->gameObject();
+    ImageAt(root, {0, 0}, {40, 40}, 0.1f)->sprite = MakeSprite("shown", 8, 8);
+    GameObject* popup = Element(root, {100, 50}, {300, 200});
+    popup->AddComponent<CanvasGroup>()->alpha = 0;  // faded out on closing
+    popup->SetActive(false);
+    UIImage* panel = ImageAt(popup, {0, 0}, {300, 200}, 0.3f);
+    panel->sprite = MakeSprite("panel", 16, 16);
+    GameObject* off = Element(popup, {10, 10}, {50, 50});
+    off->SetActive(false);  // switched off under the switched-off popup as well
+    ImageAt(off, {0, 0}, {50, 50}, 0.4f)->sprite = MakeSprite("icon", 8, 8);
+    ImageAt(popup, {0, 0}, {20, 20}, 0.5f)->SetEnabled(false);  // a switched-off image is not drawn when shown
+    // A picture still to paint is left to the painting ahead, not painted on the game's thread.
+    auto unpainted = std::make_shared<Sprite>();
+    unpainted->image = SpriteImage::Painted(8, 8, [] { return Image(8, 8, {255, 255, 255, 255}); });
+    ImageAt(popup, {0, 0}, {30, 30}, 0.6f)->sprite = unpainted;
+
+    const std::vector<QuadCmd> foreseen = Draw::QuadsOfSwitchedOff();
+    EXPECT_FALSE(unpainted->image.Ready());
+    std::vector<float> reds;
+    for (const QuadCmd& q : foreseen) reds.push_back(q.tint.r);
+    EXPECT_EQ(reds, (std::vector<float>{0.3f, 0.4f}));
+
+    // Shown, the popup draws those very quads, opaque once faded in.
+    popup->SetActive(true);
+    off->SetActive(true);
+    popup->GetComponent<CanvasGroup>()->alpha = 1;
+    Draw();
+    for (const QuadCmd& want : foreseen) {
+        SCOPED_TRACE(want.tint.r);
+        auto same = std::find_if(drawn.quads.begin(), drawn.quads.end(), [&](const QuadCmd& q) {
+            if (q.image != want.image || q.tint.r != want.tint.r || q.tint.a != want.tint.a) return false;
+            for (int i = 0; i < 4; ++i)
+                if (std::fabs(q.corners[i].x - want.corners[i].x) > 1e-3f || std::fabs(q.corners[i].y - want.corners[i].y) > 1e-3f) return false;
+            return true;
+        });
+        EXPECT_NE(same, drawn.quads.end());
+    }
+}

@@ -37,11 +37,71 @@ Drawing TwoBoxes(float secondAt, Color clear = Color::Black()) {
         r.EndFrame();
     };
 }
-}  // namespace
-
-TEST(FrameDamageTest, OnlyWhatChangedIsDamaged) {
+// Where the frame `after` draws differs from the one `before` draws, on a 1080x2340 screen.
+FrameDamage DamageBetween(const Drawing& before, const Drawing& after) {
     RecordingRenderer::Log log;
     RecordingRenderer drawer(log);
+    FrameRecord was, is;
+    FrameRecorder toWas(was, drawer), toIs(is, drawer);
+    before(toWas);
+    after(toIs);
+    return is.DamageSince(was, 1080, 2340);
+}
+
+// A picture all opaque, or with one see-through pixel.
+std::shared_ptr<const Image> Picture(bool seeThroughPixel) {
+    auto image = std::make_shared<Image>(8, 8, Rgba8{10, 20, 30, 255});
+    if (seeThroughPixel) image->At(3, 3).a = 200;
+    return image;
+}
+
+// A box at `boxAt` and a cover over it (or under it, drawn first), as a loading screen lies over the game.
+enum class CoverDrawn { AfterTheBox, BeforeTheBox };
+Drawing UnderCover(float boxAt, QuadCmd cover, CoverDrawn order = CoverDrawn::AfterTheBox) {
+    return [=](Renderer2D& r) {
+        r.BeginFrame(Color::Black());
+        if (order == CoverDrawn::BeforeTheBox) r.DrawQuad(cover);
+        r.DrawQuad(Box(boxAt, 1000, boxAt + 100, 1100));
+        if (order == CoverDrawn::AfterTheBox) r.DrawQuad(cover);
+        r.EndFrame();
+    };
+}
+QuadCmd Cover(float y0, float y1, Color tint = Color(0.2f, 0.3f, 0.4f, 1), std::shared_ptr<const Image> image = nullptr) {
+    QuadCmd q = Box(0, y0, 1080, y1, tint);
+    q.image = std::move(image);
+    return q;
+}
+}  // namespace
+
+TEST(FrameDamageTest, AChangeHiddenInBothFramesByWhatIsDrawnOverItDamagesNothing) {
+    const auto opaque = Picture(false), seeThrough = Picture(true);
+    struct Case {
+        const char* name;
+        Drawing before, after;
+        FrameDamage::Kind kind;
+    };
+    const std::vector<Case> cases = {
+        {"under an opaque colour", UnderCover(500, Cover(800, 1300)), UnderCover(700, Cover(800, 1300)), FrameDamage::Kind::None},
+        {"under an opaque picture", UnderCover(500, Cover(800, 1300, Color::White(), opaque)),
+         UnderCover(700, Cover(800, 1300, Color::White(), opaque)), FrameDamage::Kind::None},
+        {"under a see-through colour", UnderCover(500, Cover(800, 1300, Color(0.2f, 0.3f, 0.4f, 0.9f))),
+         UnderCover(700, Cover(800, 1300, Color(0.2f, 0.3f, 0.4f, 0.9f))), FrameDamage::Kind::Areas},
+        {"under a picture with a see-through pixel", UnderCover(500, Cover(800, 1300, Color::White(), seeThrough)),
+         UnderCover(700, Cover(800, 1300, Color::White(), seeThrough)), FrameDamage::Kind::Areas},
+        {"drawn over the cover", UnderCover(500, Cover(800, 1300), CoverDrawn::BeforeTheBox),
+         UnderCover(700, Cover(800, 1300), CoverDrawn::BeforeTheBox), FrameDamage::Kind::Areas},
+        {"partly beyond the cover", UnderCover(500, Cover(800, 1050)), UnderCover(700, Cover(800, 1050)), FrameDamage::Kind::Areas},
+        {"the cover moved as well", UnderCover(500, Cover(800, 1300)), UnderCover(700, Cover(790, 1300)), FrameDamage::Kind::Areas},
+        {"the cover's edge within the box's pixels", UnderCover(500, Cover(999.5f, 1300)), UnderCover(700, Cover(999.5f, 1300)),
+         FrameDamage::Kind::Areas},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DamageBetween(c.before, c.after).kind, c.kind);
+    }
+}
+
+TEST(FrameDamageTest, OnlyWhatChangedIsDamaged) {
     struct Case {
         const char* name;
         Drawing before, after;
@@ -116,11 +176,7 @@ TEST(FrameDamageTest, OnlyWhatChangedIsDamaged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FrameRecord before, after;
-        FrameRecorder toBefore(before, drawer), toAfter(after, drawer);
-        c.before(toBefore);
-        c.after(toAfter);
-        const FrameDamage d = after.DamageSince(before, 1080, 2340);
+        const FrameDamage d = DamageBetween(c.before, c.after);
         EXPECT_EQ(d.kind, c.kind);
         for (Vec2 p : c.damaged) EXPECT_TRUE(Covered(d, p)) << p.x << "," << p.y;
         for (Vec2 p : c.untouched) EXPECT_FALSE(Covered(d, p)) << p.x << "," << p.y;
