@@ -59,7 +59,11 @@ TEST_F(RenderTest, EveryChangeOfWhatTheDrawerReadsIsDrawnAndAStillFrameIsNotEven
     s->sprite = MakeSprite("block", 10, 10);
     auto* canvas = CreateObject("Canvas")->AddComponent<Canvas>();
     GameObject* panel = CreateObject("Panel", canvas->gameObject());
-    panel->AddComponent<RectTransform>()->sizeDelta = {400, 200};
+    auto* panelRect = panel->AddComponent<RectTransform>();
+    panelRect->sizeDelta = {400, 200};
+    // Above the world's sprite and burst, not over them: an opaque panel over a change hides it, and a
+    // change nobody can see is rightly not drawn.
+    panelRect->SetAnchoredPosition({0, 500});
     auto* fade = panel->AddComponent<CanvasGroup>();
     auto* image = panel->AddComponent<UIImage>();
     image->sprite = MakeSprite("panel", 40, 20);
