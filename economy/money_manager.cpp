@@ -33,7 +33,6 @@ void MoneyManager::Show() {
             if (eng::Text* title = stamina->physicalTitleText.get())
                 title->wrap = DirectionOf(global.Language) == TextDirection::LeftToRight;
             ApplyTexts(StepCountTexts(), global.Language, {stamina->physicalTitleText});
-            stamina->LayOutTitle(DirectionOf(global.Language));
         }
     if (!global.isWangzhuan) {
         gameObject()->SetActive(false);

@@ -44,23 +44,6 @@ void PhysicalScript::SetTextsY(float y) {
     }
 }
 
-void PhysicalScript::LayOutTitle(TextDirection direction) {
-    eng::Text* title = physicalTitleText.get();
-    eng::Text* number = physicalNumberText.get();
-    if (!title || !number) return;
-    const bool leftToRight = direction == TextDirection::LeftToRight;
-    auto placeX = [](eng::Text* text, float x) {
-        const eng::Vec3 p = text->gameObject()->localPosition();
-        text->gameObject()->SetLocalPosition({x, p.y, p.z});
-    };
-    // Left to right: "Steps: 500", the title hugging the count; right to left the count comes first from
-    // the left, and the title, read first, stands at its right.
-    placeX(title, leftToRight ? kFirstX : kSecondX);
-    placeX(number, leftToRight ? kSecondX : kFirstX);
-    title->alignment = leftToRight ? eng::TextAnchor::MiddleRight : eng::TextAnchor::MiddleLeft;
-    number->alignment = leftToRight ? eng::TextAnchor::MiddleLeft : eng::TextAnchor::MiddleRight;
-}
-
 void PhysicalScript::StartRegenerationNow() {
     Public::Instance().physicalAddTime = eng::Clock::Format(ForwardClock::Now());
     eng::Prefs::Get().SetString(kAddTimeKey, Public::Instance().physicalAddTime);

@@ -1,7 +1,6 @@
 #pragma once
 // The stamina panel: the step count, the countdown to the next regenerated step, and the regeneration
 // itself (one step per 10 minutes while the count is below the limit).
-#include "i18n/countries.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
@@ -21,10 +20,6 @@ public:
     void physicalTimer();
     void reducePhysical();
     void rewardPhysical(int value);
-    // The title stands before the count as its language reads: at the count's left, or at its right for a
-    // right-to-left title.
-    void LayOutTitle(TextDirection direction);
-    static constexpr float kFirstX = 20, kSecondX = 160;  // the two places beside the bolt, first read first
 
     void OnCloned(const eng::CloneMap& map) override {
         map.Remap(physicalBg);

@@ -39,29 +39,36 @@ static_assert(-kScoreY + kScoreSize / 2 < core_scene::kHudTopBand &&
 static_assert(kButtonY + kButtonSize / 2 < core_scene::kHudBottomBand, "the camera keeps the tray out of the bottom band");
 
 // The step count beside its bolt; while steps regenerate the count moves up and the countdown shows under
-// it on a dark track.
+// it on a dark track. The panel spans its parts from the bolt's edge to the count's, so that a right-to-left
+// key, which reads it from the right (the bolt, the title, then the count at its left), mirrors every part
+// about the panel's middle and keeps them all on the screen and clear of the score.
 PhysicalScript* BuildStaminaPanel(eng::GameObject* hud) {
-    constexpr float w = 260;
+    constexpr float w = 313;
     eng::GameObject* panel = Element("Physical", hud, kAnchorTopLeft, {kSideMargin + w / 2, kStaminaY}, {w, kStaminaHeight});
-    AddImage(Child("Icon", panel, {-95, 0}, {72, 72}), "icon_energy");
+    AddImage(Child("Icon", panel, {-121.5f, 0}, {72, 72}), "icon_energy");
     auto* script = panel->AddComponent<PhysicalScript>();
-    // The title and the count side by side after the bolt, the title first as its language reads (the
-    // money manager places them once it knows the language); up to two lines of title, never below a
-    // legible 22 units, reaching towards the score but clear of a four-digit one.
-    script->physicalNumberText =
-        AddText(Child("Number", panel, {PhysicalScript::kSecondX, 0}, {120, 56}), 48, eng::TextAnchor::MiddleLeft, "");
-    eng::Text* title = AddText(Child("Title", panel, {PhysicalScript::kFirstX, 0}, {150, 76}), 26, eng::TextAnchor::MiddleRight, "");
+    // The title and the count side by side after the bolt, the title hugging the count; up to two lines of
+    // title, never below a legible 22 units. The count's room ends short of a five-digit score on the
+    // narrowest canvas (the tallest phones): three digits fill it, a longer count (steps won on the wheel)
+    // shrinks into it.
+    eng::Text* number = AddText(Child("Number", panel, {115.5f, 0}, {84, 80}), 48, eng::TextAnchor::MiddleLeft, "");
+    number->bestFit = true;
+    number->bestFitMinSize = 24;
+    number->wrap = false;
+    script->physicalNumberText = number;
+    eng::Text* title = AddText(Child("Title", panel, {-6.5f, 0}, {150, 76}), 26, eng::TextAnchor::MiddleRight, "");
     title->bestFit = true;
     title->bestFitMinSize = 22;
     script->physicalTitleText = title;
-    eng::GameObject* bg = Child("ClockBg", panel, {25, -30}, {170, 40});
+    eng::GameObject* bg = Child("ClockBg", panel, {-1.5f, -30}, {170, 40});
     AddImage(bg, "progress_track");
     script->physicalBg = bg;
     // A clock, not a second bolt: the line under the count is the time until the next step comes back.
-    eng::GameObject* clock = Child("Clock", panel, {-45, -30}, {34, 34});
+    eng::GameObject* clock = Child("Clock", panel, {-71.5f, -30}, {34, 34});
     AddImage(clock, "icon_clock");
     script->physicalClock = clock;
-    script->physicalClockText = AddText(Child("ClockText", panel, {40, -30}, {130, 40}), 28, eng::TextAnchor::MiddleCenter, "00:00");
+    script->physicalClockText = AddText(Child("ClockText", panel, {13.5f, -30}, {130, 40}), 28, eng::TextAnchor::MiddleCenter, "00:00");
+    MirrorForRightToLeft(panel);
     return script;
 }
 

@@ -99,6 +99,9 @@ TimeMode* BuildTimeModeContent(eng::GameObject* worldRoot, eng::GameObject* game
                               eng::TextAnchor::MiddleCenter, "0/100");
     mode->lab_gress->bestFit = true;
     mode->lab_gress->bestFitMinSize = 24;
+    // A right-to-left reader starts at the right end: the bar fills from there, its boxes stand at their
+    // shares from that end and the cash icon at the left one. The count keeps its digits' own order.
+    MirrorForRightToLeft(bar);
 
     // Coins fly from a gift box over everything on the screen, so their template is the bar root's last child.
     eng::GameObject* coin = Element("GoldReward", root, kAnchorCentre, {0, 0}, {kCoinSize, kCoinSize});

@@ -42,12 +42,17 @@ void ReadingOrderPlaces::Place(eng::GameObject* object, float side) {
     auto* rect = object->GetComponent<eng::RectTransform>();
     if (!rect) return;
     auto* text = object->GetComponent<eng::Text>();
+    auto* image = object->GetComponent<eng::UIImage>();
+    // Only a fill along the row has a start and an end a reader sees; one that grows upwards or round a
+    // dial reads the same in every key.
+    const bool fillsAlong = image && image->type == eng::UIImage::Type::Filled && image->fillMethod == eng::UIImage::FillMethod::Horizontal;
     auto known = std::find_if(parts_.begin(), parts_.end(), [object](const Part& part) { return part.object.get() == object; });
     // A part met for the first time stands where the layout put it, which is the left-to-right place:
     // the row is built, and its parts added, before any key is applied to it.
     if (known == parts_.end()) {
         known = parts_.insert(parts_.end(), Part{object, rect->anchoredPosition().x, rect->anchorMin.x, rect->anchorMax.x,
-                                                 rect->pivot.x, text ? text->alignment : eng::TextAnchor::MiddleCenter});
+                                                 rect->pivot.x, text ? text->alignment : eng::TextAnchor::MiddleCenter,
+                                                 fillsAlong ? image->fillOrigin : 0});
     }
     const Part& laidOut = *known;
     const bool mirrored = side < 0;
@@ -58,4 +63,6 @@ void ReadingOrderPlaces::Place(eng::GameObject* object, float side) {
     rect->pivot.x = mirrored ? 1.f - laidOut.pivotX : laidOut.pivotX;
     rect->SetAnchoredPosition({side * laidOut.x, rect->anchoredPosition().y});
     if (text) text->alignment = mirrored ? Mirrored(laidOut.alignment) : laidOut.alignment;
+    // Horizontal origins: 0 the left end, 1 the right end.
+    if (fillsAlong) image->fillOrigin = mirrored ? 1 - laidOut.fillOrigin : laidOut.fillOrigin;
 }

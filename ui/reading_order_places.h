@@ -5,8 +5,9 @@
 // stands at the right, the label's room beside it, a coin after the number at the left, a close button in
 // the upper left corner), and a label that hugs one side of its room hugs the other. Attached `Itself`, it
 // mirrors its own object's place in its parent instead: for a part whose neighbours are laid out by code.
-// Only places move; no look is flipped, for a video's play sign, a globe or a coin reads the same either
-// way. It follows the country key as the player changes it.
+// A bar that fills along the row fills from the reader's start too, from the right end. Only places move;
+// no look is flipped, for a video's play sign, a globe or a coin reads the same either way. It follows the
+// country key as the player changes it.
 #include "i18n/countries.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -33,6 +34,7 @@ private:
         eng::Ref<eng::GameObject> object;
         float x = 0, anchorMinX = 0.5f, anchorMaxX = 0.5f, pivotX = 0.5f;
         eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter;
+        int fillOrigin = 0;
     };
     void Apply();
     void Place(eng::GameObject* object, float side);

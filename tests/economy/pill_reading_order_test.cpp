@@ -7,6 +7,8 @@
 #include "i18n/countries.h"
 #include "i18n/language_choice.h"
 #include "i18n/setting_popup.h"
+#include "platform/draw_quads.h"
+#include "platform/ui_space.h"
 #include "tests/economy/reward_fixture.h"
 
 #include <string>
@@ -56,6 +58,27 @@ protected:
             EXPECT_LT(x, middle);
         } else {
             EXPECT_GT(x, middle);
+        }
+    }
+
+    // The score bar filled half way: the middle of its filled part must lie towards where its reader
+    // starts, the right half for a right-to-left key.
+    static void ExpectBarFillsFromReadingStart(TextDirection direction) {
+        eng::GameObject* object = eng::Scene::Current().Find("ScoreBar");
+        eng::GameObject* fillObject = object ? object->FindChild("Bar/Fill") : nullptr;
+        ASSERT_TRUE(fillObject);
+        auto* fill = fillObject->GetComponent<eng::UIImage>();
+        ASSERT_TRUE(fill);
+        fill->fillAmount = 0.5f;
+        const eng::Rect filled = eng::detail::FilledPart(eng::detail::OwnRect(fillObject), eng::detail::FillKind::Horizontal,
+                                                         fill->fillOrigin, fill->fillAmount);
+        eng::Canvas* canvas = eng::Canvas::RootOf(fillObject);
+        const float filledX = canvas->CanvasToScreen(eng::detail::ToCanvasSpace(fillObject).Apply(filled.center())).x;
+        const float barX = CentreX(object, "Bar");
+        if (direction == TextDirection::RightToLeft) {
+            EXPECT_GT(filledX, barX) << "the bar fills from its right end";
+        } else {
+            EXPECT_LT(filledX, barX) << "the bar fills from its left end";
         }
     }
 
@@ -146,6 +169,13 @@ TEST_F(PillReadingOrderTest, EveryRowReadsFromWhereItsReaderStarts) {
         ExpectReadFirst("Balance", "Money", "Value", direction);
         ExpectReadFirst("Balance", "Value", "BtnPayoutCard", direction);
         ExpectReadFirst("BtnRotate", "PriceChip/Coin", "PriceChip/Value", direction);
+        // The steps row: the bolt, the title, then the count.
+        ExpectReadFirst("Physical", "Icon", "Title", direction);
+        ExpectReadFirst("Physical", "Title", "Number", direction);
+        // The score bar runs from where its reader starts to its cash icon, its boxes at their shares on the way.
+        ExpectReadFirst("ScoreBar", "Bar/Gift0", "Bar/Gift1", direction);
+        ExpectReadFirst("ScoreBar", "Bar/Gift1", "Bar/EndIcon", direction);
+        ExpectBarFillsFromReadingStart(direction);
         // The gold counter keeps its margin from the screen's right edge; only its parts trade places.
         eng::GameObject* gold = eng::Scene::Current().Find("Gold");
         EXPECT_GT(CentreX(gold, ""), ScreenMiddleX(gold));

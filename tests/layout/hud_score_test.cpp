@@ -1,6 +1,7 @@
 // The HUD's top rows at every phone shape the game is laid out for: the biggest score a player reaches in
 // practice keeps clear of the best score, the stamina panel, the gold counter, the balance and the settings
-// button, whatever the language writes beside them.
+// button, whatever the language writes beside them; and the stamina panel's bolt, title and count stand in
+// the key's reading order, apart from each other and on the screen, with a five-digit count too.
 #include "core/game_manager.h"
 #include "economy/money_manager.h"
 #include "economy/physical_script.h"
@@ -82,6 +83,60 @@ TEST_F(HudScoreTest, AFiveDigitScoreNeverTouchesItsNeighbours) {
                 if (box.width > 0 && score.Overlaps(box))
                     report += std::to_string(shape.width) + "x" + std::to_string(shape.height) + " " + std::string(country.key) +
                               ": the score touches " + name + "\n";
+        }
+    }
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+// Of the steps row's parts, in the order a reader meets them: the bolt, the title, then the count.
+TEST_F(HudScoreTest, TheStepsRowReadsInItsKeysOrderWithItsPartsApart) {
+    // A count under the limit shows the countdown and lifts the row; one far over it (steps won on the
+    // wheel) is the widest the count gets.
+    const int counts[] = {150, 99999};
+    std::string report;
+    for (const Shape& shape : kShapes) {
+        for (const Country& country : Countries()) {
+            for (const int count : counts) {
+                ResetWorld();
+                eng::Screen::Set(shape.width, shape.height, {0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)});
+                SkipTutorial();
+                eng::Prefs::Get().SetString("Language", std::string(country.key));
+                Launch();
+                PhysicalScript* stamina = playing->physical.get();
+                ASSERT_TRUE(stamina);
+                Public::Instance().localStorage.SetPhysicalNumber(count);
+                stamina->rewardPhysical(0);  // shows the count
+                game->currentScoreText->SetText("99999");
+                Frames(2);
+                const std::string where = std::to_string(shape.width) + "x" + std::to_string(shape.height) + " " +
+                                          std::string(country.key) + " " + std::to_string(count) + ": ";
+                eng::GameObject* bolt = eng::Scene::Current().Find("Physical")->FindChild("Icon");
+                ASSERT_TRUE(bolt);
+                const std::pair<const char*, eng::Rect> parts[] = {
+                    {"the bolt", CanvasBox(bolt, eng::detail::OwnRect(bolt))},
+                    {"the title", InkOf(*stamina->physicalTitleText.get())},
+                    {"the count", InkOf(*stamina->physicalNumberText.get(), Glyphs::Digits)},
+                };
+                const bool rightToLeft = country.direction == TextDirection::RightToLeft;
+                eng::Canvas* canvas = eng::Canvas::RootOf(bolt);
+                for (std::size_t i = 0; i < std::size(parts); ++i) {
+                    const auto& [name, box] = parts[i];
+                    if (box.width <= 0) {
+                        report += where + name + " shows nothing\n";
+                        continue;
+                    }
+                    const float left = canvas->CanvasToScreen({box.x, box.y}).x, right = canvas->CanvasToScreen({box.xMax(), box.y}).x;
+                    if (left < 0 || right > static_cast<float>(shape.width)) report += where + name + " leaves the screen\n";
+                    if (i + 1 == std::size(parts)) continue;
+                    const auto& [nextName, next] = parts[i + 1];
+                    if (box.Overlaps(next)) report += where + name + " touches " + nextName + "\n";
+                    const bool readFirst = rightToLeft ? box.center().x > next.center().x : box.center().x < next.center().x;
+                    if (!readFirst) report += where + name + " is not read before " + nextName + "\n";
+                }
+                const eng::Rect score = Grown(InkOf(*game->currentScoreText.get(), Glyphs::Digits), kClearance);
+                for (const auto& [name, box] : parts)
+                    if (box.width > 0 && score.Overlaps(box)) report += where + "the score touches " + name + "\n";
+            }
         }
     }
     EXPECT_TRUE(report.empty()) << report;
