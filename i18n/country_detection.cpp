@@ -19,6 +19,11 @@ std::string CountryKeyForHost(std::string_view countryCode, std::string_view lan
                 break;
             }
         }
+        // Any other code plays the default key; said, so that a host sending a code in another form (a bare
+        // "EG" rather than "LANG_EG") is seen at once rather than as a game that forgot the player's country.
+        if (key == kDefaultCountryKey)
+            eng::Log::Info("Country: the host's code \"" + std::string(countryCode) + "\" is none of the game's; showing \"" +
+                           std::string(kDefaultCountryKey) + "\"");
     }
     if (key == kIndiaKey && languageCode != kHindiLanguageCode) key = kIndiaEnglishKey;
     return std::string(key);
