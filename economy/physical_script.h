@@ -19,7 +19,12 @@ public:
 
     void Start() override;
     void physicalTimer();
+    // Spends one step here and shows it. A move spends its step in the model and stores it with the move;
+    // the panel then only shows it (ShowStepSpent).
     void reducePhysical();
+    // Shows the stored count after a step was spent, and starts the countdown when the count has just gone
+    // below the limit with none running.
+    void ShowStepSpent();
     void rewardPhysical(int value);
     // The title stands before the count as its language reads: at the count's left, or at its right for a
     // right-to-left title.
