@@ -24,19 +24,6 @@ DataPlacePiece RecordOf(const rules::UndoStep& step) {
     return record;
 }
 
-rules::GameState StateOf(const DataMode& mode, const std::array<int, 3>& tray, int hold, int width, int height) {
-    rules::GameState state;
-    state.width = width;
-    state.height = height;
-    state.filled = mode.blocksModeIndex;
-    for (const DataPlacePiece& record : mode.dataPlacePieces) state.history.push_back(StepOf(record));
-    for (std::size_t i = 0; i < tray.size(); ++i) state.tray[i] = {tray[i], tray[i]};
-    state.hold = {hold, hold};
-    state.score = mode.currentScore;
-    state.best = mode.bestScore;
-    return state;
-}
-
 rules::MoneyTables TablesOf(const Public& global) {
     rules::MoneyTables tables;
     tables.currencyRows = global.MoneyInfo.size();

@@ -6,14 +6,11 @@
 
 class Public;
 
-#include <array>
 
 namespace model_records {
 
 rules::UndoStep StepOf(const DataPlacePiece& record);
 DataPlacePiece RecordOf(const rules::UndoStep& step);
-// The board, the undo history, the tray (as its slots show now) and the held piece of a mode record.
-rules::GameState StateOf(const DataMode& mode, const std::array<int, 3>& tray, int hold, int width, int height);
 // The money tables as loaded, the stored wallet (whole tokens, the reward count) and whether the cash layer is on.
 rules::MoneyTables TablesOf(const Public& global);
 rules::Wallet WalletOf(const Public& global);

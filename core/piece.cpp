@@ -344,8 +344,11 @@ void Piece::PlacePiece() {
         tray->PlacePieceSuccess(this, completesLines, placed.dealt ? std::span<const int>(dealt) : std::span<const int>());
     }
     game->ScoreJudged(placed, state.bar, placed.squarePoints);
+    // Gold (the boxes', the rewards', a turn's price) and stamina are stored as the model left them.
+    playing->StoreCounters(state);
     if (placed.staminaSpent) playing->SpendStep();
-    if (placed.rotationGold > 0) playing->ReduceProp(placed.rotationGold);
+    if (placed.rotationGold > 0) playing->ReduceProp();
+    playing->StoreVerdict(state);
     game->SaveDataMode();
     playing->ShowClearing(blocksOnBoardHightLight, placed.clearPoints, false, true);
     if (isTemp && !completesLines) tray->StartRoutine(tray->CheckPieceCanPlaceBoard());

@@ -173,6 +173,8 @@ void PieceManager::CreateNewPieces(bool random, std::span<const int> piecesID) {
         tempPiecesInGame = CreateSlotPiece(piecesID[kHoldSlot], tempPointsPlaceBlock.get(), kHoldSlot, -1);
         if (tempPiecesInGame && rotating) tempPiecesInGame->UpdateRotate(false);
     }
+    // A move that deals stores its own verdict afterwards; a tray restored outside one is judged here.
+    PlayingManager::Instance()->JudgeStoredGame();
     StartRoutine(CheckPieceCanPlaceBoard());
 }
 
@@ -251,29 +253,26 @@ void PieceManager::CheckGameOver() { Timer::Schedule(this, kGameOverTestDelay, [
 void PieceManager::GameOverTest() {
     PlayingManager* playing = PlayingManager::Instance();
     playing->PlayTipsHandTween({0, 0}, false);
-    auto fitOf = [](const Piece* piece) {
-        return !piece ? rules::SlotFit::Empty : piece->CanSeleted ? rules::SlotFit::Fits : rules::SlotFit::Stuck;
-    };
-    std::array<rules::SlotFit, 3> tray{};
-    int stuck = 0, stuckSlot = -1;
-    for (int slot = 0; slot < 3; ++slot) {
-        tray[static_cast<std::size_t>(slot)] = fitOf(piecesInGame[slot].get());
-        if (tray[static_cast<std::size_t>(slot)] == rules::SlotFit::Fits) return;
-        if (tray[static_cast<std::size_t>(slot)] == rules::SlotFit::Stuck) {
-            ++stuck;
-            stuckSlot = slot;
-        }
-    }
-    const rules::SlotFit hold = fitOf(tempPiecesInGame.get());
-    // The one stuck piece can still be set aside: the hand shows where it goes.
-    if (stuck == 1 && hold == rules::SlotFit::Empty) {
-        playing->PlayTipsHandTween(pointsPlaceBlock[stuckSlot]->parent()->localPosition().xy(), true);
+    // The verdict is the model's, stored with the move (or the board the game started on); the test, a
+    // moment after the fit check, shows it.
+    if (playing->StoredVerdict() == rules::Verdict::GameOver) {
+        if (gameOverStarted_) return;
+        gameOverStarted_ = true;
+        play_events::Sound.Raise("gameOver");
+        if (BoardContainer* board = playing->GetCurrentBoard()) StartRoutine(board->GameOver());
         return;
     }
-    if (rules::VerdictOf(tray, hold) != rules::Verdict::GameOver || gameOverStarted_) return;
-    gameOverStarted_ = true;
-    play_events::Sound.Raise("gameOver");
-    StartRoutine(playing->GetCurrentBoard()->GameOver());
+    // The one stuck piece can still be set aside: the hand shows where it goes.
+    int stuck = 0, stuckSlot = -1;
+    for (int slot = 0; slot < 3; ++slot) {
+        const Piece* piece = piecesInGame[slot].get();
+        if (!piece) continue;
+        if (piece->CanSeleted) return;
+        ++stuck;
+        stuckSlot = slot;
+    }
+    if (stuck == 1 && !tempPiecesInGame)
+        playing->PlayTipsHandTween(pointsPlaceBlock[stuckSlot]->parent()->localPosition().xy(), true);
 }
 
 void PieceManager::ShowAllPieceRotate() {
@@ -303,6 +302,7 @@ eng::Routine PieceManager::CreateNewDelayPiece(eng::Ref<Piece> piece) {
         eng::Log::Warning("Piece " + std::to_string(piece->pieceID) + " in slot " + std::to_string(slot) + " does not turn");
         co_return;
     }
+    playing->StoreVerdict(state);
     const int next = slot == kHoldSlot ? state.hold.id : state.tray[static_cast<std::size_t>(slot)].id;
     piece->pieceID = next;
     DestroyDelayedPieces(slot);

@@ -5,6 +5,7 @@
 #include "core/model_records.h"
 #include "core/piece_manager.h"
 #include "core/play_events.h"
+#include "save/local_storage.h"
 #include "save/public.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -65,6 +66,7 @@ void PlayingManager::SetupPlayGame() {
     GameManager* game = GameManager::Instance();
     CanClickPiece = true;
     IsGameOver = true;
+    verdict_ = rules::Verdict::Playing;
     GameSetUp.Raise();
     const bool small = game->boardType == BoardType::Classic_8x8;
     currentBoard = small ? boardClassic8x8 : boardClassic10x10;
@@ -104,6 +106,13 @@ eng::Routine PlayingManager::ResumeGame() {
             gridInGame.Put(cell);
         }
     ClearFullLinesOfLoadedBoard();
+    JudgeStoredGame();
+}
+
+void PlayingManager::JudgeStoredGame() {
+    GameManager* game = GameManager::Instance();
+    if (game->gameSetting.tutorialClassic || !game->currentDataMode || lengthX <= 0 || lengthY <= 0) return;
+    verdict_ = rules::Judge(ModelState(WithHistory::No));
 }
 
 void PlayingManager::RepairLoadedCells() {
@@ -127,18 +136,33 @@ void PlayingManager::RepairLoadedCells() {
 }
 
 void PlayingManager::ClearFullLinesOfLoadedBoard() {
-    DataMode* data = GameManager::Instance()->currentDataMode;
-    if (!data) return;
-    rules::GameState state = model_records::StateOf(*data, {-1, -1, -1}, -1, lengthX, lengthY);
-    const rules::Events found = rules::ClearFullLines(state);
+    GameManager* game = GameManager::Instance();
+    DataMode* data = game->currentDataMode;
+    if (!data || !currentBoard) return;
+    // The lines are a step of the model's: their cells, points, bar, rewards, stamina and verdict are stored
+    // together now, and shown going after the clearing's delay.
+    GameManager::GroupedSave save(game);
+    rules::GameState state = ModelState(WithHistory::No);
+    const rules::Events found = WithRules([&](rules::Rules& rules) { return rules::ClearFullLines(state, rules); });
     if (found.cleared.empty()) return;
-    std::vector<eng::Ref<BlockBoard>> cells;
-    const std::vector<eng::Ref<BlockBoard>>& byIndex = currentBoard->allBlocksInBoard;
-    for (int index : found.cleared)
-        if (index < static_cast<int>(byIndex.size()) && byIndex[static_cast<std::size_t>(index)]) cells.push_back(byIndex[static_cast<std::size_t>(index)]);
     eng::Log::Warning("The saved board holds " + std::to_string(found.cleared.size()) +
                       " cells in complete lines; they are cleared and scored now");
-    DestroyBlock(std::move(cells), false, true);
+    std::vector<eng::Ref<BlockBoard>> cells;
+    const std::vector<eng::Ref<BlockBoard>>& byIndex = currentBoard->allBlocksInBoard;
+    for (int index : found.cleared) {
+        if (index >= static_cast<int>(byIndex.size()) || !byIndex[static_cast<std::size_t>(index)]) continue;
+        BlockBoard* cell = byIndex[static_cast<std::size_t>(index)].get();
+        cells.push_back(cell);
+        gridInGame.Remove(cell);
+    }
+    data->blocksModeIndex = state.filled;
+    // The score label follows when the clearing is shown.
+    game->ScoreJudged(found, state.bar, 0);
+    StoreCounters(state);
+    if (found.staminaSpent) SpendStep();
+    StoreVerdict(state);
+    game->SaveDataMode();
+    ShowClearing(std::move(cells), found.clearPoints, false, true);
 }
 
 void PlayingManager::ReturnHome() {
@@ -231,6 +255,10 @@ void PlayingManager::Release(Piece* piece) {
         if (held.refused == rules::Refusal::None) {
             const std::array<int, rules::kTraySlots> dealt = state.TrayIDs();
             tray->SetTempPiece(piece, tempPieceGO.get(), held.dealt ? std::span<const int>(dealt) : std::span<const int>());
+            StoreVerdict(state);
+            // A hold that deals starts the fit check with its deal; one that ends the game without dealing
+            // starts it here, so that its game-over test shows the end.
+            if (held.gameOverNow && !held.dealt) tray->StartRoutine(tray->CheckPieceCanPlaceBoard());
             piece->SetSelected(false);
             selectedPiece = nullptr;
             IsDrag = false;
@@ -277,7 +305,12 @@ int PlayingManager::StoreClearing(const std::vector<eng::Ref<BlockBoard>>& cells
     if (!cells.empty() && !secondChance) {
         // The score label follows when the clearing is shown.
         game->UpdateScore(points, 0);
-        SpendStep();
+        // A clearing outside a move spends its step of stamina here.
+        LocalStorage& storage = Public::Instance().localStorage;
+        if (const int stamina = storage.PhysicalNumber(); stamina > 0) {
+            storage.SetPhysicalNumber(stamina - 1);
+            SpendStep();
+        }
     }
     game->SaveDataMode();
     return points;
@@ -367,9 +400,16 @@ void PlayingManager::ShowClearedCells(const std::vector<eng::Ref<BlockBoard>>& c
 
 void PlayingManager::PlayEffetDestroyBlockVFX(int score) { play_events::PointsFloat.Raise(score, LastPiece.get()); }
 
-void PlayingManager::ReduceProp(int gold) {
-    // Charged with the placement's step; the counter shows it a moment later, as the piece lands.
-    GameManager::Instance()->UpdateGold(-gold, GameManager::Shown::Later);
+void PlayingManager::StoreCounters(const rules::GameState& after) {
+    LocalStorage& storage = Public::Instance().localStorage;
+    const int gold = std::clamp(after.gold, -kCounterMax, kCounterMax);
+    const int stamina = std::clamp(after.stamina, 0, kCounterMax);
+    if (storage.Gold() != gold) storage.SetGold(gold);
+    if (storage.PhysicalNumber() != stamina) storage.SetPhysicalNumber(stamina);
+}
+
+void PlayingManager::ReduceProp() {
+    // Charged and stored with the placement's step; the counter shows it a moment later, as the piece lands.
     Timer::Schedule(this, kRotationChargeDelay, [this] {
         GameManager::Instance()->ShowGold();
         if (Public::Instance().localStorage.Gold() >= Public::propReduceGold) return;
@@ -411,11 +451,15 @@ rules::GameState PlayingManager::ModelState(WithHistory history) const {
 }
 
 rules::Events PlayingManager::ApplyMove(rules::GameState& state, const rules::Move& move) const {
+    return WithRules([&](rules::Rules& rules) { return rules::Apply(state, move, rules); });
+}
+
+rules::Events PlayingManager::WithRules(const std::function<rules::Events(rules::Rules&)>& step) const {
     EngineRandom random;
     PieceManager* tray = PieceManager::Instance();
     static const rules::PieceDeal kNoDeal;
     rules::Rules rules{random, tray ? tray->Deal() : kNoDeal, &Tables()};
-    return rules::Apply(state, move, rules);
+    return step(rules);
 }
 
 const rules::MoneyTables& PlayingManager::Tables() const {
@@ -447,6 +491,8 @@ void PlayingManager::DestroyOneBlock(BlockBoard* cell) {
     data->blocksModeIndex = state.filled;
     data->AddDataPlacePiece(model_records::RecordOf(state.history.back()));
     game->ScoreJudged(struck, state.bar, struck.Points());
+    StoreCounters(state);
+    StoreVerdict(state);
     play_events::Sound.Raise("destroy_square");
     game->SaveDataMode();
 }
@@ -474,6 +520,7 @@ void PlayingManager::Undo() {
         gridInGame.Put(cell);
     }
     data->blocksModeIndex = state.filled;
+    StoreVerdict(state);
     const std::array<int, rules::kTraySlots> pieces = state.TrayIDs();
     PieceManager::Instance()->VisiblePiecesInGame(false);
     PieceManager::Instance()->CreateNewPieces(false, pieces);

@@ -12,6 +12,7 @@
 #include "platform/routine.h"
 #include "platform/scene.h"
 
+#include <functional>
 #include <vector>
 
 class PhysicalScript;
@@ -81,12 +82,23 @@ public:
     bool ClearingPending(const BlockBoard* cell) const;
     // A clearing stored and shown at once, without the delay.
     void ClearCells(const std::vector<eng::Ref<BlockBoard>>& cells, bool secondChance, bool updateAction);
-    // One step of stamina for a placement.
+    // A step of stamina a move spent (and stored) is shown on the stamina panel.
     void SpendStep();
     void PlayEffetDestroyBlockVFX(int score);
-    // The gold the model charged for placing a turned piece is shown a moment later, and when what is left
-    // is short of another turn the player is offered more and rotation mode ends.
-    void ReduceProp(int gold);
+    // The gold the model charged for placing a turned piece (stored with the move) is shown a moment later,
+    // and when what is left is short of another turn the player is offered more and rotation mode ends.
+    void ReduceProp();
+    // The counters a move changed in the model, gold and stamina, stored as the model has them: one write
+    // each, in the move's transaction. Their labels catch up as the move's animations reach them.
+    void StoreCounters(const rules::GameState& after);
+    // The verdict of the last move, or of the board a game started on. The game-over test shows it: its
+    // delayed check starts the sweep when the model has judged the game over.
+    rules::Verdict StoredVerdict() const { return verdict_; }
+    void StoreVerdict(const rules::GameState& after) { verdict_ = after.verdict; }
+    // The stored game judged as it stands, for a tray put in place outside a move (a launch, a restored
+    // tray) and the board a game starts on once its full lines are cleared. The tutorial's boards and
+    // pieces are its own and never stored: its moves judge them as they go.
+    void JudgeStoredGame();
     // The game as the model sees it for the next move: the stored board and undo history, the tray and the
     // hold slot as they show (turns included), the score, the bar, gold, stamina and the wallet as stored.
     // A move that neither undoes nor records a step may leave the undo history out of the state it reads.
@@ -115,8 +127,10 @@ private:
     static eng::Vec3 EffectPlace(const BlockBoard& cell);
     void RunNextClearing();
     // A board stored with complete lines (by an older version, or one that stopped in the middle of a step)
-    // has them cleared as the step that filled them would have: the model finds them, the board shows them.
+    // has them cleared as the step that filled them would have: the model clears and scores them as one
+    // step, stored at once; the board shows it after the clearing's delay.
     void ClearFullLinesOfLoadedBoard();
+
     // Empties the cells, scores them unless secondChance and saves; the points they scored.
     int StoreClearing(const std::vector<eng::Ref<BlockBoard>>& cells, bool secondChance);
     void ShowClearedCells(const std::vector<eng::Ref<BlockBoard>>& cells, int points, bool secondChance, bool updateAction);
@@ -128,9 +142,12 @@ private:
         bool secondChance, updateAction;
     };
     std::vector<PendingClearing> pendingClearings_;  // shown in the order they were asked for
+    // Runs a step of the model with the game's one random stream, the tray's deal and the money tables.
+    rules::Events WithRules(const std::function<rules::Events(rules::Rules&)>& step) const;
     // The money tables as the model reads them, copied again only when the loaded ones differ.
     const rules::MoneyTables& Tables() const;
     mutable rules::MoneyTables tables_;
+    rules::Verdict verdict_ = rules::Verdict::Playing;
     std::vector<RegisteredMode> gameModes_;
     IGameMode* currentGameMode_ = nullptr;
     eng::Ref<eng::Component> currentGameModeOwner_;

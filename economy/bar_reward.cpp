@@ -41,7 +41,12 @@ void PayBarReward() {
     Public& global = Public::Instance();
     rules::Wallet wallet = model_records::WalletOf(global);
     EngineRandom random;
-    StoreBarReward(rules::PayReward(wallet, model_records::TablesOf(global), model_records::CashOf(global), random));
+    const rules::RewardPaid paid = rules::PayReward(wallet, model_records::TablesOf(global), model_records::CashOf(global), random);
+    // Paid outside a move, so its gold is stored here; the gold counter shows it when the popup opens.
+    LocalStorage& storage = global.localStorage;
+    if (GameManager* game = GameManager::Instance()) game->UpdateGold(paid.gold, GameManager::Shown::Later);
+    else storage.SetGold(SaturatingAdd(storage.Gold(), paid.gold));
+    StoreBarReward(paid);
 }
 
 void StoreBarReward(const rules::RewardPaid& paid) {
@@ -50,9 +55,6 @@ void StoreBarReward(const rules::RewardPaid& paid) {
     cMoreIntMoney& money = global.MoreIntMoney;
     PaidBarReward reward;
     reward.paid = paid;
-    // The gold counter shows it when the popup opens.
-    if (GameManager* game = GameManager::Instance()) game->UpdateGold(reward.paid.gold, GameManager::Shown::Later);
-    else storage.SetGold(storage.Gold() + reward.paid.gold);
 
     CrossAndroidObject* bridge = CrossAndroidObject::Instance();
     const int lost = storage.LostCount() + 1;

@@ -12,9 +12,10 @@ struct PaidBarReward {
     long long balance = 0;    // the token balance after this reward, in whole tokens
 };
 
-// Pays one reward now and keeps it for the popup to show.
+// Pays one reward now, its gold included, and keeps it for the popup to show.
 void PayBarReward();
-// Stores a reward the game's model has paid (its gold, the wallet after it) and keeps it for the popup.
+// Stores a reward the game's model has paid (the wallet after it, the popups counted) and keeps it for the
+// popup. Its gold is in the gold the move stores.
 void StoreBarReward(const rules::RewardPaid& paid);
 // The oldest reward paid and not yet shown, taken for showing.
 std::optional<PaidBarReward> TakePaidBarReward();

@@ -100,9 +100,14 @@ void PhysicalScript::reducePhysical() {
     const int count = storage.PhysicalNumber();
     if (count <= 0) return;
     storage.SetPhysicalNumber(count - 1);
-    ShowCount(count - 1);
+    ShowStepSpent();
+}
+
+void PhysicalScript::ShowStepSpent() {
+    const int count = Public::Instance().localStorage.PhysicalNumber();
+    ShowCount(count);
     const bool countdownShown = physicalClockText && physicalClockText->gameObject()->activeSelf();
-    if (count - 1 < Public::maxPhysicalNumber && !countdownShown) StartRegenerationNow();
+    if (count < Public::maxPhysicalNumber && !countdownShown) StartRegenerationNow();
 }
 
 void PhysicalScript::rewardPhysical(int value) {

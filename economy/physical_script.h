@@ -18,7 +18,12 @@ public:
 
     void Start() override;
     void physicalTimer();
+    // Spends one step here and shows it. A move spends its step in the model and stores it with the move;
+    // the panel then only shows it (ShowStepSpent).
     void reducePhysical();
+    // Shows the stored count after a step was spent, and starts the countdown when the count has just gone
+    // below the limit with none running.
+    void ShowStepSpent();
     void rewardPhysical(int value);
 
     void OnCloned(const eng::CloneMap& map) override {

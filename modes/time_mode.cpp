@@ -131,6 +131,9 @@ void TimeMode::StoreStep(int points) {
     EngineRandom random;
     rules::ScoreBar after = bar_;
     const rules::BarOutcome out = rules::AddToBar(after, points, random);
+    // Judged here, outside a move: the boxes' gold is stored here too (a move's is in the model's gold).
+    GameManager* game = GameManager::Instance();
+    if (out.boxGold != 0 && game) game->UpdateGold(out.boxGold, GameManager::Shown::Later);
     StoreJudged(out, after, {});
 }
 
@@ -139,8 +142,6 @@ void TimeMode::StoreJudged(const rules::BarOutcome& out, const rules::ScoreBar& 
     // Stored now; the boxes' gold shows when the animation reaches them.
     bar_ = after;
     for (int i = 0; i < out.boxesOpened; ++i) boxesToShow_.push_back(out.opened[static_cast<std::size_t>(i)]);
-    GameManager* game = GameManager::Instance();
-    if (out.boxGold != 0 && game) game->UpdateGold(out.boxGold, GameManager::Shown::Later);
     if (rewardsCount != bar_.boxesClosed || out.completions > 0) {
         rewardsCount = bar_.boxesClosed;
         eng::Prefs::Get().SetInt(kRewardsCountKey, rewardsCount);

@@ -105,7 +105,8 @@ private:
     void PayStoredBars();
     // The bar's part of a score change: judged, paid and stored at once.
     void StoreStep(int points);
-    // Stores what a judged step did to the bar and raises its completions.
+    // Stores what a judged step did to the bar and raises its completions; the gold it paid is the
+    // caller's to store (a move stores the model's gold whole).
     void StoreJudged(const rules::BarOutcome& outcome, const rules::ScoreBar& after,
                      std::span<const rules::RewardPaid> rewards);
     // The label and the animation follow a score change of `value` points.

@@ -255,7 +255,7 @@ eng::GameObject* BuildHudContent(eng::GameObject* canvasParent) {
         playing->physical = stamina;
         eng::Ref<PhysicalScript> panel = stamina;
         playing->StepSpent.Add([panel] {
-            if (PhysicalScript* p = panel.get()) p->reducePhysical();
+            if (PhysicalScript* p = panel.get()) p->ShowStepSpent();
         });
     }
     BuildPraise(hud, playing);

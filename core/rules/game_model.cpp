@@ -105,6 +105,25 @@ Events ClearFullLines(GameState& s) {
 
 namespace {
 
+void SpendStep(GameState& s, Events& e) {
+    if (s.stamina <= 0) return;
+    --s.stamina;
+    e.staminaSpent = true;
+}
+
+}  // namespace
+
+Events ClearFullLines(GameState& s, Rules& rules) {
+    Events e = ClearFullLines(s);
+    if (e.cleared.empty()) return e;
+    Score(s, e, rules);
+    SpendStep(s, e);
+    JudgeAfter(s, e);
+    return e;
+}
+
+namespace {
+
 Events Place(GameState& s, const move::Place& m, Rules& rules) {
     const SlotPiece used = m.slot == kHoldSlot ? s.hold : m.slot >= 0 && m.slot < kTraySlots ? s.tray[static_cast<std::size_t>(m.slot)] : SlotPiece{};
     Events e = PlaceOnBoard(s, m);
@@ -115,10 +134,7 @@ Events Place(GameState& s, const move::Place& m, Rules& rules) {
         e.dealt = true;
     }
     Score(s, e, rules);
-    if (s.stamina > 0) {
-        --s.stamina;
-        e.staminaSpent = true;
-    }
+    SpendStep(s, e);
     if (used.Turned()) {
         s.gold = SaturatingAdd(s.gold, -kRotationGold);
         e.rotationGold = kRotationGold;
@@ -165,7 +181,7 @@ Events Undo(GameState& s) {
         s.tray[i] = {id, id};
     }
     s.hold = {};
-    s.verdict = Judge(s);
+    JudgeAfter(s, e);
     return e;
 }
 
@@ -181,7 +197,7 @@ Events Hammer(GameState& s, const move::Hammer& m, Rules& rules) {
     step.pieces = s.TrayIDs();
     Push(s, std::move(step));
     Score(s, e, rules);
-    s.verdict = Judge(s);
+    JudgeAfter(s, e);
     return e;
 }
 
@@ -239,9 +255,10 @@ Verdict VerdictOf(const std::array<SlotFit, kTraySlots>& tray, SlotFit hold) {
 Verdict Judge(const GameState& state) {
     const BoardBits board = state.Board();
     const FreeRuns free(board);  // read once for the whole tray
+    auto fitsAs = [&](int id) { return IsPieceID(id) && MasksOf(id, board.width(), board.height()).FitsAnywhere(free); };
     auto fit = [&](const SlotPiece& p) {
         if (p.Empty()) return SlotFit::Empty;
-        const bool fits = IsPieceID(p.id) && MasksOf(p.id, board.width(), board.height()).FitsAnywhere(free);
+        const bool fits = fitsAs(p.id) || (p.Turned() && fitsAs(p.dealtId));
         return fits ? SlotFit::Fits : SlotFit::Stuck;
     };
     std::array<SlotFit, kTraySlots> tray{};

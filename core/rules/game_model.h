@@ -116,6 +116,10 @@ Events PlaceOnBoard(GameState& state, const move::Place& m);
 // The full lines of a board read as it was stored (by an older build, or one cut inside a step) emptied,
 // as the step that filled them would have: their cells and points. Nothing else changes.
 Events ClearFullLines(GameState& state);
+// The same clearing as a whole step, as the clearing of the placement that filled them would have been:
+// its points feed the score and the bar (boxes and rewards drawn from the stream), it spends a step of
+// stamina, and the game is judged on the board it leaves. A board without a full line changes nothing.
+Events ClearFullLines(GameState& state, Rules& rules);
 
 // Whether each slot's piece fits somewhere on the board.
 enum class SlotFit { Empty, Fits, Stuck };
@@ -126,7 +130,8 @@ Verdict VerdictOf(const std::array<SlotFit, kTraySlots>& tray, SlotFit hold);
 
 // Deals three pieces into the tray from the stream, slot 0 first.
 void DealTray(GameState& state, Rules& rules);
-// The verdict for the tray and the hold slot on the state's board.
+// The verdict for the tray and the hold slot on the state's board. A turned piece is not played yet:
+// leaving rotation mode gives its dealt shape back for nothing, so it is stuck only when neither fits.
 Verdict Judge(const GameState& state);
 // Whether the piece fits anywhere on the board.
 bool FitsAnywhere(const BoardBits& board, int id);

@@ -3,6 +3,7 @@
 // and the hold slot, the score bar, the game-over verdict), over many seeds and long games. The model is
 // handed the game's stream at the point the move will find it, so the deal, the boxes' gold and the
 // rewards must come out the same too: a scene that drew for any of them again would deal or pay otherwise.
+// Gold and stamina after a move are the model's, each stored in one write.
 #include "app/autoplay.h"
 #include "core/engine_random.h"
 #include "core/model_records.h"
@@ -76,6 +77,7 @@ protected:
             EXPECT_EQ(rules::Judge(model), rules::Verdict::Playing) << "the game goes on only while a move is left";
             const Public& global = Public::Instance();
             model.gold = global.localStorage.Gold();
+            model.stamina = global.localStorage.PhysicalNumber();
             model.wallet = model_records::WalletOf(global);
             model.cash = model_records::CashOf(global);
             const rules::MoneyTables tables = model_records::TablesOf(global);
@@ -120,6 +122,8 @@ protected:
             EXPECT_EQ(e.refused, rules::Refusal::None) << "the bot only picks placements that fit";
             rewind();
             const int scoreBefore = game->currentScore;
+            const int goldWrites = store->WritesOf("Gold"), staminaWrites = store->WritesOf("physicalNumber");
+            const int goldBefore = global.localStorage.Gold(), staminaBefore = global.localStorage.PhysicalNumber();
             if (!driver.Play(move.Value(), why)) {
                 ADD_FAILURE() << why;
                 return n;
@@ -145,6 +149,11 @@ protected:
             EXPECT_EQ(after.hold, model.hold.id);
             EXPECT_EQ(after.tray, model.TrayIDs()) << "a fresh deal is the model's, drawn once";
             EXPECT_EQ(global.localStorage.Gold(), model.gold) << "the boxes' and the rewards' gold are the model's";
+            EXPECT_EQ(global.localStorage.PhysicalNumber(), model.stamina) << "the step of stamina is the model's";
+            // Each counter the move changed is written once, as the model has it, however many parts of the
+            // move (boxes, rewards, the step) changed it.
+            EXPECT_EQ(store->WritesOf("Gold") - goldWrites, model.gold != goldBefore ? 1 : 0);
+            EXPECT_EQ(store->WritesOf("physicalNumber") - staminaWrites, model.stamina != staminaBefore ? 1 : 0);
             EXPECT_EQ(model_records::WalletOf(global), model.wallet);
             n.deals += e.dealt ? 1 : 0;
             n.clearings += e.cleared.empty() ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "core_fixture.h"
 
 #include "scene/piece_dump.h"
+#include "tests/support/counting_store.h"
 #include "platform/json.h"
 
 #include <map>
@@ -282,4 +283,59 @@ TEST_F(PlayTest, AWholeGamePlayedWithThePointerEndsInTheGameOverPopup) {
     EXPECT_GT(moves, 5);
     EXPECT_EQ(Public::Instance().localStorage.PhysicalNumber(), 500 - moves);  // one stamina step per piece
     EXPECT_EQ(Played("gameOver"), 1);
+}
+
+// A placement's gold and stamina are the model's, stored with the move: here no stamina panel and no score
+// bar are in the scene to write them, and each still changes by the move, in one write.
+TEST_F(PlayTest, APlacementStoresTheModelsGoldAndStaminaWithTheMoveInOneWriteEach) {
+    struct Case {
+        const char* name;
+        bool turned;  // a turned piece is placed: its price is paid
+        int goldAfter;
+    };
+    for (const Case c : {Case{"a plain placement that closes a row", false, 400}, Case{"a turned piece", true, 280}}) {
+        SCOPED_TRACE(c.name);
+        auto counting = std::make_unique<CountingStore>(eng::MakeMemoryPrefStore());
+        CountingStore* store = counting.get();
+        eng::Prefs::Install(std::move(counting));
+        Public::Instance().localStorage.SetGold(400);
+        Public::Instance().localStorage.SetPhysicalNumber(150);
+        game->ReplayGame(true);
+        Seconds(0.5f);
+        FillRow(9, 0, 1);
+        Deal({c.turned ? 1 : 0, 0, 0});
+        Piece* piece = tray->piecesInGame[0].get();
+        ASSERT_NE(piece, nullptr);
+        if (c.turned) {
+            game->btn_Rotate();
+            Press(piece->gameObject()->position().xy());
+            Frame();
+            Lift(piece->gameObject()->position().xy());
+            Seconds(0.5f);
+            ASSERT_EQ(piece->pieceID, 2);
+            Press(piece->gameObject()->position().xy());
+            Frames(16);  // picks the turned piece up
+            piece = tray->piecesInGame[0].get();
+        }
+        const int staminaWrites = store->WritesOf("physicalNumber"), goldWrites = store->WritesOf("Gold");
+        auto written = [&](const char* key, int before) { return store->WritesOf(key) - before; };
+        if (c.turned) {
+            MoveTo(PivotFor(*piece, 0, 8) - eng::Vec2{0, Piece::kLift});
+            Frames(3);
+            Lift(PivotFor(*piece, 0, 8) - eng::Vec2{0, Piece::kLift});
+            Frame();
+        } else {
+            Drag(piece, PivotFor(*piece, 0, 9));
+        }
+        // Stored at the release, before anything is shown.
+        EXPECT_EQ(written("physicalNumber", staminaWrites), 1);
+        EXPECT_EQ(store->GetInt("physicalNumber", -1), 149);
+        EXPECT_EQ(written("Gold", goldWrites), c.turned ? 1 : 0);
+        EXPECT_EQ(Public::Instance().localStorage.Gold(), c.goldAfter);
+        Seconds(0.5f);
+        EXPECT_EQ(FilledCells().count(90), 0u) << "the row was closed and cleared";
+        EXPECT_EQ(written("physicalNumber", staminaWrites), 1) << "showing the step writes nothing more";
+        EXPECT_EQ(written("Gold", goldWrites), c.turned ? 1 : 0);
+        playing->isRotating = false;
+    }
 }

@@ -253,8 +253,15 @@ TEST_F(ScoringTest, ALoadedBoardWithCompleteLinesClearsThem) {
         saved.push_back(34);  // a cell in no full line stays
         game->currentDataMode->blocksModeIndex = saved;
         game->currentDataMode->currentScore = 0;
+        Public::Instance().localStorage.SetPhysicalNumber(150);
         eng::LogCapture log;
         game->PlayGame(false);
+        Frame();  // the saved board is shown, and its full lines cleared as a step, at the end of the frame
+        // The step is stored whole before its clearing is shown: the board, the score and its step of
+        // stamina (no stamina panel is in this scene to spend it).
+        EXPECT_EQ(static_cast<int>(game->currentDataMode->blocksModeIndex.size()), static_cast<int>(saved.size()) - c.cleared);
+        EXPECT_EQ(game->currentDataMode->currentScore, c.cleared);
+        EXPECT_EQ(Public::Instance().localStorage.PhysicalNumber(), c.cleared > 0 ? 149 : 150);
         Seconds(0.5f);
         EXPECT_EQ(static_cast<int>(FilledCells().size()), static_cast<int>(saved.size()) - c.cleared);
         EXPECT_EQ(game->currentDataMode->blocksModeIndex.size(), FilledCells().size());

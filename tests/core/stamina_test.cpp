@@ -88,6 +88,25 @@ TEST_F(StaminaTest, SpendingBelowTheLimitStartsTheCountdownOnceAndItRunsDown) {
     EXPECT_EQ(eng::Prefs::Get().GetString("physicalAddTime"), At(kStart + 600));
 }
 
+// A move stores its step of stamina itself; the panel only shows the stored count, and starts the countdown
+// when the count has just gone below the limit with none running.
+TEST_F(StaminaTest, AStepAMoveStoredIsShownAndStartsTheCountdownOnceWithoutBeingSpentAgain) {
+    Open(200, "");
+    Public::Instance().localStorage.SetPhysicalNumber(199);
+    panel->ShowStepSpent();
+    EXPECT_EQ(Count(), 199);
+    EXPECT_EQ(panel->physicalNumberText->text(), "199");
+    EXPECT_EQ(eng::Prefs::Get().GetString("physicalAddTime"), At(kStart));
+    panel->physicalTimer();
+    EXPECT_EQ(Clock(), "09:59");
+    SetNow(kStart + 30);
+    Public::Instance().localStorage.SetPhysicalNumber(198);
+    panel->ShowStepSpent();
+    EXPECT_EQ(Count(), 198);
+    EXPECT_EQ(panel->physicalNumberText->text(), "198");
+    EXPECT_EQ(eng::Prefs::Get().GetString("physicalAddTime"), At(kStart)) << "a running countdown is not restarted";
+}
+
 TEST_F(StaminaTest, TimeAwayRegeneratesWholePeriodsUpToTheLimit) {
     struct Case {
         int stored;

@@ -135,6 +135,39 @@ TEST_F(TrayTest, GameOverTestJudgesTheTrayWithTheHoldSlot) {
     }
 }
 
+// The verdict is the move's: setting the one fitting piece aside leaves two that fit nowhere, and the game
+// is over there (it used to wait, with nothing left to play, as a hold that deals nothing ran no check). A
+// hold that leaves a piece to play goes on. The sweep starts from the delayed test, as after a placement.
+TEST_F(TrayTest, AHoldThatLeavesNothingToPlayEndsTheGame) {
+    struct Case {
+        const char* name;
+        std::vector<int> tray;  // 18 fits nowhere on the crowded board, 0 fits
+        bool gameOver;
+    };
+    const Case cases[] = {
+        {"two stuck pieces stay behind", {0, 18, 18}, true},
+        {"a fitting piece stays behind", {0, 18, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->ReplayGame(true);
+        Seconds(0.5f);
+        OnlySinglesFit();
+        Deal(c.tray);
+        ASSERT_EQ(playing->StoredVerdict(), rules::Verdict::Playing);
+        eng::Audio::Reset();
+        eng::LogCapture log;
+        Drag(tray->piecesInGame[0].get(), playing->tempPieceGO->position().xy());
+        ASSERT_TRUE(tray->tempPiecesInGame) << "the piece was set aside";
+        EXPECT_EQ(playing->StoredVerdict(), c.gameOver ? rules::Verdict::GameOver : rules::Verdict::Playing);
+        Frames(fixed_step::FramesIn(PieceManager::kFitCheckDelay + PieceManager::kGameOverTestDelay) - 3);
+        EXPECT_EQ(Played("gameOver"), 0) << "the test shows the verdict only after its delays";
+        Seconds(2.5f);
+        EXPECT_EQ(Played("gameOver"), c.gameOver ? 1 : 0);
+        EXPECT_EQ(log.Contains("Popup with id gameOver"), c.gameOver);
+    }
+}
+
 TEST_F(TrayTest, TurningAPieceWalksItsRotationGroupAndLeavingRotationModeUndoesIt) {
     Public::Instance().localStorage.SetGold(500);
     StartGame();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 using namespace rules_test;
 using rules::move::Hold;
@@ -139,6 +142,114 @@ TEST(RulesMovesTest, APlacementThatLeavesNothingToPlayEndsTheGameAndNoMoveIsTake
     EXPECT_EQ(g.state.verdict, rules::Verdict::Playing);
     EXPECT_TRUE(g.state.filled.empty());
     EXPECT_EQ(g.state.score, 0);
+}
+
+// A turned piece is not played until it is placed: leaving rotation mode gives the dealt shape back for
+// nothing, so the game goes on while either shape fits. A turn never ends the game on its own.
+TEST(RulesMovesTest, ATurnedPieceIsStuckOnlyWhenNeitherItsTurnedNorItsDealtShapeFits) {
+    // Row 0 has room for a line of five across and nothing else; no column has room for one down, and
+    // no row is full (one hole each, in a different column).
+    const std::vector<std::string> board = {".....#####", "###.######", "######.###", "#########.", "##.#######",
+                                            "#####.####", "########.#", "#.########", "####.#####", "#######.##"};
+    struct Case {
+        const char* name;
+        rules::SlotPiece turning;  // slot 0; slots 1 and 2 hold squares of nine, stuck
+        rules::Verdict verdict;
+    };
+    const Case cases[] = {
+        {"a line across, not turned", {kFiveAcross, kFiveAcross}, rules::Verdict::Playing},
+        {"a line down, not turned", {kFiveDown, kFiveDown}, rules::Verdict::GameOver},
+        {"turned down from across: the dealt shape still fits", {kFiveDown, kFiveAcross}, rules::Verdict::Playing},
+        {"turned across from down: the turned shape fits", {kFiveAcross, kFiveDown}, rules::Verdict::Playing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        g.state.filled = Drawn(board);
+        g.state.tray = {c.turning, rules::SlotPiece{kNine, kNine}, rules::SlotPiece{kNine, kNine}};
+        EXPECT_EQ(rules::Judge(g.state), c.verdict);
+        if (c.turning.dealtId != kFiveAcross) continue;
+        // Turning a piece whose dealt shape fits, and turning it back, leaves the game going.
+        for (int turn = 0; turn < 2; ++turn) {
+            const rules::Events e = g.Play(rules::move::Rotate{0});
+            ASSERT_EQ(e.refused, rules::Refusal::None);
+            EXPECT_FALSE(e.gameOverNow);
+            EXPECT_EQ(g.state.verdict, rules::Verdict::Playing);
+        }
+    }
+}
+
+// A hold that leaves two stuck pieces in the tray ends the game there, as a placement would: nothing is
+// left to play or to set aside.
+TEST(RulesMovesTest, AHoldThatLeavesTwoStuckPiecesEndsTheGame) {
+    Game g;
+    g.state.filled = Drawn({".#.#.#.#.#", "#.#.#.#.#.", ".#.#.#.#.#", "#.#.#.#.#.", ".#.#.#.#.#", "#.#.#.#.#.",
+                            ".#.#.#.#.#", "#.#.#.#.#.", ".#.#.#.#.#", "#.#.#.#.#."});
+    g.state.tray = {rules::SlotPiece{kSingle, kSingle}, rules::SlotPiece{kNine, kNine}, rules::SlotPiece{kNine, kNine}};
+    const rules::Events e = g.Play(rules::move::Hold{0});
+    ASSERT_EQ(e.refused, rules::Refusal::None);
+    EXPECT_FALSE(e.dealt);
+    EXPECT_TRUE(e.gameOverNow);
+    EXPECT_EQ(g.state.verdict, rules::Verdict::GameOver);
+}
+
+// The full lines of a loaded board, cleared as a whole step: the points go to the score and the bar (its
+// boxes and rewards drawn from the stream and paid in gold), a step of stamina is spent, and the game is
+// judged on the board left. A board without one changes nothing and draws nothing.
+TEST(RulesMovesTest, AStoredBoardsFullLinesClearAsAStepThatScoresSpendsAndJudges) {
+    const std::string full = "##########";
+    const std::string checks = ".#.#.#.#.#", checks2 = "#.#.#.#.#.";
+    struct Case {
+        const char* name;
+        std::vector<std::string> board;
+        std::array<int, 3> tray;
+        int barPoints, stamina;
+        int points, boxes, rewards, staminaAfter;
+        rules::Verdict verdict;
+    };
+    const Case cases[] = {
+        {"no full line", {"#########."}, {kSingle, kSingle, kSingle}, 25, 150, 0, 0, 0, 150, rules::Verdict::Playing},
+        {"a row opens the first box", {"#", full}, {kSingle, kSingle, kSingle}, 25, 150, 10, 1, 0, 149, rules::Verdict::Playing},
+        {"a row and a column fill the bar", {full, "#", "#", "#", "#", "#", "#", "#", "#", "#"}, {kSingle, kSingle, kSingle}, 95, 0, 19, 0, 1, 0,
+         rules::Verdict::Playing},
+        {"what is left holds no room for the tray", {full, checks, checks2, checks, checks2, checks, checks2, checks, checks2, checks},
+         {kNine, kNine, -1}, 0, 200, 10, 0, 0, 199, rules::Verdict::GameOver},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        g.state.filled = Drawn(c.board);
+        for (std::size_t i = 0; i < 3; ++i) g.state.tray[i] = {c.tray[i], c.tray[i]};
+        g.state.score = 40;
+        g.state.gold = 500;
+        g.state.stamina = c.stamina;
+        g.state.bar = {c.barPoints, 2};
+        g.random.ints = {12, 33};  // a box's gold, a reward's gold
+        const rules::GameState before = g.state;
+        const rules::Events e = rules::ClearFullLines(g.state, g.rules);
+        EXPECT_EQ(e.Points(), c.points);
+        EXPECT_EQ(g.state.score, 40 + c.points);
+        EXPECT_EQ(g.state.bar.points, (c.barPoints + c.points) % rules::ScoreBar::kBarPoints);
+        EXPECT_EQ(e.bar.boxesOpened, c.boxes);
+        EXPECT_EQ(static_cast<int>(e.rewards.size()), c.rewards);
+        int paid = e.bar.boxGold;
+        for (const rules::RewardPaid& r : e.rewards) paid += r.gold;
+        EXPECT_EQ(g.state.gold, 500 + paid);
+        if (c.boxes + c.rewards > 0) {
+            EXPECT_GT(paid, 0);
+        }
+        EXPECT_EQ(g.state.stamina, c.staminaAfter);
+        EXPECT_EQ(e.staminaSpent, c.staminaAfter != c.stamina);
+        EXPECT_EQ(g.state.verdict, c.verdict);
+        EXPECT_EQ(e.gameOverNow, c.verdict == rules::Verdict::GameOver);
+        // The tray, the hold slot and the undo history are the stored game's; only a placement records a step.
+        EXPECT_EQ(g.state.tray, before.tray);
+        EXPECT_TRUE(g.state.history.empty());
+        if (c.points == 0) {
+            EXPECT_EQ(g.state.filled, before.filled);
+            EXPECT_EQ(g.random.rangeCalls + g.random.valueCalls, 0);
+        }
+    }
 }
 
 }  // namespace
