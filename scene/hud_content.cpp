@@ -30,7 +30,7 @@ constexpr float kTopRowY = -100.f;   // the best score and gold row
 // score too long for its box (five digits and more) shrinks rather than reach the gold counter.
 constexpr float kScoreY = -140.f, kScoreSize = 112.f, kScoreWidth = 260.f;
 constexpr float kStaminaY = -220.f, kStaminaHeight = 110.f;
-constexpr float kBalanceY = -245.f;  // under the score's digits, clear of the language button at the right
+constexpr float kBalanceY = -245.f;  // under the score's digits, beside the settings button at the right
 constexpr float kPraiseY = 190.f;  // from the screen's middle: over the board's upper half
 constexpr float kHintY = -330.f;   // under the balance row, above the board on every shape
 constexpr float kButtonY = 150.f, kButtonSize = 150.f, kButtonGap = 250.f;
