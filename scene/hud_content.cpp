@@ -20,6 +20,7 @@
 #include "platform/screen.h"
 #include "platform/ui.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -29,7 +30,7 @@ constexpr float kTopRowY = -100.f;   // the best score and gold row
 // score too long for its box (five digits and more) shrinks rather than reach the gold counter.
 constexpr float kScoreY = -140.f, kScoreSize = 112.f, kScoreWidth = 260.f;
 constexpr float kStaminaY = -220.f, kStaminaHeight = 110.f;
-constexpr float kBalanceY = -245.f;  // under the score's digits, clear of the language button at the right
+constexpr float kBalanceY = -245.f;  // under the score's digits, beside the settings button at the right
 constexpr float kPraiseY = 190.f;  // from the screen's middle: over the board's upper half
 constexpr float kHintY = -330.f;   // under the balance row, above the board on every shape
 constexpr float kButtonY = 150.f, kButtonSize = 150.f, kButtonGap = 250.f;
@@ -37,6 +38,25 @@ static_assert(-kScoreY + kScoreSize / 2 < core_scene::kHudTopBand &&
                   -kStaminaY + kStaminaHeight / 2 < core_scene::kHudTopBand,
               "the camera keeps the board out of the HUD's top band");
 static_assert(kButtonY + kButtonSize / 2 < core_scene::kHudBottomBand, "the camera keeps the tray out of the bottom band");
+
+// A counter's amount on one line in the room between the picture at its start and the button at its end
+// (`between`, x from the counter's middle), kept kAmountGap clear of both. A number too long for the room
+// shrinks into it rather than run under its neighbours: a sum is shown whole, never cut.
+struct Span {
+    float from, to;
+};
+constexpr float kAmountGap = 8.f;
+// The sums a player can hold fit well above this; a stored balance far beyond them shrinks further still
+// rather than reach the button.
+constexpr float kAmountMinSize = 16.f;
+eng::Text* AddAmount(eng::GameObject* counter, Span between, float height, float size, eng::TextAnchor alignment) {
+    const float from = between.from + kAmountGap, to = between.to - kAmountGap;
+    eng::Text* value = AddText(Child("Value", counter, {(from + to) / 2, 0}, {to - from, height}), size, alignment, "");
+    value->bestFit = true;
+    value->bestFitMinSize = kAmountMinSize;
+    value->wrap = false;
+    return value;
+}
 
 // The step count beside its bolt; while steps regenerate the count moves up and the countdown shows under
 // it on a dark track. The panel spans its parts from the bolt's edge to the count's, so that a right-to-left
@@ -72,22 +92,26 @@ PhysicalScript* BuildStaminaPanel(eng::GameObject* hud) {
     return script;
 }
 
-// The balance in the local currency on the second row, between the score and the language button, with
-// the payout-card button at its right end. Hidden while the cash layer is off.
+// The balance in the local currency on the second row, between the score and the settings button, with the
+// payout-card button at its end. Hidden while the cash layer is off. The pill is wide enough for the
+// longest sum a player can hold (the withdrawal target and a little past it: rupiah and dong run to six
+// and seven digits, with the grouping and the cents of their locale) at a legible size; it grows leftwards
+// from the end beside the settings button.
 MoneyManager* BuildBalanceIcon(eng::GameObject* hud) {
-    constexpr eng::Vec2 size{270, 76};
-    eng::GameObject* balance = Element("Balance", hud, kAnchorTop, {221, kBalanceY}, size);
+    constexpr float w = 333, h = 76, rightEnd = 356;
+    constexpr float noteW = 84, noteOverhang = 7;  // the banknote stands a little out over the pill's end
+    constexpr float cardSize = 64, cardInset = 4;
+    eng::GameObject* balance = Element("Balance", hud, kAnchorTop, {rightEnd - w / 2, kBalanceY}, {w, h});
     AddImage(balance, "progress_track", PointerTarget::Catches);
     balance->AddComponent<eng::Button>();  // the wallet opens from here
     auto* manager = balance->AddComponent<MoneyManager>();
-    manager->money = AddImage(Child("Money", balance, {-100, 0}, {84, 55}), "banknote");
+    const float noteX = -w / 2 - noteOverhang + noteW / 2;
+    manager->money = AddImage(Child("Money", balance, {noteX, 0}, {noteW, 55}), "banknote");
     manager->SprRes_Money = CurrencyNoteSprites();
-    eng::Text* value = AddText(Child("Value", balance, {-2, 0}, {124, 64}), 38, eng::TextAnchor::MiddleCenter, "");
-    value->bestFit = true;
-    value->bestFitMinSize = 18;
-    value->wrap = false;
-    manager->lab_Balance = value;
-    eng::Button* card = AddButton(balance, "BtnPayoutCard", kAnchorRight, {-36, 0}, 64, "button_round_orange", "icon_card",
+    // The sum starts beside the banknote, as it is read: "[note] $3.12", not a number adrift in the room.
+    const float cardX = w / 2 - cardInset - cardSize / 2;
+    manager->lab_Balance = AddAmount(balance, {noteX + noteW / 2, cardX - cardSize / 2}, 64, 38, eng::TextAnchor::MiddleLeft);
+    eng::Button* card = AddButton(balance, "BtnPayoutCard", kAnchorCentre, {cardX, 0}, cardSize, "button_round_orange", "icon_card",
                                   [] { GameManager::Instance()->doubleRewardAction(); });
     manager->doubleRewardIcon = card->gameObject();
     MirrorForRightToLeft(balance);
@@ -225,9 +249,15 @@ eng::GameObject* BuildHudContent(eng::GameObject* canvasParent) {
     constexpr float goldW = 300;
     eng::GameObject* gold = Element("Gold", hud, kAnchorTopRight, {-(kSideMargin + goldW / 2), kTopRowY}, {goldW, 84});
     AddImage(gold, "progress_track");
-    AddImage(Child("Coin", gold, {-120, 0}, {84, 84}), "coin");
-    eng::Text* goldText = AddText(Child("Value", gold, {-5, 0}, {160, 80}), 48, eng::TextAnchor::MiddleCenter, "0");
-    auto* getGold = AddButton(gold, "BtnGetGold", kAnchorRight, {-42, 0}, 72, "button_round_green", "icon_plus",
+    constexpr float coinX = -120, coinSize = 84, plusX = goldW / 2 - 42, plusSize = 72;
+    AddImage(Child("Coin", gold, {coinX, 0}, {coinSize, coinSize}), "coin");
+    // The count stays centred where it always stood (its room is even about x = -5, as far as the coin
+    // allows), and a six-digit count shrinks between the coin and the plus button.
+    constexpr float countX = -5, countHalf = countX - (coinX + coinSize / 2);
+    eng::Text* goldText = AddAmount(gold, {countX - countHalf, std::min(countX + countHalf, plusX - plusSize / 2)}, 80, 48,
+                                    eng::TextAnchor::MiddleCenter);
+    goldText->SetText("0");
+    auto* getGold = AddButton(gold, "BtnGetGold", kAnchorCentre, {plusX, 0}, plusSize, "button_round_green", "icon_plus",
                               [] { GameManager::Instance()->btn_GetGold(); });
     MirrorForRightToLeft(gold);
 

@@ -1,8 +1,10 @@
 // The HUD's top rows at every phone shape the game is laid out for: the biggest score a player reaches in
 // practice keeps clear of the best score, the stamina panel, the gold counter, the balance and the settings
-// button, whatever the language writes beside them; and the stamina panel's bolt, title and count stand in
-// the key's reading order, apart from each other and on the screen, with a five-digit count too.
+// button, whatever the language writes beside them; the stamina panel's bolt, title and count stand in
+// the key's reading order, apart from each other and on the screen, with a five-digit count too; and the
+// balance and the gold count fit whole between their picture and their button, the longest sums too.
 #include "core/game_manager.h"
+#include "economy/currency.h"
 #include "economy/money_manager.h"
 #include "economy/physical_script.h"
 #include "i18n/countries.h"
@@ -10,9 +12,13 @@
 #include "platform/ui_space.h"
 #include "save/public.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/game_fonts.h"
+#include "tests/support/phone_shapes.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -20,7 +26,13 @@ namespace {
 struct Shape {
     int width, height;
 };
-constexpr Shape kShapes[] = {{1080, 2340}, {1080, 1920}, {1536, 2048}, {720, 1280}};
+// The shapes of the text checks and the small 720x1280 phone.
+const std::vector<Shape> kShapes = [] {
+    std::vector<Shape> shapes;
+    for (const PhoneShape& phone : kPhoneShapes) shapes.push_back({phone.width, phone.height});
+    shapes.push_back({720, 1280});
+    return shapes;
+}();
 // Canvas units kept free between the score's digits and anything beside them.
 constexpr float kClearance = 8.f;
 
@@ -51,17 +63,23 @@ eng::Rect InkOf(const eng::Text& text, Glyphs glyphs = Glyphs::Any) {
 }
 eng::Rect Grown(eng::Rect r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
-class HudScoreTest : public GameFixture {};
+class HudScoreTest : public GameFixture {
+protected:
+    // A returning player's game on a screen of the shape, in the key.
+    void LaunchAt(const Shape& shape, std::string_view key) {
+        ResetWorld();
+        eng::Screen::Set(shape.width, shape.height, {0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)});
+        SkipTutorial();
+        eng::Prefs::Get().SetString("Language", std::string(key));
+        Launch();
+    }
+};
 
 TEST_F(HudScoreTest, AFiveDigitScoreNeverTouchesItsNeighbours) {
     std::string report;
     for (const Shape& shape : kShapes) {
         for (const Country& country : Countries()) {
-            ResetWorld();
-            eng::Screen::Set(shape.width, shape.height, {0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)});
-            SkipTutorial();
-            eng::Prefs::Get().SetString("Language", std::string(country.key));
-            Launch();
+            LaunchAt(shape, country.key);
             // The cash layer on, so that the balance stands under the score too.
             Public::Instance().isWangzhuan = true;
             if (MoneyManager* money = MoneyManager::Instance) money->Show();
@@ -97,11 +115,7 @@ TEST_F(HudScoreTest, TheStepsRowReadsInItsKeysOrderWithItsPartsApart) {
     for (const Shape& shape : kShapes) {
         for (const Country& country : Countries()) {
             for (const int count : counts) {
-                ResetWorld();
-                eng::Screen::Set(shape.width, shape.height, {0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)});
-                SkipTutorial();
-                eng::Prefs::Get().SetString("Language", std::string(country.key));
-                Launch();
+                LaunchAt(shape, country.key);
                 PhysicalScript* stamina = playing->physical.get();
                 ASSERT_TRUE(stamina);
                 Public::Instance().localStorage.SetPhysicalNumber(count);
@@ -136,6 +150,97 @@ TEST_F(HudScoreTest, TheStepsRowReadsInItsKeysOrderWithItsPartsApart) {
                 const eng::Rect score = Grown(InkOf(*game->currentScoreText.get(), Glyphs::Digits), kClearance);
                 for (const auto& [name, box] : parts)
                     if (box.width > 0 && score.Overlaps(box)) report += where + "the score touches " + name + "\n";
+            }
+        }
+    }
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+// A counter's amount between the picture it belongs to (at the reading start) and the button at its end.
+struct AmountRow {
+    const char* counter;  // the pill
+    const char* picture;
+    const char* button;
+    enum class Amount { StartsAtPicture, Centred } placed;
+};
+// The smallest size an amount may shrink to, as the text checks read it: about a phone's smallest text.
+constexpr float kLegibleSize = 22.f;
+
+// What is wrong with how the amount sits in its row; empty when nothing is. Its ink keeps kClearance from
+// the picture, the button and the pill's edge, comes after the picture as the key reads (right after it
+// where the row starts its amount there), and stays legible.
+std::string AmountProblems(const AmountRow& row, const eng::Text& amount, Glyphs glyphs, TextDirection direction) {
+    std::string out;
+    eng::GameObject* counter = eng::Scene::Current().Find(row.counter);
+    eng::GameObject* picture = counter ? counter->FindChild(row.picture) : nullptr;
+    eng::GameObject* button = counter ? counter->FindChild(row.button) : nullptr;
+    if (!picture || !button) return std::string("the row has no ") + row.picture + " or " + row.button;
+    const eng::Rect ink = InkOf(amount, glyphs);
+    if (ink.width <= 0) return "shows nothing";
+    const eng::Rect clear = Grown(ink, kClearance);
+    const eng::Rect pill = CanvasBox(counter, eng::detail::OwnRect(counter));
+    const eng::Rect pictureBox = CanvasBox(picture, eng::detail::OwnRect(picture));
+    if (clear.Overlaps(pictureBox)) out += "touches its " + std::string(row.picture) + "; ";
+    if (button->activeInHierarchy() && clear.Overlaps(CanvasBox(button, eng::detail::OwnRect(button))))
+        out += "touches its " + std::string(row.button) + "; ";
+    if (clear.x < pill.x || clear.xMax() > pill.xMax() || clear.y < pill.y || clear.yMax() > pill.yMax()) out += "touches the pill's edge; ";
+    const bool rightToLeft = direction == TextDirection::RightToLeft;
+    if (rightToLeft ? pictureBox.center().x < ink.center().x : pictureBox.center().x > ink.center().x)
+        out += "stands before its " + std::string(row.picture) + " as the key reads; ";
+    const float gap = rightToLeft ? pictureBox.x - ink.xMax() : ink.x - pictureBox.xMax();
+    if (row.placed == AmountRow::Amount::StartsAtPicture && gap > 2 * kClearance)
+        out += "starts " + std::to_string(gap) + " units after its " + std::string(row.picture) + "; ";
+    const float size = amount.Runs().empty() ? 0.f : amount.Runs().front().sizePx;
+    if (size < kLegibleSize) out += "shrinks to " + std::to_string(size) + ", below a legible size; ";
+    return out;
+}
+
+// The balance up to the withdrawal target and past it (5120 tokens is all the token table ever pays), in
+// every key's currency and digits, and the gold count at its everyday size and at six digits: each fits
+// whole and true between its picture and its button, the balance starting right after its banknote.
+TEST_F(HudScoreTest, TheBalanceAndTheGoldFitBetweenTheirPictureAndTheirButton) {
+    const float tokens[] = {312, 4999, 5120, 5999};
+    const int golds[] = {604, 999999};
+    const AmountRow balanceRow{"Balance", "Money", "BtnPayoutCard", AmountRow::Amount::StartsAtPicture},
+        goldRow{"Gold", "Coin", "BtnGetGold", AmountRow::Amount::Centred};
+    // Measured twice: with the fixed proportions every machine lays text out with, and with the fonts the
+    // game draws with where the build has them.
+    enum class Fonts { Fixed, Game };
+    std::string report;
+    for (const Fonts fonts : {Fonts::Fixed, Fonts::Game}) {
+        std::unique_ptr<eng::Frontend> drawn;
+        if (fonts == Fonts::Game && !(drawn = OpenGameFonts())) continue;
+        const std::string fontName = fonts == Fonts::Game ? "game fonts" : "fixed";
+        for (const Shape& shape : kShapes) {
+            for (const Country& country : Countries()) {
+                LaunchAt(shape, country.key);
+                // Past the first reward, so that the payout-card button shows in every key.
+                Public::Instance().localStorage.SetMaxLevel(1);
+                Public::Instance().isWangzhuan = true;
+                MoneyManager* money = MoneyManager::Instance;
+                ASSERT_TRUE(money);
+                const std::string where = fontName + " " + std::to_string(shape.width) + "x" + std::to_string(shape.height) + " " +
+                                          std::string(country.key) + " ";
+                for (const float sum : tokens) {
+                    Public::Instance().MoreIntMoney.SetTokenMoney(sum);
+                    money->Show();
+                    Frames(1);
+                    const eng::Text& amount = *money->lab_Balance.get();
+                    const std::string shown = where + std::to_string(static_cast<int>(sum)) + " tokens (\"" + amount.text() + "\"): ";
+                    if (amount.text() != LocalBalanceText(country.key, sum)) report += shown + "is not the balance\n";
+                    if (const std::string problems = AmountProblems(balanceRow, amount, Glyphs::Any, country.direction); !problems.empty())
+                        report += shown + problems + "\n";
+                }
+                for (const int gold : golds) {
+                    Public::Instance().localStorage.SetGold(gold);
+                    game->UpdateGold(0);
+                    Frames(1);
+                    const eng::Text& count = *game->lab_Gold.get();
+                    const std::string shown = where + "gold " + count.text() + ": ";
+                    if (count.text() != std::to_string(gold)) report += shown + "is not the gold\n";
+                    if (const std::string problems = AmountProblems(goldRow, count, Glyphs::Digits, country.direction); !problems.empty())
+                        report += shown + problems + "\n";
+                }
             }
         }
     }
