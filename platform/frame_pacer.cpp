@@ -4,36 +4,44 @@
 
 namespace eng {
 
-FramePacer::Duration FramePacer::WorkEstimate() const {
-    const int n = std::min(noted_, kRemembered);
-    const Duration slowest = n > 0 ? *std::max_element(work_.begin(), work_.begin() + n) : Duration::zero();
-    return std::min(slowest, kLongestLead);
+template <int N>
+void FramePacer::Remembered<N>::Add(Duration d) {
+    values[static_cast<std::size_t>(next)] = std::max(d, Duration::zero());
+    next = (next + 1) % N;
+    count = std::min(count + 1, N);
 }
 
-FramePacer::Duration FramePacer::PresentEstimate() const {
-    // The median: a present is held to end on time, so an estimate above most presents would show most
-    // frames early and the next ones late.
-    const int n = std::min(noted_, kRemembered);
-    if (n == 0) return Duration::zero();
-    std::array<Duration, kRemembered> sorted = present_;
-    std::nth_element(sorted.begin(), sorted.begin() + n / 2, sorted.begin() + n);
-    return std::min(sorted[static_cast<std::size_t>(n / 2)], kLongestLead);
+template <int N>
+FramePacer::Duration FramePacer::Remembered<N>::Slowest() const {
+    return count > 0 ? *std::max_element(values.begin(), values.begin() + count) : Duration::zero();
 }
+
+template <int N>
+FramePacer::Duration FramePacer::Remembered<N>::Median() const {
+    if (count == 0) return Duration::zero();
+    std::array<Duration, N> sorted = values;
+    std::nth_element(sorted.begin(), sorted.begin() + count / 2, sorted.begin() + count);
+    return sorted[static_cast<std::size_t>(count / 2)];
+}
+
+FramePacer::Duration FramePacer::WorkEstimate() const { return std::min(work_.Slowest(), kLongestLead); }
+
+FramePacer::Duration FramePacer::PresentEstimate() const { return presentLead_; }
 
 FramePacer::Clock::time_point FramePacer::StartTime() const {
     return due_ - std::min(WorkEstimate() + PresentEstimate(), kLongestLead);
 }
 
 FramePacer::Clock::time_point FramePacer::ShowTime(FrameShown shown) const {
-    return shown == FrameShown::Presented ? due_ - PresentEstimate() : due_;
+    return shown == FrameShown::Presented ? due_ - PresentEstimate() : due_ + shownAfterDue_;
 }
 
-void FramePacer::NoteDrawnFrame(Duration work, Duration present) {
-    const auto slot = static_cast<std::size_t>(next_);
-    work_[slot] = std::max(work, Duration::zero());
-    present_[slot] = std::max(present, Duration::zero());
-    next_ = (next_ + 1) % kRemembered;
-    noted_ = std::min(noted_ + 1, kRemembered);
+void FramePacer::NoteDrawnFrame(Duration work, Duration present, Clock::time_point shown) {
+    shownAfterDue_ = std::clamp(shown - due_, -kLongestLead, kLongestLead);
+    work_.Add(work);
+    present_.Add(present);
+    const Duration wanted = std::min(present_.Median(), kLongestLead);
+    presentLead_ = std::clamp(wanted, presentLead_ - kLeadStep, presentLead_ + kLeadStep);
 }
 
 void FramePacer::Advance(Clock::time_point now) {

@@ -39,7 +39,7 @@ std::vector<Clock::time_point> PlayFrames(const std::vector<FrameCost>& frames) 
         now = std::max(now, pacer.ShowTime(shown));
         if (f.drawn) {
             now += f.present;
-            pacer.NoteDrawnFrame(ready - began, f.present);
+            pacer.NoteDrawnFrame(ready - began, f.present, now);
         }
         ends.push_back(now);
         pacer.Advance(now);
@@ -58,25 +58,32 @@ TEST(FramePacerTest, FramesEndOnePeriodApartWhateverEachCost) {
     // nothing ended a present later: 16 + 1.5 ms, a refresh missed every other frame.
     const FrameCost drawn{true, 500us, 1500us};
     const FrameCost nothing{false, 100us, 0us};
+    // Presents that turn five times faster at once: the first fast one shows early, as nothing can foresee
+    // it, and the frames after come back to the grid half a millisecond a frame, never a whole jump late.
+    std::vector<FrameCost> turningFast = Repeat({{true, 500us, 6000us}}, 40);
+    const std::vector<FrameCost> fast = Repeat({{true, 500us, 1000us}, nothing}, 40);
+    turningFast.insert(turningFast.end(), fast.begin(), fast.end());
     struct Case {
         std::string name;
         std::vector<FrameCost> frames;
+        double shortestMs, longestMs;
     };
     const std::vector<Case> cases = {
-        {"every other frame drawn", Repeat({drawn, nothing}, 60)},
-        {"every frame drawn", Repeat({drawn}, 120)},
-        {"drawn frames of uneven cost", Repeat({{true, 300us, 1200us}, {true, 2500us, 1400us}, nothing, {true, 900us, 1300us}}, 30)},
-        {"long runs of nothing between drawn frames", Repeat({drawn, nothing, nothing, nothing, nothing, nothing}, 20)},
+        {"every other frame drawn", Repeat({drawn, nothing}, 60), 15.95, 16.05},
+        {"every frame drawn", Repeat({drawn}, 120), 15.95, 16.05},
+        {"drawn frames of uneven cost", Repeat({{true, 300us, 1200us}, {true, 2500us, 1400us}, nothing, {true, 900us, 1300us}}, 30), 15.75, 16.25},
+        {"long runs of nothing between drawn frames", Repeat({drawn, nothing, nothing, nothing, nothing, nothing}, 20), 15.95, 16.05},
+        {"presents that turn faster at once", turningFast, 10.9, 16.55},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<Clock::time_point> ends = PlayFrames(c.frames);
-        // The first frames teach the pacer what a frame costs; after them every interval is the period,
+        // The first frames teach the pacer what a present costs; after them every interval is the period,
         // give or take the spread of the presents around their median.
-        for (std::size_t i = 8; i < ends.size(); ++i) {
+        for (std::size_t i = 24; i < ends.size(); ++i) {
             const double ms = std::chrono::duration<double, std::milli>(ends[i] - ends[i - 1]).count();
-            ASSERT_LE(ms, 16.35) << "frame " << i;
-            ASSERT_GE(ms, 15.65) << "frame " << i;
+            ASSERT_LE(ms, c.longestMs) << "frame " << i;
+            ASSERT_GE(ms, c.shortestMs) << "frame " << i;
         }
     }
 }
@@ -86,8 +93,8 @@ TEST(FramePacerTest, AFrameStartsAsLateAsTheSlowestRecentFrameAllows) {
     FramePacer pacer(now);
     EXPECT_EQ(pacer.StartTime(), now) << "nothing known yet: the frame starts at its due time";
     const std::vector<Duration> presents = {1ms, 1ms, 9ms, 1ms, 2ms};  // one slow present is not the rule
-    for (Duration present : presents) pacer.NoteDrawnFrame(3ms, present);
-    pacer.NoteDrawnFrame(5ms, 1ms);
+    for (Duration present : presents) pacer.NoteDrawnFrame(3ms, present, pacer.Due());
+    pacer.NoteDrawnFrame(5ms, 1ms, pacer.Due());
     EXPECT_EQ(pacer.WorkEstimate(), 5ms);
     EXPECT_EQ(pacer.PresentEstimate(), 1ms);
     EXPECT_EQ(pacer.StartTime(), pacer.Due() - 6ms);
@@ -95,13 +102,13 @@ TEST(FramePacerTest, AFrameStartsAsLateAsTheSlowestRecentFrameAllows) {
     EXPECT_EQ(pacer.ShowTime(FrameShown::Nothing), pacer.Due());
 
     // A slow frame is remembered for a while, then forgotten.
-    for (int i = 0; i < FramePacer::kRemembered - 1; ++i) pacer.NoteDrawnFrame(2ms, 1ms);
+    for (int i = 0; i < FramePacer::kWorksRemembered - 1; ++i) pacer.NoteDrawnFrame(2ms, 1ms, pacer.Due());
     EXPECT_EQ(pacer.WorkEstimate(), 5ms);
-    pacer.NoteDrawnFrame(2ms, 1ms);
+    pacer.NoteDrawnFrame(2ms, 1ms, pacer.Due());
     EXPECT_EQ(pacer.WorkEstimate(), 2ms);
 
     // However slow the frames, none starts more than the longest lead before it is due.
-    pacer.NoteDrawnFrame(400ms, 30ms);
+    pacer.NoteDrawnFrame(400ms, 30ms, pacer.Due());
     EXPECT_EQ(pacer.WorkEstimate(), FramePacer::kLongestLead);
     EXPECT_EQ(pacer.StartTime(), pacer.Due() - FramePacer::kLongestLead);
 }
@@ -130,7 +137,7 @@ TEST(FramePacerTest, ALateFrameKeepsTheGridOrStartsItAgain) {
 TEST(FramePacerTest, AfterAWaitTheNextFrameRunsAtOnce) {
     const Clock::time_point woke = Clock::time_point{} + 3s;
     FramePacer pacer(Clock::time_point{});
-    pacer.NoteDrawnFrame(2ms, 1ms);
+    pacer.NoteDrawnFrame(2ms, 1ms, pacer.Due());
     pacer.Restart(woke);
     EXPECT_EQ(pacer.StartTime(), woke);
     EXPECT_EQ(pacer.ShowTime(FrameShown::Presented), woke + 2ms);
