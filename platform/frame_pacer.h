@@ -19,8 +19,9 @@ public:
     using Duration = Clock::duration;
     // A little faster than a 60 Hz display's refresh, so that a frame a little late still meets it.
     static constexpr Duration kPeriod = std::chrono::microseconds(16'000);
-    // No frame starts more than this before it is due, however slow the last ones were.
-    static constexpr Duration kLongestLead = std::chrono::microseconds(8'000);
+    // No frame starts more than this before it is due, however slow the last ones were: what it shows is at
+    // most this old, and a software renderer on a busy machine takes most of it to draw and present.
+    static constexpr Duration kLongestLead = std::chrono::microseconds(12'000);
     // Drawn frames whose work the start reads: two seconds, so that the dear frames of a placement, a few
     // a second, are remembered from one to the next.
     static constexpr int kWorksRemembered = 128;
