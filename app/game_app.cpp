@@ -464,10 +464,7 @@ public:
                 if (pacer_) std::this_thread::sleep_until(pacer_->ShowTime(shown));
                 const clock::time_point presenting = clock::now();
                 if (drew) frontend_->Present();
-                if (pacer_ && drew) {
-                    const clock::time_point presented = clock::now();
-                    pacer_->NoteDrawnFrame(ready - began, presented - presenting, presented);
-                }
+                if (pacer_ && drew) pacer_->NoteDrawnFrame(ready - began, clock::now() - presenting);
                 if (frame_ == 0) eng::LaunchTimes::Mark("first frame shown");
                 // Pictures the next seconds may show are painted on a worker; where workers run inline (a
                 // browser) that would be one long frame, so they are painted when first drawn there.

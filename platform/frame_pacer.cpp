@@ -36,11 +36,18 @@ FramePacer::Clock::time_point FramePacer::ShowTime(FrameShown shown) const {
     return shown == FrameShown::Presented ? due_ - PresentEstimate() : due_ + shownAfterDue_;
 }
 
-void FramePacer::NoteDrawnFrame(Duration work, Duration present, Clock::time_point shown) {
-    shownAfterDue_ = std::clamp(shown - due_, -kLongestLead, kLongestLead);
+void FramePacer::NoteDrawnFrame(Duration work, Duration present) {
+    const bool first = present_.count == 0;
     work_.Add(work);
     present_.Add(present);
     const Duration wanted = std::min(present_.Median(), kLongestLead);
+    // The first present is all there is to go by; after it the lead moves a step a frame.
+    if (first) {
+        presentLead_ = wanted;
+        shownAfterDue_ = Duration::zero();
+        return;
+    }
+    shownAfterDue_ = std::clamp(present - presentLead_, -kLongestLead, kLongestLead);
     presentLead_ = std::clamp(wanted, presentLead_ - kLeadStep, presentLead_ + kLeadStep);
 }
 

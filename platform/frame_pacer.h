@@ -3,7 +3,7 @@
 // frame that presents must reach the screen at its due time, one that presents nothing is over at it. So a
 // frame starts as late as the slowest of the last drawn frames allows (input is read as late as it can be),
 // a frame done early is held until its present would end on time, and a frame that draws nothing ends where
-// the last present ended against its own due time: the frames' moments keep one beat whether a frame was
+// the last present would have ended against its due time: the frames' moments keep one beat whether a frame was
 // cheap, dear or not drawn, even while the presents' estimate is still finding a change in their cost.
 // Times are passed in, so that the schedule is the same on any clock.
 #include <array>
@@ -40,8 +40,8 @@ public:
     Clock::time_point StartTime() const;
     // When a frame whose drawing is issued should present (or, showing nothing, end).
     Clock::time_point ShowTime(FrameShown shown) const;
-    // A drawn frame's times: from its start to its drawing issued, its present, and when the present ended.
-    void NoteDrawnFrame(Duration work, Duration present, Clock::time_point shown);
+    // A drawn frame's times: from its start to its drawing issued, and its present.
+    void NoteDrawnFrame(Duration work, Duration present);
     // After a frame ended at `now`: the next is due one period after it was. A frame later than a whole
     // period starts the grid again from `now`, rather than running frames back to back to catch up.
     void Advance(Clock::time_point now);
@@ -64,7 +64,9 @@ private:
     Remembered<kWorksRemembered> work_;
     Remembered<kPresentsRemembered> present_;
     Duration presentLead_{};
-    Duration shownAfterDue_{};  // where the last present ended against its due time
+    // How much later the last present ended than the lead foresaw. A frame late for its own work is not
+    // counted: the frames after it are due on the grid again, not as late as it was.
+    Duration shownAfterDue_{};
 };
 
 }  // namespace eng

@@ -39,7 +39,7 @@ std::vector<Clock::time_point> PlayFrames(const std::vector<FrameCost>& frames) 
         now = std::max(now, pacer.ShowTime(shown));
         if (f.drawn) {
             now += f.present;
-            pacer.NoteDrawnFrame(ready - began, f.present, now);
+            pacer.NoteDrawnFrame(ready - began, f.present);
         }
         ends.push_back(now);
         pacer.Advance(now);
@@ -63,10 +63,16 @@ TEST(FramePacerTest, FramesEndOnePeriodApartWhateverEachCost) {
     std::vector<FrameCost> turningFast = Repeat({{true, 500us, 6000us}}, 40);
     const std::vector<FrameCost> fast = Repeat({{true, 500us, 1000us}, nothing}, 40);
     turningFast.insert(turningFast.end(), fast.begin(), fast.end());
+    // A first frame that paints its pictures for long, and presents slowly, before cheap ones: the frames
+    // after it start the grid again from its end, and none is later than a period after the one before.
+    std::vector<FrameCost> longFirst = {{true, 14ms, 5ms}};
+    const std::vector<FrameCost> cheap = Repeat({nothing, drawn}, 40);
+    longFirst.insert(longFirst.end(), cheap.begin(), cheap.end());
     struct Case {
         std::string name;
         std::vector<FrameCost> frames;
         double shortestMs, longestMs;
+        std::size_t firstChecked = 24;  // the frames before teach the pacer what a present costs
     };
     const std::vector<Case> cases = {
         {"every other frame drawn", Repeat({drawn, nothing}, 60), 15.95, 16.05},
@@ -74,13 +80,13 @@ TEST(FramePacerTest, FramesEndOnePeriodApartWhateverEachCost) {
         {"drawn frames of uneven cost", Repeat({{true, 300us, 1200us}, {true, 2500us, 1400us}, nothing, {true, 900us, 1300us}}, 30), 15.75, 16.25},
         {"long runs of nothing between drawn frames", Repeat({drawn, nothing, nothing, nothing, nothing, nothing}, 20), 15.95, 16.05},
         {"presents that turn faster at once", turningFast, 10.9, 16.55},
+        {"a long first frame", longFirst, 11.0, 16.55, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<Clock::time_point> ends = PlayFrames(c.frames);
-        // The first frames teach the pacer what a present costs; after them every interval is the period,
-        // give or take the spread of the presents around their median.
-        for (std::size_t i = 24; i < ends.size(); ++i) {
+        // Every interval is the period, give or take the spread of the presents around their median.
+        for (std::size_t i = c.firstChecked; i < ends.size(); ++i) {
             const double ms = std::chrono::duration<double, std::milli>(ends[i] - ends[i - 1]).count();
             ASSERT_LE(ms, c.longestMs) << "frame " << i;
             ASSERT_GE(ms, c.shortestMs) << "frame " << i;
@@ -93,8 +99,8 @@ TEST(FramePacerTest, AFrameStartsAsLateAsTheSlowestRecentFrameAllows) {
     FramePacer pacer(now);
     EXPECT_EQ(pacer.StartTime(), now) << "nothing known yet: the frame starts at its due time";
     const std::vector<Duration> presents = {1ms, 1ms, 9ms, 1ms, 2ms};  // one slow present is not the rule
-    for (Duration present : presents) pacer.NoteDrawnFrame(3ms, present, pacer.Due());
-    pacer.NoteDrawnFrame(5ms, 1ms, pacer.Due());
+    for (Duration present : presents) pacer.NoteDrawnFrame(3ms, present);
+    pacer.NoteDrawnFrame(5ms, 1ms);
     EXPECT_EQ(pacer.WorkEstimate(), 5ms);
     EXPECT_EQ(pacer.PresentEstimate(), 1ms);
     EXPECT_EQ(pacer.StartTime(), pacer.Due() - 6ms);
@@ -102,13 +108,13 @@ TEST(FramePacerTest, AFrameStartsAsLateAsTheSlowestRecentFrameAllows) {
     EXPECT_EQ(pacer.ShowTime(FrameShown::Nothing), pacer.Due());
 
     // A slow frame is remembered for a while, then forgotten.
-    for (int i = 0; i < FramePacer::kWorksRemembered - 1; ++i) pacer.NoteDrawnFrame(2ms, 1ms, pacer.Due());
+    for (int i = 0; i < FramePacer::kWorksRemembered - 1; ++i) pacer.NoteDrawnFrame(2ms, 1ms);
     EXPECT_EQ(pacer.WorkEstimate(), 5ms);
-    pacer.NoteDrawnFrame(2ms, 1ms, pacer.Due());
+    pacer.NoteDrawnFrame(2ms, 1ms);
     EXPECT_EQ(pacer.WorkEstimate(), 2ms);
 
     // However slow the frames, none starts more than the longest lead before it is due.
-    pacer.NoteDrawnFrame(400ms, 30ms, pacer.Due());
+    pacer.NoteDrawnFrame(400ms, 30ms);
     EXPECT_EQ(pacer.WorkEstimate(), FramePacer::kLongestLead);
     EXPECT_EQ(pacer.StartTime(), pacer.Due() - FramePacer::kLongestLead);
 }
@@ -137,7 +143,7 @@ TEST(FramePacerTest, ALateFrameKeepsTheGridOrStartsItAgain) {
 TEST(FramePacerTest, AfterAWaitTheNextFrameRunsAtOnce) {
     const Clock::time_point woke = Clock::time_point{} + 3s;
     FramePacer pacer(Clock::time_point{});
-    pacer.NoteDrawnFrame(2ms, 1ms, pacer.Due());
+    pacer.NoteDrawnFrame(2ms, 1ms);
     pacer.Restart(woke);
     EXPECT_EQ(pacer.StartTime(), woke);
     EXPECT_EQ(pacer.ShowTime(FrameShown::Presented), woke + 2ms);
