@@ -25,6 +25,7 @@
 #include "platform/data_folder_lock.h"
 #include "platform/draw.h"
 #include "platform/frame.h"
+#include "platform/frame_pacer.h"
 #include "platform/frontend.h"
 #include "platform/idle_wait.h"
 #include "platform/json.h"
@@ -400,6 +401,8 @@ public:
         : o_(o), frontend_(frontend), script_(script), driver_(driver), last_(clock::now()) {
         if (o.autoplay) bot_.emplace(o.seed.value_or(1));
         if (frontend && !o.headless && FrameIntervals::Wanted()) intervals_.emplace();
+        // A browser calls the next frame at its display's refresh; everywhere else the loop paces them.
+        if (frontend && !o.headless && eng::kFramePacing == eng::FramePacing::ByTheGame) pacer_.emplace(clock::now());
     }
 
     // Plays one frame; false once the run is over, with its exit status in Status().
@@ -410,6 +413,7 @@ public:
         }
         if ((o_.frames && frame_ >= *o_.frames) || g_stopSignal != 0) return Over();
         ShowWhetherWritesFail(failingShown_);
+        const clock::time_point began = clock::now();
         if (frontend_) {
             if (!frontend_->PumpEvents()) return Over();
         } else {
@@ -455,7 +459,12 @@ public:
                 }
                 // A frame that would draw what the screen already shows is neither drawn nor shown again.
                 const bool drew = eng::Draw::DrawSceneIfChanged();
+                const eng::FrameShown shown = drew ? eng::FrameShown::Presented : eng::FrameShown::Nothing;
+                const clock::time_point ready = clock::now();
+                if (pacer_) std::this_thread::sleep_until(pacer_->ShowTime(shown));
+                const clock::time_point presenting = clock::now();
                 if (drew) frontend_->Present();
+                if (pacer_ && drew) pacer_->NoteDrawnFrame(ready - began, clock::now() - presenting);
                 if (frame_ == 0) eng::LaunchTimes::Mark("first frame shown");
                 // Pictures the next seconds may show are painted on a worker; where workers run inline (a
                 // browser) that would be one long frame, so they are painted when first drawn there.
@@ -473,14 +482,7 @@ public:
         }
         ++frame_;
         waited_ = 0;
-        // A browser calls the next frame at its display's refresh; everywhere else the loop waits for it.
-        if (!o_.headless && eng::kFramePacing == eng::FramePacing::ByTheGame) {
-            std::this_thread::sleep_until(last_ + std::chrono::microseconds(16'000));
-            if (const double wait = frontend_ ? idle_.SecondsToWait(eng::SecondsUntilSceneWork()) : 0; wait > 0) {
-                frontend_->WaitForEvent(wait);
-                waited_ = static_cast<float>(wait);
-            }
-        }
+        if (pacer_) WaitForTheNextFrame();
         return true;
     }
 
@@ -488,6 +490,25 @@ public:
 
 private:
     using clock = std::chrono::steady_clock;
+
+    // Until the next frame's start on the grid; or, after a run of quiet frames, until input comes or the
+    // scene's next timed work is due, never sooner than the grid's start, after which the grid starts again.
+    void WaitForTheNextFrame() {
+        const clock::time_point now = clock::now();
+        pacer_->Advance(now);
+        const clock::time_point start = pacer_->StartTime();
+        const double idle = idle_.SecondsToWait(eng::SecondsUntilSceneWork());
+        if (idle <= 0) {
+            std::this_thread::sleep_until(start);
+            return;
+        }
+        const double untilStart = std::chrono::duration<double>(start - now).count();
+        const double wait = std::max(idle, untilStart);
+        frontend_->WaitForEvent(wait);
+        const clock::time_point woke = clock::now();
+        waited_ = std::chrono::duration<float>(woke - now).count();
+        pacer_->Restart(woke);
+    }
 
     bool Over() {
         ShowWhetherWritesFail(failingShown_);
@@ -517,6 +538,7 @@ private:
     bool failingShown_ = false;  // the line saying that writes fail is on screen
     eng::IdleWait idle_;
     float waited_ = 0;  // seconds the last frame's end waited for input
+    std::optional<eng::FramePacer> pacer_;  // a window's frames on the grid of their due times
     PaintAhead paintAhead_;
     std::optional<FrameIntervals> intervals_;
     long long frame_ = 0;

@@ -18,9 +18,11 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <future>
+#include <thread>
 
 namespace eng {
 namespace {
@@ -87,8 +89,15 @@ public:
 
     void WaitForEvent(double seconds) override {
         if (!window_ || !(seconds > 0)) return;
-        // The event stays queued for PumpEvents; SDL's wait wakes at once for one.
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::min(seconds, 60.0) * 1000)));
+        using clock = std::chrono::steady_clock;
+        seconds = std::min(seconds, 60.0);
+        const clock::time_point end = clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
+        // SDL waits in whole milliseconds: it waits the whole ones (an event stays queued for PumpEvents, and
+        // the wait wakes at once for one), and the rest is slept, so that the frame after it is not a
+        // millisecond late.
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::floor(seconds * 1000))) == 1) return;
+        if (SDL_PollEvent(nullptr) == 1) return;
+        std::this_thread::sleep_until(end);
     }
 
     bool TakeFocusChange(bool& focused) override {
