@@ -91,12 +91,7 @@ int RunBench(const CommandLine& o) {
 
     std::unique_ptr<eng::Frontend> frontend;
 #ifdef CORAL_HAVE_SDL
-    eng::FrontendOptions fo;
-    fo.mode = eng::FrontendOptions::Mode::Offscreen;
-    fo.width = o.width;
-    fo.height = o.height;
-    fo.audio = false;
-    frontend = eng::MakeSdlFrontend(fo);
+    frontend = eng::MakeSdlFrontend(eng::FrontendOptions::Offscreen(o.width, o.height));
 #endif
     if (!frontend) eng::Screen::Set(o.width, o.height, eng::Rect(0, 0, static_cast<float>(o.width), static_cast<float>(o.height)));
 

@@ -32,11 +32,7 @@ int WriteContactSheet(std::string_view countryKey, const std::string& path) {
 #ifdef CORAL_HAVE_SDL
     std::vector<std::vector<eng::Image>> rows;
     for (const SheetShape& shape : kSheetShapes) {
-        eng::FrontendOptions options;
-        options.mode = eng::FrontendOptions::Mode::Offscreen;
-        options.width = shape.width;
-        options.height = shape.height;
-        options.audio = false;
+        const eng::FrontendOptions options = eng::FrontendOptions::Offscreen(shape.width, shape.height);
         std::unique_ptr<eng::Frontend> frontend = eng::MakeSdlFrontend(options);
         if (!frontend) {
             std::fprintf(stderr, "coral: there is no offscreen surface to draw the contact sheet on (see the log above)\n");

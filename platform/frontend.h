@@ -19,6 +19,16 @@ struct FrontendOptions {
     // size the renderer will draw, the fonts it will draw with awaited (Draw::AwaitRenderer) and the sound
     // device installed; the front end is open once both are done. None: nothing runs meanwhile.
     std::function<void()> whileRendererOpens;
+
+    // A silent surface of the given size that is never shown: pictures, benchmarks and tests.
+    static FrontendOptions Offscreen(int width = 1080, int height = 2340) {
+        FrontendOptions options;
+        options.mode = Mode::Offscreen;
+        options.width = width;
+        options.height = height;
+        options.audio = false;
+        return options;
+    }
 };
 
 class Frontend {

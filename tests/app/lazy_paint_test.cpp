@@ -86,10 +86,7 @@ bool SamePixels(const eng::Image& a, const eng::Image& b) {
 }
 
 TEST_F(LazyPaintTest, FramesDrawnWithPicturesPaintedOnFirstUseEqualThoseOfPicturesPaintedFirst) {
-    eng::FrontendOptions options;
-    options.mode = eng::FrontendOptions::Mode::Offscreen;
-    options.audio = false;
-    std::unique_ptr<eng::Frontend> frontend = eng::MakeSdlFrontend(options);
+    std::unique_ptr<eng::Frontend> frontend = eng::MakeSdlFrontend(eng::FrontendOptions::Offscreen());
     ASSERT_NE(frontend, nullptr);
     ASSERT_NE(eng::Draw::Renderer(), nullptr);
     // The loading screen, the tutorial's first board, and free play after clearings.

@@ -115,11 +115,7 @@ TEST(TextContrast, EveryShownTextStandsOutFromWhatIsBehindIt) {
     for (const PhoneShape& shape : kPhoneShapes) {
         const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
         SCOPED_TRACE(size);
-        eng::FrontendOptions options;
-        options.mode = eng::FrontendOptions::Mode::Offscreen;
-        options.width = shape.width;
-        options.height = shape.height;
-        options.audio = false;
+        const eng::FrontendOptions options = eng::FrontendOptions::Offscreen(shape.width, shape.height);
         std::unique_ptr<eng::Frontend> frontend = eng::MakeSdlFrontend(options);
         ASSERT_NE(frontend, nullptr) << "the offscreen surface the screens are drawn on";
         for (const Country& country : Countries()) {

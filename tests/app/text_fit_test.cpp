@@ -125,10 +125,7 @@ TEST(TextFit, EveryLabelFitsItsBoxInEveryLanguageAndShape) {
     // them: the fixed proportions of a plain headless run give every script the same widths.
     std::unique_ptr<eng::Frontend> frontend;
 #ifdef CORAL_HAVE_SDL
-    eng::FrontendOptions options;
-    options.mode = eng::FrontendOptions::Mode::Offscreen;
-    options.audio = false;
-    frontend = eng::MakeSdlFrontend(options);
+    frontend = eng::MakeSdlFrontend(eng::FrontendOptions::Offscreen());
     EXPECT_NE(frontend, nullptr) << "the offscreen surface that brings the game's fonts";
 #endif
     std::string report;

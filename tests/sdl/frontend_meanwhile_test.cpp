@@ -21,11 +21,7 @@ struct Seen {
 
 TEST(FrontendMeanwhileTest, WorkDoneWhileTheRendererIsMadeSeesTheScreenAndTheFontsItWillDrawWith) {
     ASSERT_FALSE(eng::Draw::Draws()) << "no front end is open yet";
-    eng::FrontendOptions options;
-    options.mode = eng::FrontendOptions::Mode::Offscreen;
-    options.width = 360;
-    options.height = 640;
-    options.audio = false;
+    eng::FrontendOptions options = eng::FrontendOptions::Offscreen(360, 640);
     Seen seen;
     options.whileRendererOpens = [&seen] {
         seen.ran = true;

@@ -23,12 +23,7 @@ template <int Width, int Height>
 class OffscreenTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        eng::FrontendOptions options;
-        options.mode = eng::FrontendOptions::Mode::Offscreen;
-        options.width = Width;
-        options.height = Height;
-        options.audio = false;
-        frontend_ = eng::MakeSdlFrontend(options).release();
+        frontend_ = eng::MakeSdlFrontend(eng::FrontendOptions::Offscreen(Width, Height)).release();
     }
     static void TearDownTestSuite() {
         delete frontend_;

@@ -13,10 +13,7 @@
 // Installed while the returned front end lives.
 inline std::unique_ptr<eng::Frontend> OpenGameFonts() {
 #ifdef CORAL_HAVE_SDL
-    eng::FrontendOptions options;
-    options.mode = eng::FrontendOptions::Mode::Offscreen;
-    options.audio = false;
-    return eng::MakeSdlFrontend(options);
+    return eng::MakeSdlFrontend(eng::FrontendOptions::Offscreen());
 #else
     return nullptr;
 #endif
