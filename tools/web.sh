@@ -7,7 +7,10 @@
 # ICU, its data cut to the game's locales, tools/web_icu.sh); the fonts are the installed Noto faces cut to
 # the game's characters (tools/web_fonts.sh, which needs the native game: build/coral, built here when
 # missing). The page is in build-web/page/.
-set -euo pipefail
+set -Eeuo pipefail
+# A step that fails says which one it was: a script or a substitution that ends without a word of its own
+# (its errors sent to /dev/null, or the process killed) otherwise leaves a failed build with no output at all.
+trap 'echo "web: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
 here="$(cd "$(dirname "$0")/.." && pwd)"
 what="all"
 port=8080
