@@ -21,7 +21,9 @@ for p in "${packages[@]}"; do
   [ -n "$v" ] || { echo "web_deps: no source package '$p' in $apt_dir/etc/sources.list" >&2; exit 1; }
   key+="$p=$v;"
 done
-key+="emcc=$(emcc --version 2>/dev/null | head -1);"
+# The first line of the version, read with sed rather than head: head leaves before emcc has written the rest,
+# and emcc, cut off, fails the line under pipefail without a word.
+key+="emcc=$(emcc --version 2>/dev/null | sed -n 1p);"
 # And how they are built: a change to this script builds them anew.
 key+="script=$(cat "$0" "$here/web_sources.sh" | sha256sum | cut -c1-16)"
 start_prefix prefix "$key"

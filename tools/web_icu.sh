@@ -16,7 +16,9 @@ export NODE_PATH=/usr/share/nodejs
 version="$(version_of icu)"
 [ -n "$version" ] || { echo "web_icu: no source package 'icu' in $apt_dir/etc/sources.list" >&2; exit 1; }
 list="$here/web_icu_data.txt"
-key="icu=$version;emcc=$(emcc --version 2>/dev/null | head -1);"
+# The first line of the version, read with sed rather than head: head leaves before emcc has written the rest,
+# and emcc, cut off, fails the line under pipefail without a word.
+key="icu=$version;emcc=$(emcc --version 2>/dev/null | sed -n 1p);"
 key+="script=$(cat "$0" "$here/web_sources.sh" "$list" | sha256sum | cut -c1-16)"
 start_prefix icu "$key"
 echo "web_icu: building ICU $version into $prefix (takes a few minutes)" >&2
